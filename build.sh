@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test of Orvik Zenrech 350 leicht on Debian.
+#   ./build.sh run    install what is missing, build, install the template
+#                     databases into the documents folder, start the program
+#   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh build  install what is missing and build only
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite
+          libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-dejavu-core)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    install_missing
+    local gen=()
+    command -v ninja >/dev/null && gen=(-G Ninja)
+    if [ ! -f build/CMakeCache.txt ]; then
+        cmake -S . -B build "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build build -j "$(nproc)"
+}
+
+documents_folder() {
+    local docs=""
+    if command -v xdg-user-dir >/dev/null; then docs=$(xdg-user-dir DOCUMENTS 2>/dev/null || true); fi
+    if [ -z "$docs" ] || [ "$docs" = "$HOME" ]; then docs="$HOME/Documents"; fi
+    echo "$docs/Orvik Zenrech"
+}
+
+install_templates() {
+    local target
+    target=$(documents_folder)
+    mkdir -p "$target"
+    for db in KundenkarteiInstall.sqlite LagerlisteInstall.sqlite; do
+        [ -f "$target/$db" ] || cp "build/$db" "$target/$db"
+    done
+}
+
+case "${1:-}" in
+    run)
+        build
+        install_templates
+        exec ./build/orvik-zenrech-350
+        ;;
+    test)
+        build
+        home=$(mktemp -d)
+        trap 'rm -rf "$home"' EXIT
+        export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+               XDG_CACHE_HOME="$home/.cache" XDG_STATE_HOME="$home/.local/state" QT_QPA_PLATFORM=offscreen
+        mkdir -p "$home/.runtime" && chmod 700 "$home/.runtime" && export XDG_RUNTIME_DIR="$home/.runtime"
+        cd build && ctest --output-on-failure -j "$(nproc)"
+        ;;
+    build)
+        build
+        ;;
+    *)
+        echo "usage: $0 run|test|build" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,31 @@
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+
+namespace platform {
+
+void installFontSubstitutions() {
+    const QStringList families = QFontDatabase::families();
+    QStringList candidates = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                              QStringLiteral("Noto Sans"), QStringLiteral("FreeSans")};
+    QString substitute;
+    for (const QString& c : candidates) {
+        if (families.contains(c)) {
+            substitute = c;
+            break;
+        }
+    }
+    if (substitute.isEmpty() && !families.isEmpty()) substitute = families.first();
+    if (!substitute.isEmpty()) QFont::insertSubstitution(kDefaultFontName, substitute);
+}
+
+QFont makeFont(const QString& name, int pointSize, bool bold) {
+    QFont font(name);
+    if (pointSize > 0) font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QStringList installedFontNames() { return QFontDatabase::families(); }
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// The modal conversations with the user: message boxes, questions, file and
+// folder dialogs, the printer dialog, opening files and links, the beep.
+//
+// The program never opens such a dialog directly; it asks ui(). The default
+// implementation uses Qt's dialogs; tests install a scripted one with setUi()
+// so that nothing blocks and every message can be read back.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+class QPrinter;
+
+namespace platform {
+
+enum class Icon { None, Note, Caution, Stop };
+
+// Which button closed a message dialog.
+enum class Button { Action, Cancel, Alternate };
+
+struct MessageDialogSpec {
+    QString title;
+    QString message;      // the main line, shown large
+    QString explanation;  // the text below it
+    QString actionCaption = QStringLiteral("OK");
+    QString cancelCaption;     // empty: no cancel button
+    QString alternateCaption;  // empty: no third button
+    Icon icon = Icon::Note;
+};
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // A modal box with the text and one button that closes it. A carriage
+    // return or line feed in the text starts a new line.
+    virtual void messageBox(QWidget* parent, const QString& text) = 0;
+    // A modal dialog with up to three buttons.
+    virtual Button messageDialog(QWidget* parent, const MessageDialogSpec& spec) = 0;
+    // File dialogs: the chosen path, or empty when cancelled.
+    virtual QString openFile(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) = 0;
+    virtual QString saveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                             const QString& filter) = 0;
+    virtual QString selectFolder(QWidget* parent, const QString& caption, const QString& startFolder) = 0;
+    // The printer dialog for the printer; true when the user chose to print.
+    virtual bool printDialog(QWidget* parent, QPrinter* printer) = 0;
+    // Opens a file with its program, or a link (web page, "mailto:").
+    virtual bool launch(const QUrl& url) = 0;
+    virtual void beep() = 0;
+};
+
+UserInterface& ui();
+// Installs another implementation (tests); nullptr restores the default.
+// The caller keeps ownership.
+void setUi(UserInterface* replacement);
+
+// Shortcuts.
+inline void messageBox(QWidget* parent, const QString& text) { ui().messageBox(parent, text); }
+inline void beep() { ui().beep(); }
+
+// "Sind Sie sicher, dass Sie diesen Eintrag löschen möchten?" with the action
+// button "Löschen" and a cancel button; true when "Löschen" was pressed.
+bool confirmDelete(QWidget* parent);
+
+// The text of a message box made of lines joined by carriage returns, the
+// way the program's messages are built (" Fehler " + CR + text).
+QString joinMessageLines(const QStringList& lines);
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "core/numbers.h"
+
+namespace {
+
+struct ParseCase {
+    const char* text;
+    double val;
+    double cdbl;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class ParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTest, ValAndCDbl) {
+    const ParseCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(core::Val(QString::fromUtf8(c.text)), c.val) << c.text;
+    EXPECT_DOUBLE_EQ(core::CDbl(QString::fromUtf8(c.text)), c.cdbl) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ParseTest,
+                         ::testing::Values(ParseCase{"", 0, 0}, ParseCase{"abc", 0, 0}, ParseCase{"12", 12, 12},
+                                           ParseCase{"12abc", 12, 12}, ParseCase{" -3.5x", -3.5, -3.5},
+                                           ParseCase{"+4", 4, 4}, ParseCase{".5", 0.5, 0.5},
+                                           ParseCase{"5.", 5, 5}, ParseCase{"1'234.50", 1, 1234.5},
+                                           ParseCase{"-1'234'567.25", -1, -1234567.25},
+                                           ParseCase{"1,5", 1, 1}, ParseCase{"2.5e2", 250, 250},
+                                           ParseCase{"3e", 3, 3}, ParseCase{"-", 0, 0}, ParseCase{"'12", 0, 0},
+                                           ParseCase{"0.1", 0.1, 0.1}, ParseCase{" 7 ", 7, 7}));
+
+struct FormatCase {
+    double value;
+    const char* pattern;
+    const char* expected;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " as " << c.pattern; }
+
+class FormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTest, Pattern) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(core::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected))
+        << c.value << " " << c.pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, FormatTest,
+    ::testing::Values(FormatCase{0, "###,##0.00", "0.00"}, FormatCase{-0.0, "###,##0.00", "0.00"},
+                      FormatCase{-0.004, "###,##0.00", "0.00"}, FormatCase{1234.5, "###,##0.00", "1'234.50"},
+                      FormatCase{-1234.5, "-###,##0.00", "-1'234.50"}, FormatCase{-1234.5, "###,##0.00", "-1'234.50"},
+                      FormatCase{1234567.891, "###,##0.00", "1'234'567.89"}, FormatCase{999.995, "###,##0.00", "1'000.00"},
+                      FormatCase{0.125, "###,##0.00", "0.13"}, FormatCase{-0.125, "###,##0.00", "-0.13"},
+                      FormatCase{2.675, "###,##0.00", "2.67"},  // stored below the half
+                      FormatCase{1.005, "###,##0.00", "1.00"}, FormatCase{14.985, "###,##0.00", "14.98"},
+                      FormatCase{100, "###,##0.00", "100.00"}, FormatCase{123456, "###,##0.00", "123'456.00"},
+                      FormatCase{7, "0", "7"}, FormatCase{2.5, "0", "3"}, FormatCase{3.14159, "0.0", "3.1"},
+                      FormatCase{1234, "#,##0", "1'234"}, FormatCase{5, "00", "05"}, FormatCase{0.5, "#.##", ".5"}));
+
+TEST(Numbers, RoundScaledTiesAwayFromZero) {
+    EXPECT_EQ(core::roundScaled(0.5, 0), 1);
+    EXPECT_EQ(core::roundScaled(-0.5, 0), -1);
+    EXPECT_EQ(core::roundScaled(1.5, 0), 2);
+    EXPECT_EQ(core::roundScaled(2.5, 0), 3);
+    EXPECT_EQ(core::roundScaled(0.375, 2), 38);
+    EXPECT_EQ(core::roundScaled(1e-300, 2), 0);
+    EXPECT_EQ(core::roundScaled(0, 2), 0);
+}
+
+TEST(Numbers, CountsAndPlainNumbers) {
+    EXPECT_EQ(core::formatCount(0), "0");
+    EXPECT_EQ(core::formatCount(-3), "-3");
+    EXPECT_EQ(core::formatCount(12345), "12345");
+    EXPECT_EQ(core::formatPlain(2.5), "2.5");
+    EXPECT_EQ(core::formatPlain(7), "7");
+    EXPECT_EQ(core::formatPlain(0.1), "0.1");
+    EXPECT_EQ(core::formatPlain(-0.0), "0");
+    EXPECT_EQ(core::formatPlain(1240), "1240");
+}
+
+TEST(Numbers, WholeTextIsNumber) {
+    double v = 0;
+    EXPECT_TRUE(core::isNumber(" 1'240.00 ", &v));
+    EXPECT_DOUBLE_EQ(v, 1240);
+    EXPECT_FALSE(core::isNumber("12a"));
+    EXPECT_FALSE(core::isNumber(""));
+    EXPECT_TRUE(core::isNumber("-0.5"));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// A scripted user interface for tests: records every message and dialog and
+// answers from queues, so no test ever waits on a modal window.
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace testing_support {
+
+class FakeUi : public platform::UserInterface {
+public:
+    QStringList messages;                              // texts of messageBox, in order
+    std::vector<platform::MessageDialogSpec> dialogs;  // message dialogs, in order
+    std::deque<platform::Button> dialogAnswers;        // empty: Action
+    std::deque<QString> openFileAnswers;               // empty: cancelled ("")
+    std::deque<QString> saveFileAnswers;
+    std::deque<QString> folderAnswers;
+    // Called for the printer dialog; return true to print. Unset: cancelled.
+    std::function<bool(QPrinter*)> onPrintDialog;
+    int printDialogs = 0;
+    std::vector<QUrl> launched;
+    int beeps = 0;
+    // Called after each messageBox (e.g. to check the state at that moment).
+    std::function<void(const QString&)> onMessage;
+
+    void clear();
+
+    void messageBox(QWidget* parent, const QString& text) override;
+    platform::Button messageDialog(QWidget* parent, const platform::MessageDialogSpec& spec) override;
+    QString openFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                     const QString& filter) override;
+    QString selectFolder(QWidget* parent, const QString& caption, const QString& startFolder) override;
+    bool printDialog(QWidget* parent, QPrinter* printer) override;
+    bool launch(const QUrl& url) override;
+    void beep() override;
+};
+
+// The instance that the test main installs before every test.
+FakeUi& fakeUi();
+
+// The temporary home of this test process (HOME, XDG folders inside it).
+QString tempHome();
+
+// Folder of the built template databases.
+QString templateDir();
+
+// Folder of the test sources (fixtures lie beside the tests).
+QString testDataDir();
+
+}  // namespace testing_support

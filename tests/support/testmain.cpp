@@ -1,0 +1,57 @@
+// Runs the tests of one test program headless, with HOME and the XDG folders
+// in a temporary folder of its own, so that no test touches a user's files.
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/fonts.h"
+#include "support/fakeui.h"
+
+namespace testing_support {
+
+namespace {
+QString& homePath() {
+    static QString path;
+    return path;
+}
+
+class FakeUiReset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        fakeUi().clear();
+        platform::setUi(&fakeUi());
+    }
+};
+}  // namespace
+
+QString tempHome() { return homePath(); }
+QString templateDir() { return QStringLiteral(ZENRECH_TEMPLATE_DIR); }
+QString testDataDir() { return QStringLiteral(ZENRECH_TEST_DATA_DIR); }
+
+}  // namespace testing_support
+
+int main(int argc, char** argv) {
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-test-XXXXXX"));
+    if (!home.isValid()) return 3;
+    const QByteArray h = home.path().toUtf8();
+    qputenv("HOME", h);
+    qputenv("XDG_DATA_HOME", h + "/.local/share");
+    qputenv("XDG_CONFIG_HOME", h + "/.config");
+    qputenv("XDG_CACHE_HOME", h + "/.cache");
+    qputenv("XDG_STATE_HOME", h + "/.local/state");
+    qputenv("XDG_RUNTIME_DIR", h + "/.runtime");
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    QDir().mkpath(home.path() + QStringLiteral("/.runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/.runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing_support::homePath() = home.path();
+    QStandardPaths::setTestModeEnabled(false);
+
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    platform::setUi(&testing_support::fakeUi());
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FakeUiReset);
+    return RUN_ALL_TESTS();
+}

@@ -108,6 +108,22 @@ std::optional<calc::Role> chooseWindow(const QString& AufrufendesFenster, const 
     return std::nullopt;
 }
 
+Placement screenPlacement(const QString& AufrufendesFenster, const OpenFlags& open, bool SetNameBildAktiv,
+                          std::int64_t ZeichenZusatzY, const DimensionsOf& dimensionsOf) {
+    Placement p;
+    p.SetNameBildAktiv = SetNameBildAktiv;
+    p.ZeichenZusatzY = ZeichenZusatzY;
+    if (!SetNameBildAktiv) return p;
+    if (const auto role = chooseWindow(AufrufendesFenster, open)) p.window = dimensionsOf(*role);
+    return p;
+}
+
+Placement pagePlacement(const QString& AufrufendesFenster, const OpenFlags& open, const DimensionsOf& dimensionsOf) {
+    Placement p;
+    if (const auto role = chooseWindow(AufrufendesFenster, open)) p.window = dimensionsOf(*role);
+    return p;
+}
+
 CellPosition placeOnScreen(std::int64_t PosX, std::int64_t PosY, const Placement& placement) {
     if (!placement.SetNameBildAktiv) return {PosX + kScreenOffsetX, PosY + kScreenOffsetY};
     std::int64_t x = PosX;

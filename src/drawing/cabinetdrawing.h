@@ -150,6 +150,16 @@ struct Placement {
     std::int64_t ZeichenZusatzY = 0;        // screen only
 };
 
+// Asked for the outer dimensions of a calculator window.
+using DimensionsOf = std::function<OuterDimensions(calc::Role)>;
+
+// The placement from the module values. dimensionsOf is asked only for the
+// window chooseWindow picks, and on screen only while a set name picture is
+// drawn, so a closed window is never fetched (its accessor would create it).
+Placement screenPlacement(const QString& AufrufendesFenster, const OpenFlags& open, bool SetNameBildAktiv,
+                          std::int64_t ZeichenZusatzY, const DimensionsOf& dimensionsOf);
+Placement pagePlacement(const QString& AufrufendesFenster, const OpenFlags& open, const DimensionsOf& dimensionsOf);
+
 struct CellPosition {
     std::int64_t x;
     std::int64_t y;

@@ -90,6 +90,34 @@ TEST(Placement, PageCentresByOuterWidthAndHeight) {
     EXPECT_EQ(drawing::placeOnPage(120, 56, Placement{}), (CellPosition{120, 56}));
 }
 
+TEST(Placement, OnlyTheChosenOpenWindowIsAsked) {
+    std::vector<calc::Role> asked;
+    const drawing::DimensionsOf dimensionsOf = [&](calc::Role role) {
+        asked.push_back(role);
+        return drawing::OuterDimensions{QStringLiteral("773 mm"), QStringLiteral("390 mm")};
+    };
+    const OpenFlags sollOpen{false, false, true, false};
+    const QString soll = QStringLiteral("Orvik_Zenrech_350Soll");
+
+    // No set name picture: the screen reads no window at all.
+    Placement p = drawing::screenPlacement(soll, sollOpen, false, 10, dimensionsOf);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(drawing::placeOnScreen(0, 0, p), (CellPosition{60, 150}));
+
+    p = drawing::screenPlacement(soll, sollOpen, true, 10, dimensionsOf);
+    EXPECT_EQ(asked, (std::vector<calc::Role>{calc::Role::Soll}));
+    EXPECT_EQ(drawing::placeOnScreen(0, 0, p), (CellPosition{240, 10}));
+
+    asked.clear();
+    p = drawing::pagePlacement(QStringLiteral("Orvik_Zenrech_350Ist2"), sollOpen, dimensionsOf);
+    EXPECT_TRUE(asked.empty());  // Ist2 is closed
+    EXPECT_EQ(drawing::placeOnPage(0, 0, p), (CellPosition{0, 0}));
+
+    p = drawing::pagePlacement(soll, sollOpen, dimensionsOf);
+    EXPECT_EQ(asked, (std::vector<calc::Role>{calc::Role::Soll}));
+    EXPECT_EQ(drawing::placeOnPage(0, 0, p), (CellPosition{228, 593}));
+}
+
 TEST(CellSize, FourSizesPerMediumAndNoOther) {
     using drawing::CellSize;
     EXPECT_EQ(drawing::cellSize(Medium::Screen, 750, 350), (CellSize{156, 73}));

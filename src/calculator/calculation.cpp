@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calculator/gridrules.h"
 #include "core/numbers.h"
 #include "platform/ui.h"
 
@@ -738,7 +739,7 @@ RunStep message(const QString& m) {
 
 CalculationRun runCalculation(const CalculationInput& input, PriceLookup& prices) {
     CalculationRun run;
-    if (input.grid.cell(1, 1).trimmed().isEmpty()) return run;
+    if (firstCellIsBlank(input.grid.cell(1, 1))) return run;
     run.started = true;
 
     const QString countField = inputFieldName(InputField::AnzahlMöbel);

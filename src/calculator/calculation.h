@@ -155,7 +155,7 @@ CalculationResult calculatePass(const CalculationInput& input, PriceLookup& pric
 // One thing the window does, in the order of the run.
 struct RunStep {
     enum class Action {
-        SetTexts,               // set each control's text or caption (by objectName)
+        SetTexts,               // by objectName, in order: a label's caption, a text field's text
         EnableAccessoryInputs,  // Enabled = true on accessoryInputNames(), in order
         Beep,
         Message,                // modal message box with the text

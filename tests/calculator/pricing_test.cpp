@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <stdexcept>
 
 #include "calculationfixtures.h"
 #include "calculator/pricing.h"

@@ -682,8 +682,6 @@ private:
 
 // --- Sketch -------------------------------------------------------------------
 
-bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 }  // namespace
 
 // --- Public -------------------------------------------------------------------
@@ -752,90 +750,23 @@ PartsListResult drawPartsList(platform::Page& page, const PartsListInput& input,
     return printer.run();
 }
 
-// Until the cabinet front drawing of src/drawing is connected here, a cell
-// shows as its outline only.
-void drawSketchCell(platform::Page& page, const PartsListInput& in, const SketchCell& cell) {
-    std::int64_t w = 0;
-    std::int64_t h = 0;
-    if (cell.widthMm == 750) w = 120;
-    if (cell.widthMm == 500) w = 80;
-    if (cell.heightMm == 350) h = 56;
-    if (cell.heightMm == 250) h = 40;
-    if (w == 0 || h == 0) return;
-    const auto x = std::int64_t((576 - core::Val(in.text(QStringLiteral("LabelAnzahlBreite"))) / 6.46) / 2) + cell.x;
-    const auto y = std::int64_t((813 - core::Val(in.text(QStringLiteral("LabelAnzahlHöhe"))) / 6.46) / 2) + cell.y + 217;
-    page.paint([&](QPainter& p) { p.drawRect(QRectF(double(x), double(y), double(w), double(h))); });
+void drawCabinetSketch(platform::Page& page, const PartsListInput& in, int lineCount,
+                       const drawing::AfterCell& afterCell) {
     auto& g = app::globals();
-    g.LetzteZellenBreite = w;
-    g.LetzteZellenHöhe = h;
-    g.SummeBreite += w;
-    g.SummeHöhe += h;
-}
-
-void drawCabinetSketch(platform::Page& page, const PartsListInput& in, int lineCount, const SketchCellDrawer& drawCell) {
-    auto& g = app::globals();
-    const GridTexts& grid = in.grid;
-
-    for (int r = 1; r <= kRows; ++r) {
-        if (sameText(grid.rowHeight(r), QStringLiteral("350er"))) g.SummeHöhe += 56;
-        if (sameText(grid.rowHeight(r), QStringLiteral("250er"))) g.SummeHöhe += 40;
-    }
-    const auto top = std::int64_t(lineCount - g.SummeHöhe / 2.0 + 75);
-    g.SummeHöhe = top;
+    drawing::ExtentsRef extents{g.SummeBreite, g.SummeHöhe, g.LetzteZellenBreite, g.LetzteZellenHöhe};
+    const drawing::FrontScope scope(extents);
     page.setColor(QColor(0, 0, 0));
+    if (core::Val(in.text(QStringLiteral("LabelPreisTotal"))) <= 0) return;
 
-    if (core::Val(in.text(QStringLiteral("LabelPreisTotal"))) > 0) {
-        struct Case {
-            const char* text;
-            std::int64_t mm;
-            std::int64_t step;
-        };
-        const Case widths[] = {{"750er", 750, 0}, {"500er", 500, 0}};
-        const Case heights[] = {{"350er", 350, 56}, {"250er", 250, 40}};
-        for (int c = 1; c <= kColumns; ++c) {
-            for (const Case& w : widths) {
-                if (!sameText(grid.columnWidth(c), QLatin1String(w.text))) continue;
-                for (int r = kRows; r >= 1; --r) {
-                    for (const Case& h : heights) {
-                        if (!sameText(grid.rowHeight(r), QLatin1String(h.text))) continue;
-                        if (!grid.cellExists(r, c)) {
-                            g.SummeHöhe += h.step;
-                            continue;
-                        }
-                        const PanelFlags& f = in.flags;
-                        SketchCell cell;
-                        cell.x = g.SummeBreite;
-                        cell.y = g.SummeHöhe;
-                        cell.widthMm = w.mm;
-                        cell.heightMm = h.mm;
-                        cell.showHeight = true;
-                        cell.footKind = r == 1 ? in.Füsse : 0;
-                        cell.i = c >= 2 && f.get(c, r, FlagPart::i);
-                        cell.l = f.get(c, r, FlagPart::l);
-                        cell.r = f.get(c, r, FlagPart::r);
-                        cell.u = f.get(c, r, FlagPart::u);
-                        cell.o = f.get(c, r, FlagPart::o);
-                        cell.m = f.get(c, r, FlagPart::m);
-                        cell.so = f.get(c, r, FlagPart::so);
-                        cell.sl = f.get(c, r, FlagPart::sl);
-                        cell.su = r >= 2 ? f.get(c, r - 1, FlagPart::so) : f.get(c, 1, FlagPart::su);
-                        cell.sr = f.get(c + 1, r, FlagPart::sl);
-                        cell.zt = f.get(c, r, FlagPart::zt);
-                        cell.at = f.get(c, r, FlagPart::at);
-                        cell.content = grid.cell(r, c);
-                        if (drawCell) drawCell(page, in, cell);
-                        g.SummeBreite -= g.LetzteZellenBreite;
-                    }
-                }
-            }
-            if (c < kColumns) {
-                g.SummeBreite += g.LetzteZellenBreite;
-                g.SummeHöhe = top;
-            }
-        }
-    }
-    g.SummeBreite = 0;
-    g.SummeHöhe = 0;
+    const drawing::CabinetFront front{in.grid, in.flags, in.Füsse};
+    // the list prints its own window's cabinet: that window places it
+    drawing::Placement placement;
+    placement.window =
+        drawing::OuterDimensions{in.text(QStringLiteral("LabelAnzahlBreite")), in.text(QStringLiteral("LabelAnzahlHöhe"))};
+    const auto top = std::int64_t(lineCount - double(drawing::frontHeight(in.grid, drawing::Medium::Print)) / 2.0 + 75);
+    page.paint([&](QPainter& painter) {
+        drawing::drawFront(painter, drawing::Medium::Print, front, placement, top, extents, afterCell);
+    });
 }
 
 }  // namespace calc

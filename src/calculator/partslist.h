@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "calculator/cabinet.h"
+#include "drawing/cabinetdrawing.h"
 
 namespace db {
 class Database;
@@ -137,35 +138,14 @@ struct PartsListResult {
 // that print.
 PartsListResult drawPartsList(platform::Page& page, const PartsListInput& input, const NetPriceLookup& prices);
 
-// One cell of the cabinet sketch, as the cabinet front drawing takes it.
-struct SketchCell {
-    std::int64_t x = 0;         // SummeBreite: left edge within the sketch
-    std::int64_t y = 0;         // SummeHöhe: top edge within the sketch
-    std::int64_t widthMm = 0;   // 750 or 500
-    std::int64_t heightMm = 0;  // 350 or 250
-    bool showHeight = true;     // write the row height left of the sketch
-    std::int64_t footKind = 0;  // row 1: Füsse; else 0
-    // Marks and panels: i (left edge, columns 2 to 4), l, r, u, o, m; the
-    // panels on the top, left, bottom and right edges; the inner lines.
-    bool i = false, l = false, r = false, u = false, o = false, m = false;
-    bool so = false, sl = false, su = false, sr = false, zt = false, at = false;
-    QString content;  // the cell's text
-};
-
-// Draws one cell of the sketch on the page, placed by the cabinet's outer
-// dimensions (LabelAnzahlBreite, LabelAnzahlHöhe), and advances SummeBreite,
-// SummeHöhe, LetzteZellenBreite and LetzteZellenHöhe by the cell's size in
-// points. This is where the cabinet front drawing takes over.
-void drawSketchCell(platform::Page& page, const PartsListInput& input, const SketchCell& cell);
-
-using SketchCellDrawer = std::function<void(platform::Page&, const PartsListInput&, const SketchCell&)>;
-
-// Draws the sketch of the cabinet front cell by cell, columns from the left,
-// each from the top row down; the line count is the whole part of 672 / the
-// page's text height at 7 points. No cell is drawn unless the caption of
-// LabelPreisTotal reads as a number above 0. Leaves SummeBreite and
-// SummeHöhe at 0.
+// Draws the sketch of the cabinet front with the cabinet front drawing,
+// placed on the page by the cabinet's outer dimensions (LabelAnzahlBreite,
+// LabelAnzahlHöhe); the line count is the whole part of 672 / the page's
+// text height at 7 points. No cell is drawn unless the caption of
+// LabelPreisTotal reads as a number above 0. Runs on SummeBreite, SummeHöhe,
+// LetzteZellenBreite and LetzteZellenHöhe and leaves the first two at 0.
+// afterCell sees every cell drawn.
 void drawCabinetSketch(platform::Page& page, const PartsListInput& input, int lineCount,
-                       const SketchCellDrawer& drawCell = drawSketchCell);
+                       const drawing::AfterCell& afterCell = {});
 
 }  // namespace calc

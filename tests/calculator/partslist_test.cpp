@@ -1,13 +1,20 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/globals.h"
 #include "app/pictures.h"
+#include "calculator/calculation.h"
 #include "calculator/partslist.h"
+#include "calculator/pricing.h"
 #include "core/numbers.h"
+#include "drawing/cabinetdrawing.h"
 #include "db/database.h"
 #include "partslistfixture.h"
 #include "pdftext.h"
@@ -594,114 +601,59 @@ TEST_F(PartsList, LongListsContinueOnANewPageAndLoseNothing) {
 
 // --- the sketch ---------------------------------------------------------------
 
-// Records the calls and advances the drawing position as the cabinet
-// drawing does.
-calc::SketchCellDrawer recorder(std::vector<calc::SketchCell>& calls) {
-    return [&calls](platform::Page&, const calc::PartsListInput&, const calc::SketchCell& cell) {
-        calls.push_back(cell);
-        auto& g = app::globals();
-        g.LetzteZellenBreite = cell.widthMm == 750 ? 120 : 80;
-        g.LetzteZellenHöhe = cell.heightMm == 350 ? 56 : 40;
-        g.SummeBreite += g.LetzteZellenBreite;
-        g.SummeHöhe += g.LetzteZellenHöhe;
-    };
-}
-
 calc::PartsListInput oneCell() {
     calc::PartsListInput in = freshWindow();
     in.texts["LabelPreisTotal"] = "100.00";
+    in.texts["LabelAnzahlBreite"] = "773 mm";
+    in.texts["LabelAnzahlHöhe"] = "460 mm";
     in.grid = calc::GridTexts();  // column 1 "750er", row 1 "350er"
     in.grid.cell(1, 1) = "leer";
     in.Füsse = 2;
     return in;
 }
 
+std::vector<drawing::CellVisit> sketchOf(const calc::PartsListInput& in, RecordingPage& page) {
+    std::vector<drawing::CellVisit> visits;
+    calc::drawCabinetSketch(page, in, 82, [&visits](const drawing::CellVisit& v, const drawing::RunningExtents&) {
+        visits.push_back(v);
+    });
+    return visits;
+}
+
 TEST_F(PartsList, SketchOfOneCell) {
     RecordingPage page;
-    std::vector<calc::SketchCell> calls;
-    calc::drawCabinetSketch(page, oneCell(), 82, recorder(calls));
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].x, 0);
-    EXPECT_EQ(calls[0].y, 82 - 28 + 75);
-    EXPECT_EQ(calls[0].widthMm, 750);
-    EXPECT_EQ(calls[0].heightMm, 350);
-    EXPECT_EQ(calls[0].footKind, 2);
-    EXPECT_TRUE(calls[0].showHeight);
-    EXPECT_EQ(calls[0].content, "leer");
+    const auto visits = sketchOf(oneCell(), page);
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0].PosX, 0);
+    EXPECT_EQ(visits[0].PosY, 82 - 28 + 75);  // L − H / 2 + 75
+    EXPECT_EQ(visits[0].Breite, 750);
+    EXPECT_EQ(visits[0].Höhe, 350);
+    EXPECT_EQ(visits[0].Inhalt, "leer");
     const auto& g = app::globals();
     EXPECT_EQ(g.SummeBreite, 0);
     EXPECT_EQ(g.SummeHöhe, 0);
     EXPECT_EQ(g.LetzteZellenBreite, 120);
     EXPECT_EQ(g.LetzteZellenHöhe, 56);
-}
 
-TEST_F(PartsList, SketchPlacesColumnsAndRows) {
-    calc::PartsListInput in = oneCell();
-    calc::GridTexts& g = in.grid;
-    g.columnWidth(1) = "500er";
-    g.columnWidth(2) = "750er";
-    g.columnWidth(3) = "750er";
-    g.rowHeight(2) = "250er";
-    g.rowHeight(3) = "kein";  // takes no height
-    g.rowHeight(4) = "350er";
-    g.cell(2, 1) = "Klapptüre";
-    g.cell(4, 1) = "leer";
-    g.cell(1, 2) = "leer";
-    g.cell(2, 2) = " ";  // no cell: the cells below keep their places
-    g.cell(4, 2) = "Ausziehtüre";
-    g.cell(1, 3) = "Hängeregister";
-    in.flags.set(2, 4, calc::FlagPart::so, true);  // top panel of (4, 2)
-    in.flags.set(2, 2, calc::FlagPart::so, true);  // bottom panel of a cell above it
-    in.flags.set(3, 1, calc::FlagPart::sl, true);  // right edge of (1, 2)
-    in.flags.set(2, 4, calc::FlagPart::i, true);
-
-    RecordingPage page;
-    std::vector<calc::SketchCell> calls;
-    calc::drawCabinetSketch(page, in, 82, recorder(calls));
-    // H = 56 + 40 + 56 = 152; top = 82 - 76 + 75 = 81
-    const std::int64_t top = 81;
-    struct Expected {
-        std::int64_t x, y, w, h;
-        QString content;
-    };
-    const std::vector<Expected> expected = {
-        {0, top, 500, 350, "leer"},          // row 4
-        {0, top + 56, 500, 250, "Klapptüre"},  // row 2
-        {0, top + 96, 500, 350, "leer"},     // row 1
-        {80, top, 750, 350, "Ausziehtüre"},  // column 2, row 4
-        {80, top + 96, 750, 350, "leer"},    // row 1, below the missing cell
-        {200, top + 96, 750, 350, "Hängeregister"},
-    };
-    ASSERT_EQ(calls.size(), expected.size());
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(calls[i].x, expected[i].x);
-        EXPECT_EQ(calls[i].y, expected[i].y);
-        EXPECT_EQ(calls[i].widthMm, expected[i].w);
-        EXPECT_EQ(calls[i].heightMm, expected[i].h);
-        EXPECT_EQ(calls[i].content, expected[i].content);
-        EXPECT_EQ(calls[i].footKind, expected[i].y == top + 96 ? 2 : 0);
-    }
-    // flags of the cell and of the edges it shares
-    EXPECT_TRUE(calls[3].so);
-    EXPECT_TRUE(calls[3].i);
-    EXPECT_FALSE(calls[0].i);  // column 1 has no left mark
-    EXPECT_TRUE(calls[4].sr);
-    EXPECT_FALSE(calls[4].su);  // row 1: its own bottom panel
-    EXPECT_FALSE(calls[3].su);
-    EXPECT_EQ(app::globals().SummeBreite, 0);
-    EXPECT_EQ(app::globals().SummeHöhe, 0);
+    // placed on the page by the outer dimensions: the cell's corner at
+    // x (576 − 773 / 6.46) / 2 = 228, y (813 − 460 / 6.46) / 2 + 129 + 217 =
+    // 716; the connector balls on its corners stand out a little
+    ASSERT_EQ(page.items().size(), 1u);
+    const QRectF drawn = page.items()[0].rect;
+    EXPECT_NEAR(drawn.center().x(), 228 + 60, 1);
+    EXPECT_NEAR(drawn.top(), 716, 5);
+    EXPECT_GE(drawn.width(), 120);
+    EXPECT_GE(drawn.height(), 56);
 }
 
 TEST_F(PartsList, NoSketchWithoutATotal) {
     for (const char* total : {"0.00", "", "-12.00", "keiner"}) {
         calc::PartsListInput in = oneCell();
         in.texts["LabelPreisTotal"] = total;
-        app::globals().SummeBreite = 0;
         RecordingPage page;
-        std::vector<calc::SketchCell> calls;
-        calc::drawCabinetSketch(page, in, 82, recorder(calls));
-        EXPECT_TRUE(calls.empty()) << total;
+        EXPECT_TRUE(sketchOf(in, page).empty()) << total;
+        EXPECT_TRUE(page.items().empty()) << total;
+        EXPECT_EQ(app::globals().SummeBreite, 0);
         EXPECT_EQ(app::globals().SummeHöhe, 0);
     }
 }
@@ -713,75 +665,202 @@ QString outputFolder() {
     return keep.isEmpty() ? testing_support::tempHome() : keep;
 }
 
-TEST_F(PartsList, PdfCarriesRowsTotalsCustomerBlockAndFooter) {
+// The rows that print one count label or count field as it stands.
+const std::vector<std::pair<QString, QString>> kOneLabelRows = {
+    {"LabelAnzahl750er", "Rohr 750"},
+    {"LabelAnzahl500er", "Rohr 500"},
+    {"LabelAnzahl350er", "Rohr 350"},
+    {"LabelAnzahl250er", "Rohr 250"},
+    {"LabelAnzahlKonnektoren", "Konnektoren"},
+    {"LabelAnzahlKugeln", "Kugeln"},
+    {"LabelAnzahlNivelierfüsse", "Nivelierfüsse"},
+    {"LabelAnzahl750_350", "750x350"},
+    {"LabelAnzahl750_250", "750x250"},
+    {"LabelAnzahl500_350", "500x350"},
+    {"LabelAnzahl500_250", "500x250"},
+    {"LabelAnzahl350_350A", "350x350A"},
+    {"LabelAnzahl350_350I", "350x350I"},
+    {"LabelAnzahl350_250A", "350x250A"},
+    {"LabelAnzahl350_250I", "350x250I"},
+    {"LabelAnzahl750_350ver", "750x350 verk."},
+    {"LabelAnzahl500_350ver", "500x350 verk."},
+    {"TextFieldAnzahlLenkrolleWeich", "Lenkrolle weich"},
+    {"TextFieldAnzahlLenkrolleHart", "Lenkrolle hart"},
+    {"TextFieldAnzahlLenkrolleWeichArr", "Lenkrolle weich arr."},
+    {"TextFieldAnzahlLenkrolleHartArr", "Lenkrolle hart arr."},
+    {"LabelAnzahlHängeregister", "Hängeregister"},
+};
+
+QString priceLabelOf(const QString& countSource) {
+    QString name = countSource;
+    name.replace("TextFieldAnzahl", "LabelPreis");
+    name.replace("LabelAnzahl", "LabelPreis");
+    return name;
+}
+
+// The fixture's cabinet as the calculate button leaves the window: the
+// label texts come from the calculation itself, priced from the template
+// price list.
+calc::PartsListInput calculatedByTheCalculation(const QString& priceList) {
+    calc::PartsListInput in = calculatedCabinet();
+    calc::CalculationInput calcIn;
+    calcIn.grid = in.grid;
+    calcIn.field(calc::InputField::Schlitzrohr750) = "2";
+    calcIn.field(calc::InputField::Zwischentablar750_350) = "1";
+    calcIn.field(calc::InputField::ProzentEingabe) = "50";
+    calc::PriceList prices(priceList);
+    const calc::CalculationRun run = calc::runCalculation(calcIn, prices);
+    EXPECT_TRUE(run.last && run.last->completed);
+    EXPECT_TRUE(prices.errorReport().isEmpty()) << prices.errorReport().toStdString();
+    // the window as before the press, then every text the run sets
+    in.texts = freshWindow().texts;
+    in.texts["TextFieldAnzahlSchlitzrohr750"] = "2";
+    in.texts["TextFieldAnzahlZwischentablar750_350"] = "1";
+    for (const calc::RunStep& step : run.steps) {
+        if (step.action != calc::RunStep::Action::SetTexts) continue;
+        for (const auto& [name, text] : step.texts) in.texts[name] = text;
+    }
+    return in;
+}
+
+TEST_F(PartsList, CalculatedCabinetPrintsIntoAPdfWithEveryArticleAndTheWindowsTotals) {
+    QTemporaryDir dir;
+    const QString priceList = dir.filePath("Lagerliste.sqlite");
+    ASSERT_TRUE(QFile::copy(testing_support::templateDir() + "/LagerlisteInstall.sqlite", priceList));
+    const calc::PartsListInput in = calculatedByTheCalculation(priceList);
+    ASSERT_EQ(in.text("LabelAnzahlKlapptüren750_350"), "1");
+    ASSERT_NE(in.text("LabelPreisTotal"), "0.00");
+
     const QString path = outputFolder() + "/Stueckliste.pdf";
-    const calc::PartsListInput in = calculatedCabinet();
     {
+        db::Database prices = db::Database::openExisting(priceList);
         QPdfWriter writer(path);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         platform::PainterPage page(&writer);
         ASSERT_TRUE(page.isActive());
-        calc::drawPartsList(page, in, lookupOf(samplePrices()));
+        const auto res = calc::drawPartsList(page, in, calc::priceListLookup(prices));
+        EXPECT_TRUE(res.unpricedArticles.isEmpty());
         ASSERT_TRUE(page.finish());
     }
     QString error;
     const auto runs = pdftext::readRuns(path, &error);
     ASSERT_FALSE(runs.empty()) << error.toStdString();
 
-    const auto at = [&runs](const QString& text) -> const pdftext::Run* {
+    const auto find = [&runs](const QString& text) -> const pdftext::Run* {
         for (const auto& r : runs) {
             if (r.text == text) return &r;
         }
         return nullptr;
     };
-    const auto onLine = [&runs](double y, double endX) -> QString {
+    // the text that ends at x on the line y, in the colour
+    const auto onLine = [&runs](double y, double endX, const QColor& colour) -> QString {
         for (const auto& r : runs) {
-            if (std::abs(r.position.y() - y) < 0.05 && std::abs(r.endX - endX) < 0.05) return r.text;
+            if (std::abs(r.position.y() - y) < 0.05 && std::abs(r.endX - endX) < 0.05 && r.color == colour)
+                return r.text;
         }
         return QString();
     };
 
-    // every article with its count and price, on the place the layout gave it
-    for (std::size_t i = 0; i < kCabinetRows.size(); ++i) {
-        SCOPED_TRACE(kCabinetRows[i].name);
-        const double y = 120 + 9 * double(i);
-        const pdftext::Run* name = nullptr;
-        for (const auto& r : runs) {
-            if (r.text == kCabinetRows[i].name && std::abs(r.position.y() - y) < 0.05) name = &r;
-        }
-        ASSERT_NE(name, nullptr);
-        EXPECT_NEAR(name->position.x(), 30, 0.05);
-        EXPECT_NEAR(name->fontSize, 8, 0.01);
-        EXPECT_EQ(onLine(y, 175), kCabinetRows[i].count);
-        EXPECT_EQ(onLine(y, 215), kCabinetRows[i].price);
-        const pdftext::Run* price = nullptr;
-        for (const auto& r : runs) {
-            if (std::abs(r.position.y() - y) < 0.05 && std::abs(r.endX - 215) < 0.05) price = &r;
-        }
-        ASSERT_NE(price, nullptr);
-        EXPECT_EQ(price->color, kLightBlue);
+    // every article row of the PDF, in order: black names at x 30
+    std::vector<const pdftext::Run*> names;
+    for (const auto& r : runs) {
+        if (r.color == QColor(0, 0, 0) && std::abs(r.position.x() - 30) < 0.05 && r.position.y() >= 115 &&
+            r.position.y() < 795)
+            names.push_back(&r);
     }
-    // the totals as the window's labels show them
-    const double last = 120 + 9 * double(kCabinetRows.size() - 1);
-    EXPECT_EQ(onLine(last + 18, 215), "1'728.35");
-    EXPECT_EQ(onLine(last + 42, 215), "3'456.70");
-    EXPECT_EQ(onLine(last + 50, 215), "259.01");
-    ASSERT_NE(at("Neupreis"), nullptr);
-    EXPECT_NEAR(at("Neupreis")->position.y(), last + 42, 0.05);
+    // what must be there: every count the calculation put above zero with
+    // the window's count and price, then the rows counted from the doors,
+    // shelves and inlay frames
+    struct Wanted {
+        QString name;
+        QString count;
+        QString price;  // empty: any amount above 0
+    };
+    std::vector<Wanted> wanted;
+    for (const auto& [source, name] : kOneLabelRows) {
+        if (core::Val(in.text(source)) > 0) wanted.push_back({name, in.text(source), in.text(priceLabelOf(source))});
+    }
+    wanted.push_back({"Schlitzrohr 750", "2", in.text("LabelPreisSchlitzrohr750")});
+    const auto firstDoorRow = std::find_if(kCabinetRows.begin(), kCabinetRows.end(),
+                                           [](const ExpectedRow& r) { return QString(r.name) == "Fronten 750x350"; });
+    for (auto it = firstDoorRow; it != kCabinetRows.end(); ++it) {
+        const bool fromLabel = QString(it->name) == "Zwischentablar 750x350";
+        wanted.push_back({it->name, it->count, fromLabel ? in.text("LabelPreisZwischentablar750_350") : QString()});
+    }
+    ASSERT_GE(wanted.size(), 30u);
+    ASSERT_EQ(names.size(), wanted.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(wanted[i].name.toStdString());
+        const double y = names[i]->position.y();
+        EXPECT_EQ(names[i]->text, wanted[i].name);
+        EXPECT_NEAR(y, 120 + 9 * double(i), 0.05);
+        EXPECT_EQ(onLine(y, 175, kGrey), wanted[i].count);
+        const QString price = onLine(y, 215, kLightBlue);
+        if (!wanted[i].price.isEmpty()) EXPECT_EQ(price, wanted[i].price);
+        EXPECT_TRUE(QRegularExpression("^\\d{1,3}('\\d{3})*\\.\\d\\d$").match(price).hasMatch()) << price.toStdString();
+        EXPECT_GT(core::CDbl(price), 0);
+    }
+
+    // the totals as the window's labels show them, the VAT they contain
+    const double vatPercent = 8.1;
+    const pdftext::Run* percent = find("Prozentpreis");
+    const pdftext::Run* total = find("Neupreis");
+    const pdftext::Run* totalVat = find("MwSt. Neupreis");
+    ASSERT_TRUE(percent && total && totalVat);
+    // (figures end 185 right of their names, in whichever column they stand)
+    const double figures = percent->position.x() + 185;
+    EXPECT_EQ(onLine(percent->position.y(), figures, kGreen), in.text("LabelProzentAnzeige"));
+    EXPECT_EQ(onLine(total->position.y(), figures, kLightBlue), in.text("LabelPreisTotal"));
+    EXPECT_EQ(onLine(totalVat->position.y(), figures, kLightBlue),
+              core::formatAmount(core::CDbl(in.text("LabelPreisTotal")) * vatPercent / (100 + vatPercent)));
 
     // customer block and footer
     for (const char* text : {"Lieferadresse", "Müller Möbel AG", "Bahnhofstrasse 12", "8001 Zürich",
                              "+41 (0)44 123 45 67"}) {
-        ASSERT_NE(at(text), nullptr) << text;
-        EXPECT_NEAR(at(text)->position.x(), 340, 0.05) << text;
+        ASSERT_NE(find(text), nullptr) << text;
+        EXPECT_NEAR(find(text)->position.x(), 340, 0.05) << text;
     }
     for (const char* text : {"Orvik Möbel GmbH", "info@orvik.ch", "+41 (0)44 000 00 00", "www.orvik.ch"}) {
-        ASSERT_NE(at(text), nullptr) << text;
-        EXPECT_NEAR(at(text)->position.y(), 813, 0.05) << text;
+        ASSERT_NE(find(text), nullptr) << text;
+        EXPECT_NEAR(find(text)->position.y(), 813, 0.05) << text;
     }
-    ASSERT_NE(at("Möbelnr.  42"), nullptr);
-    EXPECT_NEAR(at("Möbelnr.  42")->position.x(), 470, 0.05);
+    ASSERT_NE(find("Möbelnr.  42"), nullptr);
+    EXPECT_NEAR(find("Möbelnr.  42")->position.x(), 470, 0.05);
+    // the sketch's row heights stand left of it
+    for (const char* height : {"250", "350"}) {
+        ASSERT_NE(find(height), nullptr) << height;
+        EXPECT_LT(find(height)->position.x(), 288 - 100) << height;
+        EXPECT_GT(find(height)->position.y(), 600) << height;
+    }
+}
+
+// The PDF holds what the page was asked to draw, where it was asked.
+TEST_F(PartsList, PdfTextsStandWhereTheRecordingPageHasThem) {
+    const QString path = testing_support::tempHome() + "/Vergleich.pdf";
+    const calc::PartsListInput in = calculatedCabinet();
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        platform::PainterPage page(&writer);
+        calc::drawPartsList(page, in, lookupOf(samplePrices()));
+    }
+    const auto runs = pdftext::readRuns(path);
+    const RecordingPage recorded = print(in);
+    const auto texts = recorded.texts();
+    std::size_t matched = 0;
+    for (const auto& t : texts) {
+        for (const auto& r : runs) {
+            if (r.text == t.text && std::abs(r.position.x() - t.position.x()) < 0.05 &&
+                std::abs(r.position.y() - t.position.y()) < 0.05 && std::abs(r.endX - (t.position.x() + t.width)) < 0.05 &&
+                std::abs(r.fontSize - t.font.pointSizeF()) < 0.01 && r.color == t.color) {
+                ++matched;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(matched, texts.size());
 }
 
 TEST_F(PartsList, PictureOfThePageShowsTheSketchInPlace) {

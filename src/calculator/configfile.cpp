@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "app/filetypes.h"
 #include "app/globals.h"
 #include "calculator/toboolean.h"
 #include "core/filenames.h"
@@ -391,7 +392,7 @@ QString suggestedConfigurationPath(const QString& kundenname) {
     return configurationFolder() + core::safeNamePart(kundenname);
 }
 
-QString configurationFileFilter() { return QStringLiteral("mb350 (*.mb350)"); }
+QString configurationFileFilter() { return app::fileTypes().Mb350.filter(); }
 
 QString saveConfigurationFile(const QString& path, const ConfigurationState& state) {
     QString error;

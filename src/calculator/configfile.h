@@ -218,7 +218,7 @@ QString configurationFolder();
 // safe as a file name part (no "/", "\", NUL, CR or LF can leave the folder).
 QString suggestedConfigurationPath(const QString& kundenname);
 
-// Filter of the file dialogs: only configuration files ("*.mb350").
+// Filter of the file dialogs: only configuration files (the "mb350" file type).
 QString configurationFileFilter();
 
 // Writes the state's 297 lines as UTF-8, atomically: on any failure the

@@ -757,6 +757,7 @@ TEST(ConfigurationFile, LoadRefusesMissingUnreadableAndOversizedFiles) {
 TEST(ConfigurationFile, FolderAndSuggestedName) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(calc::configurationFolder(), documents + "/Orvik Zenrech/Dateien/");
+    EXPECT_EQ(calc::configurationFileFilter(), "mb350 (*.mb350)");
     EXPECT_EQ(calc::suggestedConfigurationPath("Müller AG"), calc::configurationFolder() + "Müller AG");
     // A name can never lead out of the folder or hold a line break.
     EXPECT_EQ(calc::suggestedConfigurationPath("../Meier\r\nAG"), calc::configurationFolder() + ".._Meier__AG");

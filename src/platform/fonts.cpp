@@ -6,7 +6,7 @@ namespace platform {
 
 void installFontSubstitutions() {
     const QStringList families = QFontDatabase::families();
-    QStringList candidates = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+    QStringList candidates = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                               QStringLiteral("Noto Sans"), QStringLiteral("FreeSans")};
     QString substitute;
     for (const QString& c : candidates) {

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 
 #include "app/globals.h"
 #include "app/pictures.h"
+#include "calculator/fieldrules.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "platform/fonts.h"
@@ -400,7 +400,7 @@ private:
 
         page_.setColor(kGrey);
         setSize(page_, 9);
-        if (!firstCustomerLine(in_.TextFieldKundenname).trimmed().isEmpty())
+        if (!firstLine(in_.TextFieldKundenname).trimmed().isEmpty())
             page_.drawText(kCustomerX, h + 150, QStringLiteral("Lieferadresse"));
 
         page_.setFont(pageFont(8, false));
@@ -521,8 +521,8 @@ private:
     }
 
     QString nameOf(const Row& row) const {
-        if (!row.nameLabel.isEmpty() && in_.texts.contains(row.nameLabel)) return in_.text(row.nameLabel);
-        return row.name;
+        const QString caption = row.nameLabel.isEmpty() ? QString() : in_.text(row.nameLabel);
+        return caption.isEmpty() ? row.name : caption;
     }
 
     QString priceTextOf(const Row& row, double count) {
@@ -703,11 +703,6 @@ const QStringList& partsListTextNames() {
         return out;
     }();
     return names;
-}
-
-QString firstCustomerLine(const QString& customerName) {
-    const qsizetype end = customerName.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return end < 0 ? customerName : customerName.left(end);
 }
 
 NetPriceLookup priceListLookup(db::Database& database) {

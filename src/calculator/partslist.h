@@ -73,9 +73,6 @@ struct PartsListInput {
 // the window can fill them in one loop.
 const QStringList& partsListTextNames();
 
-// The customer name up to its first line break (carriage return or line feed).
-QString firstCustomerLine(const QString& customerName);
-
 // The net unit price (without VAT) of a price-list article, or nothing when
 // the price list holds none for it.
 using NetPriceLookup = std::function<std::optional<double>(int articleNumber)>;

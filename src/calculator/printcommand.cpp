@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QTemporaryFile>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include "app/globals.h"
+#include "calculator/fieldrules.h"
 #include "core/filenames.h"
 #include "db/database.h"
 #include "platform/page.h"
@@ -22,9 +24,6 @@
 namespace calc {
 
 namespace {
-
-constexpr int kRoleCount = 4;
-constexpr Role kRoles[kRoleCount] = {Role::Ist, Role::Soll, Role::Ist2, Role::Soll2};
 
 bool& openFlag(Role role) {
     auto& g = app::globals();
@@ -139,10 +138,8 @@ JobResult runJob(QPrinter& printer, const PrintRequest& request, const NetPriceL
 }  // namespace
 
 QString proposedPdfPath(const QString& documentsFolder, const QString& customerName, const QString& furnitureNumber) {
-    QString folder = documentsFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + core::joinNameParts({firstCustomerLine(customerName), furnitureNumber}, QStringLiteral(" "))
-           + QStringLiteral(".pdf");
+    // the show button opens the file by the same rule
+    return partsListPath(documentsFolder, firstLine(customerName), furnitureNumber);
 }
 
 PrintOutcome printPartsList(const PrintRequest& request) {
@@ -164,7 +161,7 @@ PrintOutcome printPartsList(const PrintRequest& request) {
         g.AufrufendesFenster = windowClassName(request.role);
 
         const QString documents = g.DokumentePfad;
-        outcome.TextFieldKunde = firstCustomerLine(request.list.TextFieldKundenname);
+        outcome.TextFieldKunde = firstLine(request.list.TextFieldKundenname);
         outcome.pdfPath = proposedPdfPath(documents, request.list.TextFieldKundenname, request.list.TextFieldMoebelnummer);
         const QString baseName = outcome.pdfPath.chopped(4);
         TitleShowing title(window, baseName);
@@ -208,5 +205,53 @@ PrintOutcome printPartsList(const PrintRequest& request) {
     }
     return outcome;
 }
+
+PrintRequest printRequestFor(CalculatorWindow& window) {
+    const auto& g = app::globals();
+    PrintRequest request;
+    request.role = window.role();
+    request.window = &window;
+    PartsListInput& in = request.list;
+    for (const QString& name : partsListTextNames()) {
+        if (window.control(name)) in.texts.insert(name, window.text(name));
+    }
+    in.TextFieldKundenname = window.customerName();
+    in.TextFieldAdresse = window.text(QStringLiteral("TextFieldAdresse"));
+    in.TextFieldPostleitzahl = window.text(QStringLiteral("TextFieldPostleitzahl"));
+    in.TextFieldOrt = window.text(QStringLiteral("TextFieldOrt"));
+    in.TextFieldTelefon = window.text(QStringLiteral("TextFieldTelefon"));
+    in.TextFieldDatum = window.text(QStringLiteral("TextFieldDatum"));
+    in.TextFieldMoebelnummer = window.text(QStringLiteral("TextFieldMoebelnummer"));
+    in.ComboBoxFarbe = window.text(QStringLiteral("ComboBoxFarbe"));
+    in.PopupMenuPreise = window.text(QStringLiteral("PopupMenuPreise"));
+    in.MwStProzent = g.MwStProzent;
+    in.FirmenName = g.FirmaName;
+    in.FirmenEmail = g.FirmaEmail;
+    in.FirmenTelefon = g.FirmaTelefon;
+    in.FirmenMobile = g.FirmaMobile;
+    in.FirmenWebSeite = g.FirmaWebSeite;
+    in.grid = window.gridTexts();
+    in.flags = window.flags();
+    in.Füsse = window.Füsse;
+    return request;
+}
+
+void applyPrintOutcome(CalculatorWindow& window, const PrintOutcome& outcome) {
+    if (!outcome.started) return;
+    if (window.control(QStringLiteral("TextFieldKunde"))) window.setText(QStringLiteral("TextFieldKunde"), outcome.TextFieldKunde);
+    for (Role role : kRoles) {
+        const std::optional<bool> show = outcome.showButton[std::size_t(role)];
+        if (!show) continue;
+        CalculatorWindow* w = role == window.role() ? &window : CalculatorWindow::existing(role);
+        if (!w) continue;
+        if (QAbstractButton* button = w->imageButton(QStringLiteral("BevelButtonShow"))) {
+            button->setVisible(*show);
+            button->setEnabled(*show);
+        }
+        w->isView = *show;
+    }
+}
+
+void printPartsListOf(CalculatorWindow& window) { applyPrintOutcome(window, printPartsList(printRequestFor(window))); }
 
 }  // namespace calc

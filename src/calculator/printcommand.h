@@ -15,10 +15,11 @@ class QWidget;
 
 namespace calc {
 
-// The PDF proposed for a parts list: the documents folder, then the first
-// line of the customer name and the furniture number joined by a blank
-// (either left out when empty), then ".pdf". Both parts are made safe for a
-// file name, so the path always stays inside the documents folder.
+// The PDF proposed for a parts list: partsListPath() of the first line of the
+// customer name, the one rule that the show button opens the file by: the
+// documents folder, the first line and the furniture number joined by a
+// blank (none when the line is blank), ".pdf". Both parts are made safe for
+// a file name, so the path always stays inside the documents folder.
 // ("/Dok/", "Müller Möbel AG", "42") -> "/Dok/Müller Möbel AG 42.pdf";
 // ("/Dok/", "", "42") -> "/Dok/42.pdf".
 QString proposedPdfPath(const QString& documentsFolder, const QString& customerName, const QString& furnitureNumber);
@@ -55,5 +56,17 @@ struct PrintOutcome {
 // prints nothing, keeps an earlier PDF and changes no show button. Shows its
 // own messages; throws nothing.
 PrintOutcome printPartsList(const PrintRequest& request);
+
+// The request for the window's print button: its controls, its cabinet and
+// the settings (MwStProzent, company data).
+PrintRequest printRequestFor(CalculatorWindow& window);
+
+// Puts the outcome into the windows: TextFieldKunde of the printing window,
+// and BevelButtonShow (visible and enabled) with isView of every open
+// calculator window the outcome names.
+void applyPrintOutcome(CalculatorWindow& window, const PrintOutcome& outcome);
+
+// What PushButtonDrucken_Action does: the whole print of the window.
+void printPartsListOf(CalculatorWindow& window);
 
 }  // namespace calc

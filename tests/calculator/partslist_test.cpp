@@ -10,9 +10,7 @@
 
 #include "app/globals.h"
 #include "app/pictures.h"
-#include "calculator/calculation.h"
 #include "calculator/partslist.h"
-#include "calculator/pricing.h"
 #include "core/numbers.h"
 #include "drawing/cabinetdrawing.h"
 #include "db/database.h"
@@ -703,23 +701,8 @@ QString priceLabelOf(const QString& countSource) {
 // price list.
 calc::PartsListInput calculatedByTheCalculation(const QString& priceList) {
     calc::PartsListInput in = calculatedCabinet();
-    calc::CalculationInput calcIn;
-    calcIn.grid = in.grid;
-    calcIn.field(calc::InputField::Schlitzrohr750) = "2";
-    calcIn.field(calc::InputField::Zwischentablar750_350) = "1";
-    calcIn.field(calc::InputField::ProzentEingabe) = "50";
-    calc::PriceList prices(priceList);
-    const calc::CalculationRun run = calc::runCalculation(calcIn, prices);
-    EXPECT_TRUE(run.last && run.last->completed);
-    EXPECT_TRUE(prices.errorReport().isEmpty()) << prices.errorReport().toStdString();
-    // the window as before the press, then every text the run sets
     in.texts = freshWindow().texts;
-    in.texts["TextFieldAnzahlSchlitzrohr750"] = "2";
-    in.texts["TextFieldAnzahlZwischentablar750_350"] = "1";
-    for (const calc::RunStep& step : run.steps) {
-        if (step.action != calc::RunStep::Action::SetTexts) continue;
-        for (const auto& [name, text] : step.texts) in.texts[name] = text;
-    }
+    for (const auto& [name, text] : partslist_fixture::calculatedTexts(priceList)) in.texts[name] = text;
     return in;
 }
 

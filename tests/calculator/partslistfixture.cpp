@@ -1,6 +1,11 @@
 #include "partslistfixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+
+#include "calculator/calculation.h"
+#include "calculator/pricing.h"
 
 namespace partslist_fixture {
 
@@ -96,6 +101,25 @@ calc::PartsListInput calculatedCabinet() {
     g.cell(3, 2) = "Einlegerahmen";
     in.Füsse = 1;
     return in;
+}
+
+QList<QPair<QString, QString>> calculatedTexts(const QString& priceListPath) {
+    calc::CalculationInput in;
+    in.grid = calculatedCabinet().grid;
+    in.field(calc::InputField::Schlitzrohr750) = "2";
+    in.field(calc::InputField::Zwischentablar750_350) = "1";
+    in.field(calc::InputField::ProzentEingabe) = "50";
+    calc::PriceList prices(priceListPath);
+    const calc::CalculationRun run = calc::runCalculation(in, prices);
+    EXPECT_TRUE(run.last && run.last->completed);
+    EXPECT_TRUE(prices.errorReport().isEmpty()) << prices.errorReport().toStdString();
+    QList<QPair<QString, QString>> texts = {{"TextFieldAnzahlSchlitzrohr750", "2"},
+                                            {"TextFieldAnzahlZwischentablar750_350", "1"},
+                                            {"TextFieldProzentEingabe", "50"}};
+    for (const calc::RunStep& step : run.steps) {
+        if (step.action == calc::RunStep::Action::SetTexts) texts += step.texts;
+    }
+    return texts;
 }
 
 QMap<int, double> samplePrices() {

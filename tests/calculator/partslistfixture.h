@@ -2,7 +2,9 @@
 // list and print tests, and helpers to read printed rows back.
 #pragma once
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -19,6 +21,11 @@ namespace partslist_fixture {
 // with two slotted tubes 750 and one intermediate shelf 750x350, one
 // cabinet, levelling feet, and the labels as its calculation wrote them.
 calc::PartsListInput calculatedCabinet();
+
+// The texts the calculate button sets for that cabinet (two slotted tubes
+// 750, one intermediate shelf 750x350, 50 percent), by objectName and in
+// the order it sets them, priced from the price list at the path.
+QList<QPair<QString, QString>> calculatedTexts(const QString& priceListPath);
 
 // A window before any calculation: layout captions and field texts.
 calc::PartsListInput freshWindow();

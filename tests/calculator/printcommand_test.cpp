@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "partslistfixture.h"
 #include "pdftext.h"
 #include "support/fakeui.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -108,6 +110,8 @@ TEST(ProposedPdfPath, CustomerAndFurnitureNumberInTheDocumentsFolder) {
         {"Meier/Söhne", "42", docs + "Meier_Söhne 42.pdf"},
         {"..", "42", docs + "__ 42.pdf"},
         {"Müller", "4/2", docs + "Müller 4_2.pdf"},
+        // a blank line: no separator, as the show button looks for it
+        {"  \rEinkauf", "42", docs + "  42.pdf"},
     };
     for (const auto& [customer, number, expected] : cases) {
         const QString path = calc::proposedPdfPath(docs, customer, number);
@@ -291,6 +295,91 @@ TEST_F(PrintCommand, UnwritablePdfKeepsTheOldOneAndSaysSo) {
     EXPECT_EQ(contentOf(pdf), "%PDF alt");
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith(" Fehler \r ")) << ui.messages[0].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The print button's command on the real windows.
+class PrintFromTheWindow : public window_driver::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        priceList = documents + "../Lagerliste.sqlite";
+        ASSERT_TRUE(QFile::copy(testing_support::templateDir() + "/LagerlisteInstall.sqlite", priceList));
+        auto& g = app::globals();
+        g.PreislistePfad = priceList;
+        g.FirmaName = "Orvik Möbel GmbH";
+        g.FirmaTelefon = "";
+        g.FirmaMobile = "+41 (0)79 000 00 00";
+        platform::setUi(&ui);
+        ui.onPrintDialog = [](QPrinter*) { return true; };
+    }
+    void TearDown() override {
+        platform::setUi(&fakeUi());
+        WindowTest::TearDown();
+    }
+
+    // A window with the fixture's cabinet, as its calculation left it.
+    calc::CalculatorWindow* calculatedWindow(calc::Role role) {
+        calc::CalculatorWindow* w = shown(role);
+        w->setGridTexts(partslist_fixture::calculatedCabinet().grid);
+        for (const auto& [name, text] : partslist_fixture::calculatedTexts(priceList)) {
+            if (w->control(name)) w->setText(name, text);
+        }
+        w->setCustomerName("Beispiel AG\rEinkauf");
+        w->setText("TextFieldMoebelnummer", "17");
+        return w;
+    }
+
+    QString priceList;
+    RecordingUi ui;
+};
+
+TEST_F(PrintFromTheWindow, TheWindowsListGoesIntoThePdfAndItsShowButtonAppears) {
+    calc::CalculatorWindow* soll = shown(calc::Role::Soll);
+    soll->imageButton("BevelButtonShow")->setVisible(true);
+    soll->imageButton("BevelButtonShow")->setEnabled(true);
+    soll->isView = true;
+    calc::CalculatorWindow* ist = calculatedWindow(calc::Role::Ist);
+    const QString title = ist->windowTitle();
+
+    const calc::PrintRequest request = calc::printRequestFor(*ist);
+    EXPECT_EQ(request.list.TextFieldKundenname, "Beispiel AG\rEinkauf");
+    EXPECT_EQ(request.list.PopupMenuPreise, "mit Preisen");
+    EXPECT_EQ(request.list.FirmenMobile, "+41 (0)79 000 00 00");
+    EXPECT_EQ(request.list.grid, ist->gridTexts());
+    EXPECT_EQ(request.list.text("LabelPreisTotal"), ist->text("LabelPreisTotal"));
+    EXPECT_EQ(request.list.text("LabelKugeln"), "Kugeln");
+
+    calc::printPartsListOf(*ist);
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+
+    const QString pdf = documents + "Beispiel AG 17.pdf";
+    ASSERT_TRUE(QFile::exists(pdf));
+    bool total = false;
+    bool mobile = false;
+    for (const auto& run : pdftext::readRuns(pdf)) {
+        total = total || run.text == ist->text("LabelPreisTotal");
+        mobile = mobile || run.text == "+41 (0)79 000 00 00";
+    }
+    EXPECT_TRUE(total);
+    EXPECT_TRUE(mobile);
+
+    EXPECT_EQ(ist->text("TextFieldKunde"), "Beispiel AG");
+    EXPECT_EQ(ist->windowTitle(), title);
+    EXPECT_TRUE(ist->imageButton("BevelButtonShow")->isVisible());
+    EXPECT_TRUE(ist->imageButton("BevelButtonShow")->isEnabled());
+    EXPECT_TRUE(ist->isView);
+    EXPECT_FALSE(soll->imageButton("BevelButtonShow")->isVisible());
+    EXPECT_FALSE(soll->imageButton("BevelButtonShow")->isEnabled());
+    EXPECT_FALSE(soll->isView);
+
+    // the show button opens what was printed
+    ist->BevelButtonShow_Action();
+    ASSERT_EQ(ui.launched.size(), 1u);
+    EXPECT_EQ(ui.launched[0], QUrl::fromLocalFile(pdf));
 }
 
 }  // namespace

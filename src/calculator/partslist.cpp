@@ -370,12 +370,13 @@ public:
         return result_;
     }
 
-    static int lineCountOf(platform::Page& page) {
+private:
+    // The whole part of 672 / the text height of the page's current font.
+    static int lineCountOf(const platform::Page& page) {
         const double h = page.textHeight();
         return h > 0 ? int(672.0 / h) : 0;
     }
 
-private:
     // Letterhead, list head, date, furniture number, colour, customer block,
     // number of pieces and footer.
     void drawFrame() {

@@ -360,7 +360,7 @@ void CalculatorWindow::bind(const QString& controlName, Event event, Handler han
     case Event::MouseDown:
     case Event::MouseUp:
     case Event::Open:
-        if (!filtered_.contains(widget) && event != Event::Open) widget->installEventFilter(this);
+        if (event != Event::Open) widget->installEventFilter(this);  // once per widget, however often called
         filtered_[widget].append({event, std::move(handler)});
         break;
     case Event::Action:
@@ -552,8 +552,11 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || !filtered_.contains(widget)) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn: {
+        // Coming back from a popup or from another window is no new focus
+        // gain; the first activation of the window is one.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+        if (reason == Qt::PopupFocusReason) return false;
+        if (reason == Qt::ActiveWindowFocusReason && focused_ == widget) return false;
         // The field's own focus handling first, then the handler.
         watched->event(event);
         focused_ = widget;
@@ -561,6 +564,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::FocusOut: {
+        // Opening a popup or switching to another window keeps the focus.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
         watched->event(event);
@@ -905,6 +909,8 @@ void CalculatorWindow::TextFieldTelefon_LostFocus() {
 
 bool CalculatorWindow::TextFieldTelefon_KeyDown(const QString& key) {
     auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    // The read-only copy in a role window: keys change nothing there.
+    if (phone->isReadOnly()) return false;
     TextSelection state = phone->state();
     phoneKeyDown(state, key, app::globals().LöschTaste);
     phone->setState(state);
@@ -913,6 +919,7 @@ bool CalculatorWindow::TextFieldTelefon_KeyDown(const QString& key) {
 
 void CalculatorWindow::TextFieldTelefon_KeyUp(const QString& key) {
     auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    if (phone->isReadOnly()) return;
     TextSelection state = phone->state();
     const bool shiftAndControl = (lastKeyModifiers_ & Qt::ShiftModifier) && (lastKeyModifiers_ & Qt::ControlModifier);
     phoneKeyUp(state, key, shiftAndControl, app::globals().LöschTaste);

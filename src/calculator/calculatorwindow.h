@@ -322,7 +322,7 @@ private:
     QHash<QWidget*, QList<Binding>> filtered_;  // events that arrive through the event filter
     QPointer<QWidget> focused_;                 // the control whose focus gain was handled last
     bool copyingCustomerLine_ = false;
-    Qt::KeyboardModifiers lastKeyModifiers_;
+    Qt::KeyboardModifiers lastKeyModifiers_ = Qt::NoModifier;  // of the key event being handled
 };
 
 }  // namespace calc

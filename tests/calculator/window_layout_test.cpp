@@ -15,6 +15,7 @@
 
 #include "app/pictures.h"
 #include "calculator/colourswatch.h"
+#include "calculator/colours.h"
 #include "calculator/controltable.h"
 #include "core/dates.h"
 #include "window_driver.h"

@@ -29,12 +29,13 @@
 #include "calculator/controltable.h"
 #include "calculator/fieldrules.h"
 #include "calculator/maskedlineedit.h"
-#include "calculator/picturebutton.h"
+#include "calculator/toboolean.h"
 #include "core/counterfile.h"
 #include "core/dates.h"
 #include "core/filenames.h"
 #include "core/numbers.h"
 #include "platform/fonts.h"
+#include "platform/imagebutton.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -296,15 +297,20 @@ QWidget* CalculatorWindow::createControl(const ControlSpec& spec, QWidget* paren
         break;
     }
     case ControlKind::ImageButton: {
-        auto* button = new PictureButton(parent);
+        // The pictures come before the rest of the button's settings.
+        auto* button = new platform::ImageButton(parent);
         const QString name = spec.objectName();
         using namespace app::pictures;
+        const auto picture = [](const QImage* image) { return image ? *image : QImage(); };
         if (name == QLatin1String("BevelButtonExport")) {
-            button->setPictures(Export_Icon(), Export_Icon(), Export_Icon_gedrueckt(), Export_Icon_gedrueckt());
+            button->setImageNormal(picture(Export_Icon()));
+            button->setImageMouseOver(picture(Export_Icon()));
+            button->setImagePressed(picture(Export_Icon_gedrueckt()));
+            button->setImagePressedMouseOver(picture(Export_Icon_gedrueckt()));
         } else if (name == QLatin1String("BevelButtonShow")) {
-            button->setPictures(ShowIcon(), ShowIcon(), ShowIcon(), ShowIcon());
+            button->setImages(picture(ShowIcon()));
         } else {
-            button->setPictures(suchen(), nullptr, nullptr, nullptr);
+            button->setImageNormal(picture(suchen()));
         }
         widget = button;
         break;
@@ -624,7 +630,7 @@ QPushButton* CalculatorWindow::pushButton(const QString& name) const {
     return qobject_cast<QPushButton*>(control(name));
 }
 QAbstractButton* CalculatorWindow::imageButton(const QString& name) const {
-    return dynamic_cast<PictureButton*>(control(name));
+    return qobject_cast<platform::ImageButton*>(control(name));
 }
 ColourSwatch* CalculatorWindow::rectangle(const QString& name) const {
     return dynamic_cast<ColourSwatch*>(control(name));
@@ -1246,7 +1252,7 @@ void CalculatorWindow::ResetMatrix() {
     // Resets the deduction fields, counts and flags (filled in with clearing).
 }
 
-bool CalculatorWindow::ToBoolean(const QString& text) { return text != QLatin1String("False"); }
+bool CalculatorWindow::ToBoolean(const QString& text) { return toBoolean(text); }
 
 bool CalculatorWindow::DBError() {
     // Reports an error of the window's database (filled in later).

@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 
+#include "app/menubars.h"
 #include "app/pictures.h"
 #include "calculator/colourswatch.h"
 #include "calculator/colours.h"
@@ -281,6 +281,11 @@ std::vector<RoleFrame> frames() {
     };
 }
 
+TEST_F(WindowLayout, UnknownWindowClassNameGivesNoWindow) {
+    EXPECT_EQ(CalculatorWindow::instanceByClassName("Orvik_Zenrech_350Ist3"), nullptr);
+    EXPECT_EQ(CalculatorWindow::existing(Role::Ist), nullptr);
+}
+
 // A point of the content area that no control covers.
 const QPoint kBackgroundPoint(960, 300);
 
@@ -289,13 +294,20 @@ TEST_F(WindowLayout, EachRoleHasItsFrame) {
         SCOPED_TRACE(f.title);
         CalculatorWindow* w = CalculatorWindow::instance(f.role);
         EXPECT_EQ(w->objectName(), calc::windowClassName(f.role));
+        EXPECT_EQ(CalculatorWindow::instanceByClassName(w->objectName()), w);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(f.title));
         EXPECT_EQ(w->centralWidget()->size(), QSize(1000, 700));
         EXPECT_EQ(w->minimumSize(), w->maximumSize());  // the border cannot be dragged
         EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        // Its menu bar: the full one on the "Ist" window, the role bar on the others.
         EXPECT_NE(w->menuWidget(), nullptr);
+        const bool ist = f.role == Role::Ist;
+        EXPECT_EQ(app::findMenuAction(w, "DateiBeenden") != nullptr, ist);
+        EXPECT_EQ(app::findMenuAction(w, "TutorialsItem") != nullptr, ist);
+        EXPECT_EQ(app::findMenuAction(w, "DateiSchliessen") != nullptr, !ist);
+        EXPECT_NE(app::findMenuAction(w, "DateiÖffnen"), nullptr);
         EXPECT_EQ(w->menuHandlerNames(), f.menuHandlers);
         // A role window handles no entry of its own role.
         EXPECT_FALSE(w->menuHandlerNames().contains(w->role() == Role::Ist ? "DateiOrvik_Zenrech"
@@ -308,9 +320,10 @@ TEST_F(WindowLayout, EachRoleHasItsFrame) {
         QRgb expected = f.background;
         if (backdrop && backdrop->rect().contains(kBackgroundPoint)) expected = backdrop->pixel(kBackgroundPoint);
         EXPECT_EQ(shot.pixel(kBackgroundPoint) & 0xFFFFFF, expected & 0xFFFFFF);
-        const QString file = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/calculator-"
-                             + calc::roleName(f.role) + ".png";
-        shot.save(file);
+        // Kept for a look at it.
+        const QString folder = QDir::tempPath() + "/zenrech-screenshots";
+        QDir().mkpath(folder);
+        shot.save(folder + "/calculator-" + calc::roleName(f.role) + ".png");
     }
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 using calc::CalculatorWindow;
 using calc::ControlKind;
-using calc::ControlSpec;
+using calc::ControlRow;
 using calc::Role;
 namespace flag = calc::control_flag;
 
@@ -51,9 +51,9 @@ QStringList itemsOf(QComboBox* combo) {
 
 // The list a combo box offers once the window is open: its stored items and
 // what its Open handler adds.
-QStringList openedItems(const ControlSpec& spec) {
-    const QString name = spec.objectName();
-    QStringList items = spec.items();
+QStringList openedItems(const ControlRow& control) {
+    const QString name = control.objectName();
+    QStringList items = control.items();
     for (int row = 1; row <= 6; ++row) {
         for (int column = 1; column <= 4; ++column) {
             if (name == calc::cellName(row, column)) items += calc::cellContents(row);
@@ -146,41 +146,41 @@ TEST_F(WindowLayout, EveryControlStandsAsTheTableSays) {
     for (Role role : calc::kRoles) {
         SCOPED_TRACE(calc::roleName(role).toStdString());
         CalculatorWindow* w = CalculatorWindow::instance(role);
-        const std::vector<ControlSpec> table = calc::controlTable(role);
+        const std::vector<ControlRow> table = calc::controlTable(role);
         ASSERT_EQ(w->controls().size(), qsizetype(table.size()));
         for (std::size_t i = 0; i < table.size(); ++i) {
-            const ControlSpec& spec = table[i];
+            const ControlRow& row = table[i];
             QWidget* control = w->controls()[qsizetype(i)];
-            const QString name = spec.objectName();
+            const QString name = row.objectName();
             SCOPED_TRACE(name.toStdString());
             EXPECT_EQ(control->objectName(), name);
             EXPECT_EQ(w->control(name), control);
             EXPECT_EQ(control->parentWidget(), w->centralWidget());
-            EXPECT_EQ(kindOf(control), spec.kind);
-            EXPECT_EQ(control->geometry(), QRect(spec.left, spec.top, spec.width, spec.height));
-            EXPECT_EQ(control->toolTip(), QString::fromUtf8(spec.toolTip));
+            EXPECT_EQ(kindOf(control), row.kind);
+            EXPECT_EQ(control->geometry(), QRect(row.left, row.top, row.width, row.height));
+            EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.toolTip));
             // The show button's Open handler hides and disables it.
             const bool withdrawn = name == "BevelButtonShow";
-            EXPECT_EQ(control->isEnabled(), !spec.has(flag::Disabled) && !withdrawn);
-            EXPECT_EQ(control->isHidden(), spec.has(flag::Hidden) || withdrawn);
+            EXPECT_EQ(control->isEnabled(), !row.has(flag::Disabled) && !withdrawn);
+            EXPECT_EQ(control->isHidden(), row.has(flag::Hidden) || withdrawn);
 
-            QString caption = spec.caption();
+            QString caption = row.caption();
             if (name == "LabelPreisTotal" || name == "LabelProzentAnzeige") caption = "0.00";
             if (name == "TextFieldDatum") caption = today;
             if (name == "TextFieldMoebelnummer") caption = "42";
-            switch (spec.kind) {
+            switch (row.kind) {
             case ControlKind::Label: EXPECT_EQ(static_cast<QLabel*>(control)->text(), caption); break;
             case ControlKind::TextField: {
                 auto* edit = static_cast<QLineEdit*>(control);
                 EXPECT_EQ(edit->text(), caption);
-                EXPECT_EQ(edit->isReadOnly(), spec.has(flag::ReadOnly));
+                EXPECT_EQ(edit->isReadOnly(), row.has(flag::ReadOnly));
                 break;
             }
             case ControlKind::TextArea: EXPECT_EQ(w->customerName(), caption); break;
             case ControlKind::ComboBox: {
                 auto* combo = static_cast<QComboBox*>(control);
-                EXPECT_EQ(itemsOf(combo), openedItems(spec));
-                EXPECT_EQ(combo->currentText(), spec.items().first());
+                EXPECT_EQ(itemsOf(combo), openedItems(row));
+                EXPECT_EQ(combo->currentText(), row.items().first());
                 break;
             }
             case ControlKind::PushButton:

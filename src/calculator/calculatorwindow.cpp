@@ -783,10 +783,6 @@ void CalculatorWindow::CheckBoxLenkrolleHart_Action() {
     // Hard castors (filled in later).
 }
 
-void CalculatorWindow::PushButtonDrucken_Action() {
-    // Printing the parts list (filled in later).
-}
-
 void CalculatorWindow::BevelButtonExport_Action() {
     // Export to the order program (filled in later).
 }

@@ -353,7 +353,7 @@ TEST_F(PrintFromTheWindow, TheWindowsListGoesIntoThePdfAndItsShowButtonAppears) 
     EXPECT_EQ(request.list.text("LabelPreisTotal"), ist->text("LabelPreisTotal"));
     EXPECT_EQ(request.list.text("LabelKugeln"), "Kugeln");
 
-    calc::printPartsListOf(*ist);
+    ist->PushButtonDrucken_Action();
     ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 
     const QString pdf = documents + "Beispiel AG 17.pdf";

@@ -1139,8 +1139,6 @@ void CalculatorWindow::Event_Close() {
 // list windows; until then a handler reports that it did not act, so that
 // the application's own handler of the entry (if any) runs.
 
-bool CalculatorWindow::_DateiSpeichernUnter_Action() { return false; }
-bool CalculatorWindow::_DateiÖffnen_Action() { return false; }
 bool CalculatorWindow::_DateiDifferenzliste_Action() { return false; }
 bool CalculatorWindow::_DateiOrvik_Zenrech_Action() { return false; }
 bool CalculatorWindow::_DateiOrvik_ZenrechSoll_Action() { return false; }

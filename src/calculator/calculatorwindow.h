@@ -39,6 +39,7 @@ QString windowClassName(Role role);  // "Orvik_Zenrech_350", "Orvik_Zenrech_350S
 
 class CalculatorWindow;
 class ColourSwatch;
+struct ConfigurationState;
 struct ControlRow;
 
 // One of the fifteen accessory count fields: the count property it shows and
@@ -118,6 +119,16 @@ public:
     bool readFurnitureNumber();
 
     static std::span<const AccessoryField> accessoryFields();
+
+    // ---- Configuration file -------------------------------------------------
+    // Everything a configuration file carries, read from the controls and
+    // properties (window_configuration.cpp).
+    ConfigurationState configurationState() const;
+    // Puts the state into the controls and properties in file order without
+    // running a cell, selector, colour or check-box handler; the colour
+    // swatch follows the colour. A customer header field is set only where
+    // the state's text differs from the field's.
+    void applyConfigurationState(const ConfigurationState& state);
 
     // ---- Properties ---------------------------------------------------------
     std::int64_t AbzugBleche750_350 = 0;

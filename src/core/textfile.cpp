@@ -13,7 +13,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
         if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, file.errorString());
         return false;
     }
-    if (file.write(data) != data.size()) {
+    // The write goes into a buffer; only the flush tells whether the disk took
+    // it all (the commit does not check that).
+    if (file.write(data) != data.size() || !file.flush()) {
         if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, file.errorString());
         file.cancelWriting();
         return false;

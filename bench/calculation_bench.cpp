@@ -1,0 +1,54 @@
+// The calculate button's work for the largest cabinet: 6 rows by 4 columns
+// of mixed contents, both passes, priced from a copy of the template price
+// list (opened anew for every run, as the button does).
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "calculator/calculation.h"
+
+namespace {
+
+calc::CalculationInput largestCabinet() {
+    calc::CalculationInput in;
+    auto& g = in.grid;
+    const QStringList contents{"leer", "Klapptüre", "Ausziehtüre $", "Einlegerahmen", "Hängeregister", "Einschubtüre $"};
+    for (int r = 1; r <= calc::kRows; ++r) {
+        g.rowHeight(r) = r == 6 ? QStringLiteral("250er") : QStringLiteral("350er");
+        for (int c = 1; c <= calc::kColumns; ++c)
+            g.cell(r, c) = r == 6 ? QStringLiteral("Klapptüre $") : contents[(r + c) % contents.size()];
+    }
+    for (int c = 1; c <= calc::kColumns; ++c) g.columnWidth(c) = c % 2 ? QStringLiteral("750er") : QStringLiteral("500er");
+    in.field(calc::InputField::AnzahlMöbel) = QStringLiteral("2");
+    in.field(calc::InputField::ProzentEingabe) = QStringLiteral("80");
+    in.field(calc::InputField::Zwischentablar750_350) = QStringLiteral("2");
+    in.field(calc::InputField::Schlitzrohr350) = QStringLiteral("1");
+    in.lenkrolleWeich = true;
+    return in;
+}
+
+void fullCalculation(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
+    if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), path)) {
+        state.SkipWithError("template price list missing");
+        return;
+    }
+    const calc::CalculationInput input = largestCabinet();
+    for (auto _ : state) {
+        calc::PriceList prices(path);
+        auto run = calc::runCalculation(input, prices);
+        benchmark::DoNotOptimize(run);
+        if (!run.last || !run.last->completed) {
+            state.SkipWithError("the cabinet did not pass the grid check");
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(fullCalculation)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,126 @@
+// Prices of a calculation: the price of one piece of every article kind from
+// the price list table "Preisliste", the line price of each kind with VAT,
+// the total and the percentage amount.
+//
+// Amounts are CHF including VAT, kept unrounded; they are rounded only when
+// shown (core::formatAmount).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "db/database.h"
+
+namespace calc {
+
+// Where the price of one piece without VAT comes from.
+class PriceLookup {
+public:
+    virtual ~PriceLookup() = default;
+    // The price of one piece of the article without VAT; nullopt when it
+    // cannot be had (no database, no such article).
+    virtual std::optional<double> piecePrice(int articleNumber) = 0;
+    // Empty while everything could be read; otherwise the one database error
+    // text ("Datenbankfehler: …") that covers all failures so far.
+    virtual QString errorReport() const { return {}; }
+};
+
+// The price list of the price and stock database at a path. The database is
+// opened on the first question, with one prepared statement whose article
+// number is bound; every later question of the same object uses them. Make
+// one per calculation: it remembers the prices it has read.
+class PriceList final : public PriceLookup {
+public:
+    explicit PriceList(QString path);
+
+    std::optional<double> piecePrice(int articleNumber) override;
+    QString errorReport() const override;
+
+    // The article numbers asked for that the price list does not hold, in the
+    // order they were first asked for.
+    const std::vector<int>& missingArticles() const { return missing_; }
+
+private:
+    bool open();
+
+    QString path_;
+    bool opened_ = false;
+    QString failure_;  // why the database could not be used
+    db::Database database_;
+    db::Statement query_;  // after database_: finalized before it is closed
+    std::map<int, std::optional<double>> known_;
+    std::vector<int> missing_;
+};
+
+// One article of a priced kind: its number and how often it goes into one
+// piece (2 for two per piece, -1 for a price that is subtracted).
+struct ArticlePart {
+    int article;
+    int factor;
+};
+
+// One line price: the price label it is shown in, what is counted and the
+// articles one piece is made of, in the order they are added up.
+struct PriceLine {
+    QString priceLabel;  // "LabelPreisKlapptüren750_350"
+    // The count of the line: the name of the count label or castor count
+    // field ("LabelAnzahlKlapptüren750_350"), for the four shelf kinds the
+    // shelf name ("Zwischentablar750_350"), for slotted tubes the slotted-tube
+    // field ("TextFieldAnzahlSchlitzrohr750").
+    QString countName;
+    bool slottedTube = false;
+    std::vector<ArticlePart> parts;
+};
+
+constexpr int kPriceLineCount = 53;
+
+// The 53 lines in the order they are priced.
+const std::vector<PriceLine>& priceLines();
+
+// The distinct article numbers of all lines, ascending.
+std::vector<int> pricedArticleNumbers();
+
+// The price labels in the order the totals write them.
+const QStringList& priceLabelOrder();
+
+// The price of one piece of the line: the articles added up from left to
+// right, each times its factor. nullopt when one of them has no price.
+std::optional<double> piecePrice(const PriceLine& line, PriceLookup& prices);
+
+// ((count × piece price) ÷ 100) × (100 + VAT percent), in this order.
+double linePrice(double count, double piecePrice, double vatPercent);
+
+// What the prices of one pass are computed from.
+struct PricingInput {
+    // The count of a line by its countName (not asked for slotted tubes).
+    std::function<std::int64_t(const QString& countName)> count;
+    QString anzahlMöbel;      // TextFieldAnzahlMöbel
+    QString mwStProzent;      // the VAT setting
+    QString prozentEingabe;   // TextFieldProzentEingabe
+    QString schlitzrohr750;   // TextFieldAnzahlSchlitzrohr750 ...
+    QString schlitzrohr500;
+    QString schlitzrohr350;
+};
+
+struct LinePrices {
+    std::array<double, kPriceLineCount> amounts{};  // in the order of priceLines()
+    double total = 0;
+    double percentage = 0;  // (total ÷ 100) × the percentage asked for
+
+    double amount(const QString& priceLabel) const;
+    // Every price label, then LabelPreisTotal and LabelProzentAnzeige, with
+    // their captions ("###,##0.00"), in the order the totals write them.
+    QList<QPair<QString, QString>> labelTexts() const;
+};
+
+// A line whose articles cannot all be priced is priced 0; the lookup's
+// errorReport() then tells which.
+LinePrices computeLinePrices(const PricingInput& input, PriceLookup& prices);
+
+}  // namespace calc

@@ -1,19 +1,135 @@
 #include "app/application.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDateTime>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
 
+#include "app/aboutbox.h"
+#include "app/filetypes.h"
+#include "app/globals.h"
+#include "app/menubars.h"
+#include "app/placeholderwindow.h"
+#include "app/settingsfile.h"
+#include "app/splashscreen.h"
+#include "calculator/calculatorwindow.h"
 #include "platform/fonts.h"
+#include "platform/ui.h"
 
 namespace app {
 
+namespace {
+
+App*& currentApp() {
+    static App* app = nullptr;
+    return app;
+}
+
+// Reports the first paint of the "Ist" window and ends the program.
+class StartupProbe : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            std::printf("ist-window-shown %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool reported_ = false;
+};
+
+}  // namespace
+
+App::App() { currentApp() = this; }
+
+App::~App() {
+    if (currentApp() == this) currentApp() = nullptr;
+}
+
+App* App::instance() { return currentApp(); }
+
+bool App::Event_Open() {
+    const SettingsFileResult result = settingsStartUp(settingsFolder(), documentsFolderDefault());
+    const QString message = settingsMessage(settingsFolder() + kSettingsFileName, result);
+    if (!result.ok) {
+        platform::messageBox(nullptr, platform::joinMessageLines(
+                                          {message, QStringLiteral("Orvik Zenrech 350 leicht wird beendet.")}));
+        return false;
+    }
+    if (!message.isEmpty()) platform::messageBox(nullptr, message);
+    return true;
+}
+
+void App::Event_NewDocument() {
+    QApplication::setQuitOnLastWindowClosed(true);
+    auto* splash = new WindowSplashScreen();
+    if (QWidget* previous = globals().SplashFenster.data()) previous->deleteLater();
+    globals().SplashFenster = splash;
+    splash->show();
+}
+
+bool App::_ÜberItem_Action(int) {
+    Windowueber* box = Windowueber::instance();
+    box->show();
+    box->raise();
+    box->activateWindow();
+    return true;
+}
+
+bool App::_DateiEinstellungen_Action(int) {
+    QWidget* window = settingsWindowInstance();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+bool App::_DateiOrvik_Zenrech_Action(int) {
+    calc::CalculatorWindow* ist = calc::CalculatorWindow::instance(calc::Role::Ist);
+    ist->show();
+    ist->raise();
+    ist->activateWindow();
+    return true;
+}
+
+void App::registerMenuHandlers() {
+    registerApplicationMenuHandler(QStringLiteral("ÜberItem"), [this](int i) { return _ÜberItem_Action(i); });
+    registerApplicationMenuHandler(QStringLiteral("DateiEinstellungen"),
+                                   [this](int i) { return _DateiEinstellungen_Action(i); });
+    registerApplicationMenuHandler(QStringLiteral("DateiOrvik_Zenrech"),
+                                   [this](int i) { return _DateiOrvik_Zenrech_Action(i); });
+}
+
 int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvik Zenrech 350 leicht"));
+    QApplication::setApplicationVersion(QStringLiteral("7.1.1"));
     platform::installFontSubstitutions();
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvik Zenrech 350 leicht Ist"));
-    window.resize(1000, 700);
-    window.show();
+    fileTypes();
+
+    App app;
+    app.registerMenuHandlers();
+
+    if (!app.Event_Open()) return 1;
+    app.Event_NewDocument();
+
+    WindowSplashScreen* splash = splashWindow();
+    QObject::connect(splash, &WindowSplashScreen::quitRequested, &application,
+                     [](int code) { QCoreApplication::exit(code); });
+    if (qEnvironmentVariableIsSet("ZENRECH_STARTUP_PROBE")) {
+        auto* probe = new StartupProbe(&application);
+        QObject::connect(splash, &WindowSplashScreen::startUpFinished, probe, [probe] {
+            if (auto* ist = calc::CalculatorWindow::existing(calc::Role::Ist)) ist->installEventFilter(probe);
+        });
+    }
     return application.exec();
 }
 

@@ -4,6 +4,10 @@
 #include <array>
 #include <memory>
 
+// The pictures are compiled into the static library; a static library's
+// resources must be registered by hand before the first use.
+static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
+
 namespace app::pictures {
 
 namespace {
@@ -63,21 +67,34 @@ QString& folderOverride() {
     return folder;
 }
 
+bool& builtInsEnabled() {
+    static bool enabled = true;
+    return enabled;
+}
+
 }  // namespace
 
 QString fileName(Id id) { return QString::fromUtf8(kFileNames[int(id)]); }
 
 void setPictureFolder(const QString& folder) { folderOverride() = folder; }
 
+void setBuiltInPicturesEnabled(bool enabled) { builtInsEnabled() = enabled; }
+
+void forgetLoadedPictures() {
+    for (auto& slot : slots()) slot.reset();
+}
+
 QImage* get(Id id) {
     auto& slot = slots()[int(id)];
     if (slot) return slot.get();
+    static const bool registered = (registerPictureResources(), true);
+    (void)registered;
     QImage image;
     if (!folderOverride().isEmpty()) {
         const QString path = folderOverride() + QLatin1Char('/') + fileName(id);
         if (QFileInfo::exists(path)) image.load(path);
     }
-    if (image.isNull()) image.load(QStringLiteral(":/pictures/") + fileName(id));
+    if (image.isNull() && builtInsEnabled()) image.load(QStringLiteral(":/pictures/") + fileName(id));
     if (image.isNull()) return nullptr;
     // the folder icon is drawn with its white pixels transparent
     if (id == Id::folder_icon) {

@@ -63,6 +63,12 @@ QImage* get(Id id);
 // it at a folder of their own). Empty: the built-in resources only.
 void setPictureFolder(const QString& folder);
 
+// For tests: whether the built-in resources are looked at after the picture
+// folder (default true), and dropping every loaded picture so that the next
+// call loads again. Pointers handed out before become invalid.
+void setBuiltInPicturesEnabled(bool enabled);
+void forgetLoadedPictures();
+
 inline QImage* Bildschirmfoto_2015_05_05_um_22_28_18() { return get(Id::Bildschirmfoto_2015_05_05_um_22_28_18); }
 inline QImage* folder_icon() { return get(Id::folder_icon); }
 inline QImage* suchen() { return get(Id::suchen); }

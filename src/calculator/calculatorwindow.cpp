@@ -1,7 +1,41 @@
 #include "calculator/calculatorwindow.h"
 
-#include <QPointer>
-#include <array>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QUrl>
+#include <climits>
+#include <exception>
+#include <optional>
+
+#include "app/globals.h"
+#include "app/menubars.h"
+#include "app/pictures.h"
+#include "calculator/colourswatch.h"
+#include "calculator/controltable.h"
+#include "calculator/fieldrules.h"
+#include "calculator/maskedlineedit.h"
+#include "calculator/picturebutton.h"
+#include "core/counterfile.h"
+#include "core/dates.h"
+#include "core/filenames.h"
+#include "core/numbers.h"
+#include "platform/fonts.h"
+#include "platform/ui.h"
+#include "platform/waitcursor.h"
 
 namespace calc {
 
@@ -19,12 +53,124 @@ QString windowClassName(Role role) {
     return role == Role::Ist ? QStringLiteral("Orvik_Zenrech_350") : QStringLiteral("Orvik_Zenrech_350") + roleName(role);
 }
 
+QString AccessoryField::windowClassFor(Role role) const {
+    const QString base = QString::fromUtf8(windowClass);
+    return role == Role::Ist ? base : base + roleName(role);
+}
+
 namespace {
+
 std::array<QPointer<CalculatorWindow>, 4>& openWindows() {
     static std::array<QPointer<CalculatorWindow>, 4> windows;
     return windows;
 }
+
+bool& openFlag(Role role) {
+    app::Globals& g = app::globals();
+    switch (role) {
+    case Role::Ist: return g.IstOffen;
+    case Role::Soll: return g.SollOffen;
+    case Role::Ist2: return g.Ist2Offen;
+    case Role::Soll2: return g.Soll2Offen;
+    }
+    return g.IstOffen;
+}
+
+// What the four roles' frames differ in.
+struct Frame {
+    QRgb background;
+    app::pictures::Id backdrop;
+    app::MenuBarKind menuBar;
+};
+
+Frame frameOf(Role role) {
+    switch (role) {
+    case Role::Ist: return {0xFFFF93, app::pictures::Id::Backdrop_Ist, app::MenuBarKind::MainMenuBarIst};
+    case Role::Soll: return {0xFFFF80, app::pictures::Id::Backdrop_Soll, app::MenuBarKind::MainMenuBarDifferenz};
+    case Role::Ist2: return {0xA2B8FF, app::pictures::Id::Backdrop_Ist2, app::MenuBarKind::MainMenuBarDifferenz};
+    case Role::Soll2: return {0xAED7FF, app::pictures::Id::Backdrop_Soll2, app::MenuBarKind::MainMenuBarDifferenz};
+    }
+    return {0xFFFF93, app::pictures::Id::Backdrop_Ist, app::MenuBarKind::MainMenuBarIst};
+}
+
+// The window's content area: the background colour, the backdrop picture
+// over it (when there is one), the controls on top.
+class ContentArea : public QWidget {
+public:
+    ContentArea(QColor background, const QImage* backdrop, QWidget* parent)
+        : QWidget(parent), background_(background), backdrop_(backdrop ? *backdrop : QImage()) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), background_);
+        if (!backdrop_.isNull()) painter.drawImage(QPoint(0, 0), backdrop_);
+    }
+
+private:
+    QColor background_;
+    QImage backdrop_;
+};
+
+const AccessoryField kAccessoryFields[] = {
+    {"TextFieldAbzug750_350Ist", &CalculatorWindow::AbzugBleche750_350, "WindowAbzugBleche750_350",
+     "Abzug Bleche 750x350"},
+    {"TextFieldAbzug750_250", &CalculatorWindow::AbzugBleche750_250, "WindowAbzugBleche750_250",
+     "Abzug Bleche 750x250"},
+    {"TextFieldAbzug500_350", &CalculatorWindow::AbzugBleche500_350, "WindowAbzugBleche500_350",
+     "Abzug Bleche 500x350"},
+    {"TextFieldAbzug500_250", &CalculatorWindow::AbzugBleche500_250, "WindowAbzugBleche500_250",
+     "Abzug Bleche 500x250"},
+    {"TextFieldAbzug350_350A", &CalculatorWindow::AbzugBleche350_350ol, "WindowAbzugBleche350_350ol",
+     "Abzug Bleche 350x350 o.L."},
+    {"TextFieldAbzug350_350I", &CalculatorWindow::AbzugBleche350_350ml, "WindowAbzugBleche350_350ml",
+     "Abzug Bleche 350x350 m.L."},
+    {"TextFieldAbzug350_250A", &CalculatorWindow::AbzugBleche350_250ol, "WindowAbzugBleche350_250ol",
+     "Abzug Bleche 350x250 o.L."},
+    {"TextFieldAbzug350_250I", &CalculatorWindow::AbzugBleche350_250ml, "WindowAbzugBleche350_250ml",
+     "Abzug Bleche 350x250 m.L."},
+    {"TextFieldAnzahlZwischentablar750_350", &CalculatorWindow::AnzahlZwischentablar750_350,
+     "WindowZwischentablare750_350", "Zwischentablare 750x350"},
+    {"TextFieldAnzahlZwischentablar500_350", &CalculatorWindow::AnzahlZwischentablar500_350,
+     "WindowZwischentablare500_350", "Zwischentablare 500x350"},
+    {"TextFieldAnzahlAusziehtablar750_350", &CalculatorWindow::AnzahlAusziehtablar750_350,
+     "WindowAusziehtablare750_350", "Ausziehtablare 750x350"},
+    {"TextFieldAnzahlAusziehtablar500_350", &CalculatorWindow::AnzahlAusziehtablar500_350,
+     "WindowAusziehtablare500_350", "Ausziehtablare 500x350"},
+    {"TextFieldAnzahlSchlitzrohr750", &CalculatorWindow::Schlitzrohre750, "WindowSchlitzrohre750", "Schlitzrohre 750"},
+    {"TextFieldAnzahlSchlitzrohr500", &CalculatorWindow::Schlitzrohre500, "WindowSchlitzrohre500", "Schlitzrohre 500"},
+    {"TextFieldAnzahlSchlitzrohr350", &CalculatorWindow::Schlitzrohre350, "WindowSchlitzrohre350", "Schlitzrohre 350"},
+};
+
+const QString kLeftOutField = QStringLiteral("TextFieldAbzug750_350Ist");
+
+Qt::Alignment alignmentOf(TextAlign align) {
+    switch (align) {
+    case TextAlign::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::Default:
+    case TextAlign::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QString errorText(const std::exception& e) {
+    return platform::joinMessageLines({QStringLiteral(" Fehler "), QStringLiteral(" %1 ").arg(QString::fromUtf8(e.what()))});
+}
+
+QString fehler(const QString& text) {
+    return platform::joinMessageLines({QStringLiteral(" Fehler "), QLatin1Char(' ') + text + QLatin1Char(' ')});
+}
+
 }  // namespace
+
+// ---- Single instances --------------------------------------------------------
 
 CalculatorWindow* CalculatorWindow::instance(Role role) {
     auto& slot = openWindows()[int(role)];
@@ -34,10 +180,1100 @@ CalculatorWindow* CalculatorWindow::instance(Role role) {
 
 CalculatorWindow* CalculatorWindow::existing(Role role) { return openWindows()[int(role)]; }
 
+CalculatorWindow* CalculatorWindow::instanceByClassName(const QString& className) {
+    for (Role role : kRoles) {
+        if (windowClassName(role) == className) return instance(role);
+    }
+    return nullptr;
+}
+
+std::span<const AccessoryField> CalculatorWindow::accessoryFields() { return kAccessoryFields; }
+
+// ---- Construction ------------------------------------------------------------
+
 CalculatorWindow::CalculatorWindow(Role role) : role_(role) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(windowClassName(role));
-    setWindowTitle(QStringLiteral("Orvik Zenrech 350 leicht ") + roleName(role));
+    applyFrame();
+
+    const std::vector<ControlSpec> specs = controlTable(role);
+    QWidget* content = centralWidget();
+    for (const ControlSpec& spec : specs) {
+        QWidget* widget = createControl(spec, content);
+        controls_.append(widget);
+        byName_.insert(spec.objectName(), widget);
+    }
+    setUpTabOrder(specs);
+    bindEvents();
+
+    // Escape presses the print button (its cancel-button role).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        QPushButton* print = pushButton(QStringLiteral("PushButtonDrucken"));
+        if (print && print->isEnabled() && print->isVisible()) print->click();
+    });
+
+    runOpenHandlers();
+    Event_Open();
+}
+
+CalculatorWindow::~CalculatorWindow() {
+    if (openWindows()[int(role_)] == this) openFlag(role_) = false;
+}
+
+void CalculatorWindow::applyFrame() {
+    const Frame frame = frameOf(role_);
+    // Backdrop, then menu bar, then the stored frame.
+    const QImage* backdrop = app::pictures::get(frame.backdrop);
+    setCentralWidget(new ContentArea(QColor(frame.background), backdrop, this));
+    registerMenuHandlers();
+
+    setWindowTitle(QStringLiteral("Orvik Zenrech 350 leicht ") + roleName(role_));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    centralWidget()->setFixedSize(1000, 700);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    setFixedSize(sizeHint());
+}
+
+QWidget* CalculatorWindow::createControl(const ControlSpec& spec, QWidget* parent) {
+    using namespace control_flag;
+    const QFont layoutFont = platform::makeFont(platform::kDefaultFontName, 0, false);
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(spec.caption(), parent);
+        label->setAlignment(alignmentOf(spec.align));
+        label->setAutoFillBackground(spec.has(Opaque));
+        setTextColour(label, QPalette::WindowText, QColor(QRgb(spec.colour)));
+        label->setFocusPolicy(Qt::NoFocus);
+        if (spec.arrayIndex >= 0) label->setProperty("Index", spec.arrayIndex);
+        widget = label;
+        break;
+    }
+    case ControlKind::TextField: {
+        QLineEdit* edit = nullptr;
+        if (*spec.inputMask) {
+            auto* masked = new MaskedLineEdit(parent);
+            masked->setMask(QString::fromUtf8(spec.inputMask));
+            edit = masked;
+        } else {
+            edit = new QLineEdit(parent);
+        }
+        edit->setText(spec.caption());
+        edit->setAlignment(alignmentOf(spec.align));
+        if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
+        edit->setReadOnly(spec.has(ReadOnly));
+        widget = edit;
+        break;
+    }
+    case ControlKind::TextArea: {
+        auto* area = new QPlainTextEdit(parent);
+        area->setPlainText(spec.caption());
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setTabChangesFocus(true);
+        area->setReadOnly(spec.has(ReadOnly));
+        widget = area;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(spec.items());
+        combo->setCurrentIndex(0);
+        if (!spec.has(AutoComplete)) combo->setCompleter(nullptr);
+        widget = combo;
+        break;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(spec.caption(), parent);
+        button->setAutoDefault(false);
+        widget = button;
+        break;
+    }
+    case ControlKind::ImageButton: {
+        auto* button = new PictureButton(parent);
+        const QString name = spec.objectName();
+        using namespace app::pictures;
+        if (name == QLatin1String("BevelButtonExport")) {
+            button->setPictures(Export_Icon(), Export_Icon(), Export_Icon_gedrueckt(), Export_Icon_gedrueckt());
+        } else if (name == QLatin1String("BevelButtonShow")) {
+            button->setPictures(ShowIcon(), ShowIcon(), ShowIcon(), ShowIcon());
+        } else {
+            button->setPictures(suchen(), nullptr, nullptr, nullptr);
+        }
+        widget = button;
+        break;
+    }
+    case ControlKind::CheckBox: widget = new QCheckBox(spec.caption(), parent); break;
+    case ControlKind::Rectangle: {
+        auto* swatch = new ColourSwatch(parent);
+        swatch->setFillColour(QColor(QRgb(spec.colour)));
+        widget = swatch;
+        break;
+    }
+    }
+
+    widget->setObjectName(spec.objectName());
+    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    if (fontGroup(spec.kind) != FontGroup::None) widget->setFont(layoutFont);
+    if (*spec.toolTip) widget->setToolTip(QString::fromUtf8(spec.toolTip));
+    widget->setEnabled(!spec.has(Disabled));
+    widget->setHidden(spec.has(Hidden));
+    if (spec.kind != ControlKind::Label) {
+        const bool clickable = spec.kind != ControlKind::Rectangle;
+        widget->setFocusPolicy(spec.has(TabStop) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
+    }
+    return widget;
+}
+
+void CalculatorWindow::setUpTabOrder(const std::vector<ControlSpec>& specs) {
+    // Tab stops in ascending tab index; labels take no focus, and the one
+    // grid cell that is a tab stop (index -1) comes last.
+    std::vector<const ControlSpec*> stops;
+    for (const ControlSpec& spec : specs) {
+        if (spec.has(control_flag::TabStop) && spec.kind != ControlKind::Label) stops.push_back(&spec);
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const ControlSpec* a, const ControlSpec* b) {
+        const int ta = a->tabIndex < 0 ? INT_MAX : a->tabIndex;
+        const int tb = b->tabIndex < 0 ? INT_MAX : b->tabIndex;
+        return ta < tb;
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(byName_.value(stops[i - 1]->objectName()), byName_.value(stops[i]->objectName()));
+}
+
+// ---- Event bindings ------------------------------------------------------------
+
+void CalculatorWindow::bind(const QString& controlName, Event event, Handler handler) {
+    QWidget* widget = control(controlName);
+    Q_ASSERT(widget);
+    if (!widget) return;
+    switch (event) {
+    case Event::GotFocus:
+    case Event::LostFocus:
+    case Event::KeyDown:
+    case Event::KeyUp:
+    case Event::MouseDown:
+    case Event::MouseUp:
+    case Event::Open:
+        if (!filtered_.contains(widget) && event != Event::Open) widget->installEventFilter(this);
+        filtered_[widget].append({event, std::move(handler)});
+        break;
+    case Event::Action:
+    case Event::Change:
+    case Event::SelectionChange:
+    case Event::TextChanged: connectSignal(widget, event, handler); break;
+    }
+}
+
+void CalculatorWindow::connectSignal(QWidget* widget, Event event, const Handler& handler) {
+    auto run = [this, handler] {
+        try {
+            handler(QString());
+        } catch (const std::exception& e) {
+            platform::messageBox(this, errorText(e));
+        }
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, run);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (event == Event::Change) connect(combo, &QComboBox::activated, this, run);
+        if (event == Event::SelectionChange) connect(combo, &QComboBox::currentIndexChanged, this, run);
+        if (event == Event::TextChanged) connect(combo, &QComboBox::currentTextChanged, this, run);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textChanged, this, run);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
+        connect(area, &QPlainTextEdit::textChanged, this, run);
+    }
+}
+
+void CalculatorWindow::bindEvents() {
+    const auto call = [this](void (CalculatorWindow::*method)()) {
+        return [this, method](const QString&) {
+            (this->*method)();
+            return false;
+        };
+    };
+    const auto callKey = [this](bool (CalculatorWindow::*method)(const QString&)) {
+        return [this, method](const QString& key) { return (this->*method)(key); };
+    };
+    const auto callKeyUp = [this](void (CalculatorWindow::*method)(const QString&)) {
+        return [this, method](const QString& key) {
+            (this->*method)(key);
+            return false;
+        };
+    };
+    const auto on = [this](const char* name, Event event, Handler handler) {
+        bind(QString::fromUtf8(name), event, std::move(handler));
+    };
+
+    on("AusrechnenButton", Event::Action, call(&CalculatorWindow::AusrechnenButton_Action));
+    on("LabelPreisTotal", Event::Open, call(&CalculatorWindow::LabelPreisTotal_Open));
+    on("LabelProzentAnzeige", Event::Open, call(&CalculatorWindow::LabelProzentAnzeige_Open));
+
+    for (const AccessoryField& field : kAccessoryFields) {
+        const QString name = field.name();
+        bind(name, Event::MouseDown, [this, &field](const QString&) { return CountField_MouseDown(field); });
+        bind(name, Event::KeyDown, [this, &field](const QString& key) { return CountField_KeyDown(field, key); });
+        if (name == kLeftOutField) {
+            bind(name, Event::GotFocus, call(&CalculatorWindow::TextFieldAbzug750_350Ist_GotFocus));
+        } else {
+            bind(name, Event::LostFocus, [this, &field](const QString&) {
+                CountField_LostFocus(field);
+                return false;
+            });
+        }
+    }
+
+    on("TextFieldAnzahlMöbel", Event::LostFocus, call(&CalculatorWindow::TextFieldAnzahlMöbel_LostFocus));
+
+    on("TextFieldDatum", Event::Open, call(&CalculatorWindow::TextFieldDatum_Open));
+    on("TextFieldDatum", Event::LostFocus, call(&CalculatorWindow::TextFieldDatum_LostFocus));
+    on("TextFieldDatum", Event::GotFocus, call(&CalculatorWindow::TextFieldDatum_GotFocus));
+    on("TextFieldDatum", Event::KeyDown, callKey(&CalculatorWindow::TextFieldDatum_KeyDown));
+    on("TextFieldDatum", Event::MouseDown, [this](const QString&) { return TextFieldDatum_MouseDown(); });
+    on("TextFieldDatum", Event::MouseUp, call(&CalculatorWindow::TextFieldDatum_MouseUp));
+
+    on("TextFieldProzentEingabe", Event::KeyDown, callKey(&CalculatorWindow::TextFieldProzentEingabe_KeyDown));
+    on("TextFieldProzentEingabe", Event::LostFocus, call(&CalculatorWindow::TextFieldProzentEingabe_LostFocus));
+
+    on("PushButtonLöschen", Event::Action, call(&CalculatorWindow::PushButtonLöschen_Action));
+    on("PushButtonLöschen", Event::LostFocus, call(&CalculatorWindow::PushButtonLöschen_LostFocus));
+    on("CheckBoxLenkrolleWeich", Event::Action, call(&CalculatorWindow::CheckBoxLenkrolleWeich_Action));
+    on("CheckBoxLenkrolleHart", Event::Action, call(&CalculatorWindow::CheckBoxLenkrolleHart_Action));
+    on("PushButtonDrucken", Event::Action, call(&CalculatorWindow::PushButtonDrucken_Action));
+
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            const QString name = cellName(row, column);
+            bind(name, Event::Open, [this, row, column](const QString&) {
+                ComboBoxHochBreit_Open(row, column);
+                return false;
+            });
+            bind(name, Event::Change, [this, row, column](const QString&) {
+                ComboBoxHochBreit_Change(row, column);
+                return false;
+            });
+        }
+    }
+    on("combobox1Hoch1breit", Event::TextChanged, call(&CalculatorWindow::combobox1Hoch1breit_TextChanged));
+
+    on("ComboBoxFarbe", Event::TextChanged, call(&CalculatorWindow::ComboBoxFarbe_TextChanged));
+    on("ComboBoxFarbe", Event::KeyDown, callKey(&CalculatorWindow::ComboBoxFarbe_KeyDown));
+    on("ComboBoxFarbe", Event::LostFocus, call(&CalculatorWindow::ComboBoxFarbe_LostFocus));
+    on("ComboBoxFarbe", Event::Change, call(&CalculatorWindow::ComboBoxFarbe_TextChanged));
+
+    for (int row = 1; row <= kRows; ++row) {
+        bind(rowSelectorName(row), Event::Open, [this, row](const QString&) {
+            ComboBoxHoch_Open(row);
+            return false;
+        });
+        if (row >= 2) {
+            bind(rowSelectorName(row), Event::Change, [this, row](const QString&) {
+                ComboBoxHoch_Change(row);
+                return false;
+            });
+        }
+    }
+    for (int column = 1; column <= kColumns; ++column) {
+        bind(columnSelectorName(column), Event::Open, [this, column](const QString&) {
+            ComboBoxBreit_Open(column);
+            return false;
+        });
+        if (column >= 2) {
+            bind(columnSelectorName(column), Event::Change, [this, column](const QString&) {
+                ComboBoxBreit_Change(column);
+                return false;
+            });
+        }
+    }
+
+    on("TextFieldTelefon", Event::Open, call(&CalculatorWindow::TextFieldTelefon_Open));
+    on("TextFieldTelefon", Event::LostFocus, call(&CalculatorWindow::TextFieldTelefon_LostFocus));
+    on("TextFieldTelefon", Event::GotFocus, call(&CalculatorWindow::TextFieldTelefon_GotFocus));
+    on("TextFieldTelefon", Event::KeyUp, callKeyUp(&CalculatorWindow::TextFieldTelefon_KeyUp));
+    on("TextFieldTelefon", Event::KeyDown, callKey(&CalculatorWindow::TextFieldTelefon_KeyDown));
+    on("TextFieldAdresse", Event::Open, call(&CalculatorWindow::TextFieldAdresse_Open));
+    on("TextFieldOrt", Event::Open, call(&CalculatorWindow::TextFieldOrt_Open));
+    on("TextFieldPostleitzahl", Event::Open, call(&CalculatorWindow::TextFieldPostleitzahl_Open));
+    on("TextFieldEmail", Event::Open, call(&CalculatorWindow::TextFieldEmail_Open));
+    on("TextFieldMoebelnummer", Event::Open, call(&CalculatorWindow::TextFieldMoebelnummer_Open));
+    on("TextFieldMoebelnummer", Event::TextChanged, call(&CalculatorWindow::TextFieldMoebelnummer_TextChange));
+
+    on("BevelButtonExport", Event::Action, call(&CalculatorWindow::BevelButtonExport_Action));
+
+    on("TextFieldKundenname", Event::Open, call(&CalculatorWindow::TextFieldKundenname_Open));
+    on("TextFieldKundenname", Event::GotFocus, call(&CalculatorWindow::TextFieldKundenname_GotFocus));
+    on("TextFieldKundenname", Event::LostFocus, call(&CalculatorWindow::TextFieldKundenname_LostFocus));
+    on("TextFieldKundenname", Event::TextChanged, call(&CalculatorWindow::TextFieldKundenname_TextChange));
+    on("BevelButtonAdresseSuchen", Event::Action, call(&CalculatorWindow::BevelButtonAdresseSuchen_Action));
+    on("TextFieldKunde", Event::Open, call(&CalculatorWindow::TextFieldKunde_Open));
+    on("TextFieldKunde", Event::TextChanged, call(&CalculatorWindow::TextFieldKunde_TextChange));
+
+    on("PopupMenuPreise", Event::SelectionChange, call(&CalculatorWindow::PopupMenuPreise_Change));
+    on("BevelButtonShow", Event::Action, call(&CalculatorWindow::BevelButtonShow_Action));
+    on("BevelButtonShow", Event::Open, call(&CalculatorWindow::BevelButtonShow_Open));
+}
+
+void CalculatorWindow::runOpenHandlers() {
+    // In creation order. An error here ends the window's construction and
+    // goes to whoever asked for the window.
+    for (QWidget* widget : std::as_const(controls_)) {
+        const auto it = filtered_.constFind(widget);
+        if (it == filtered_.constEnd()) continue;
+        for (const Binding& binding : *it) {
+            if (binding.event == Event::Open) binding.handler(QString());
+        }
+    }
+}
+
+bool CalculatorWindow::dispatch(QWidget* widget, Event event, const QString& key) {
+    const auto it = filtered_.constFind(widget);
+    if (it == filtered_.constEnd()) return false;
+    bool consumed = false;
+    const QList<Binding> bindings = *it;  // a handler may rebind nothing, but stay safe
+    for (const Binding& binding : bindings) {
+        if (binding.event != event) continue;
+        try {
+            consumed = binding.handler(key) || consumed;
+        } catch (const std::exception& e) {
+            platform::messageBox(this, errorText(e));
+        }
+    }
+    return consumed;
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !filtered_.contains(widget)) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+        // The field's own focus handling first, then the handler.
+        watched->event(event);
+        focused_ = widget;
+        dispatch(widget, Event::GotFocus);
+        return true;
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+        watched->event(event);
+        // A control that lost the focus before its gain was handled (the
+        // focus moved on at once) runs no focus-loss handler.
+        if (focused_ != widget) return true;
+        focused_ = nullptr;
+        dispatch(widget, Event::LostFocus);
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        lastKeyModifiers_ = keyEvent->modifiers();
+        return dispatch(widget, Event::KeyDown, MaskedLineEdit::keyText(keyEvent));
+    }
+    case QEvent::KeyRelease: {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        lastKeyModifiers_ = keyEvent->modifiers();
+        dispatch(widget, Event::KeyUp, MaskedLineEdit::keyText(keyEvent));
+        return false;
+    }
+    case QEvent::MouseButtonPress: return dispatch(widget, Event::MouseDown);
+    case QEvent::MouseButtonRelease:
+        watched->event(event);
+        dispatch(widget, Event::MouseUp);
+        return true;
+    default: break;
+    }
+    return false;
+}
+
+void CalculatorWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
+    Event_Close();
+    // The next request makes a new window, even before this one is deleted.
+    if (openWindows()[int(role_)] == this) openWindows()[int(role_)] = nullptr;
+}
+
+// ---- Controls ----------------------------------------------------------------------
+
+QWidget* CalculatorWindow::control(const QString& name) const { return byName_.value(name); }
+QLabel* CalculatorWindow::label(const QString& name) const { return qobject_cast<QLabel*>(control(name)); }
+QLineEdit* CalculatorWindow::textField(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
+QPlainTextEdit* CalculatorWindow::textArea(const QString& name) const {
+    return qobject_cast<QPlainTextEdit*>(control(name));
+}
+QComboBox* CalculatorWindow::comboBox(const QString& name) const { return qobject_cast<QComboBox*>(control(name)); }
+QCheckBox* CalculatorWindow::checkBox(const QString& name) const { return qobject_cast<QCheckBox*>(control(name)); }
+QPushButton* CalculatorWindow::pushButton(const QString& name) const {
+    return qobject_cast<QPushButton*>(control(name));
+}
+QAbstractButton* CalculatorWindow::imageButton(const QString& name) const {
+    return dynamic_cast<PictureButton*>(control(name));
+}
+ColourSwatch* CalculatorWindow::rectangle(const QString& name) const {
+    return dynamic_cast<ColourSwatch*>(control(name));
+}
+
+QLabel* CalculatorWindow::LabelInhaltePreis(int index) const {
+    return index == 0 ? label(QStringLiteral("LabelInhaltePreis")) : nullptr;
+}
+
+QLabel* CalculatorWindow::LabelInhalte1Anzahl(int index) const {
+    return index == 1 ? label(QStringLiteral("LabelInhalte1Anzahl")) : nullptr;
+}
+
+QString CalculatorWindow::text(const QString& name) const {
+    QWidget* widget = control(name);
+    if (auto* l = qobject_cast<QLabel*>(widget)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(widget)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(widget)) return c->currentText();
+    if (auto* b = qobject_cast<QAbstractButton*>(widget)) return b->text();
+    if (qobject_cast<QPlainTextEdit*>(widget)) return customerName();
+    return QString();
+}
+
+void CalculatorWindow::setText(const QString& name, const QString& value) {
+    QWidget* widget = control(name);
+    if (auto* l = qobject_cast<QLabel*>(widget)) {
+        l->setText(value);
+    } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        e->setText(value);
+    } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
+        const int index = c->findText(value);
+        if (index >= 0) {
+            c->setCurrentIndex(index);
+        } else {
+            c->setEditText(value);
+        }
+    } else if (qobject_cast<QPlainTextEdit*>(widget)) {
+        setCustomerName(value);
+    }
+}
+
+QString CalculatorWindow::customerName() const {
+    QString name = textArea(QStringLiteral("TextFieldKundenname"))->toPlainText();
+    name.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return name;
+}
+
+void CalculatorWindow::setCustomerName(const QString& name) {
+    QString plain = name;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    textArea(QStringLiteral("TextFieldKundenname"))->setPlainText(plain);
+}
+
+void CalculatorWindow::selectAll(const QString& fieldName) {
+    if (QLineEdit* field = textField(fieldName)) field->setSelection(0, int(field->text().size()));
+}
+
+bool CalculatorWindow::firstCellBlank() const {
+    return comboBox(cellName(1, 1))->currentText().trimmed().isEmpty();
+}
+
+void CalculatorWindow::withdrawShowButton() {
+    QWidget* show = control(QStringLiteral("BevelButtonShow"));
+    show->setEnabled(false);
+    show->setVisible(false);
+}
+
+// ---- Grid ------------------------------------------------------------------------
+
+GridTexts CalculatorWindow::gridTexts() const {
+    GridTexts grid;
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) grid.cell(row, column) = comboBox(cellName(row, column))->currentText();
+        grid.rowHeight(row) = comboBox(rowSelectorName(row))->currentText();
+    }
+    for (int column = 1; column <= kColumns; ++column)
+        grid.columnWidth(column) = comboBox(columnSelectorName(column))->currentText();
+    return grid;
+}
+
+void CalculatorWindow::setGridTexts(const GridTexts& grid) {
+    const auto put = [](QComboBox* combo, const QString& value) {
+        const QSignalBlocker blocker(combo);
+        const int index = combo->findText(value);
+        if (index >= 0) {
+            combo->setCurrentIndex(index);
+        } else {
+            combo->setEditText(value);
+        }
+    };
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) put(comboBox(cellName(row, column)), grid.cell(row, column));
+        put(comboBox(rowSelectorName(row)), grid.rowHeight(row));
+    }
+    for (int column = 1; column <= kColumns; ++column) put(comboBox(columnSelectorName(column)), grid.columnWidth(column));
+}
+
+bool CalculatorWindow::chooseEntry(const QString& comboName, const QString& entry) {
+    QComboBox* combo = comboBox(comboName);
+    if (!combo) return false;
+    const int index = combo->findText(entry);
+    if (index < 0) return false;
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+    Q_EMIT combo->textActivated(entry);
+    return true;
+}
+
+void CalculatorWindow::Push() { pushButton(QStringLiteral("AusrechnenButton"))->click(); }
+
+bool CalculatorWindow::readFurnitureNumber() {
+    const QString path = app::globals().MoebelnummerPfad;
+    if (path.isEmpty()) return false;  // no counter file set up: nothing to read
+    QString error;
+    const std::optional<std::int64_t> number = core::readCounterFile(path, &error);
+    if (!number) {
+        platform::messageBox(this, fehler(error));
+        return false;
+    }
+    textField(QStringLiteral("TextFieldMoebelnummer"))->setText(core::formatCount(*number));
+    return true;
+}
+
+// ---- Handlers: command area and totals ----------------------------------------------
+
+void CalculatorWindow::AusrechnenButton_Action() {
+    // The calculation: grid checks, counts, prices, totals (filled in later).
+}
+
+void CalculatorWindow::LabelPreisTotal_Open() { label(QStringLiteral("LabelPreisTotal"))->setText(QStringLiteral("0.00")); }
+
+void CalculatorWindow::LabelProzentAnzeige_Open() {
+    label(QStringLiteral("LabelProzentAnzeige"))->setText(QStringLiteral("0.00"));
+}
+
+void CalculatorWindow::PushButtonLöschen_Action() {
+    // Clearing the calculation (filled in later).
+}
+
+void CalculatorWindow::PushButtonLöschen_LostFocus() {
+    // Ends the clearing (filled in later).
+}
+
+void CalculatorWindow::CheckBoxLenkrolleWeich_Action() {
+    // Soft castors (filled in later).
+}
+
+void CalculatorWindow::CheckBoxLenkrolleHart_Action() {
+    // Hard castors (filled in later).
+}
+
+void CalculatorWindow::PushButtonDrucken_Action() {
+    // Printing the parts list (filled in later).
+}
+
+void CalculatorWindow::BevelButtonExport_Action() {
+    // Export to the order program (filled in later).
+}
+
+// ---- Handlers: accessory count fields ---------------------------------------------------
+
+void CalculatorWindow::showAccessoryWindow(const AccessoryField& field, bool withinWindow) {
+    // The accessory window of the field's kind and this window's role
+    // (field.windowClassFor(role())), shown within this window or plainly.
+    Q_EMIT accessoryWindowRequested(field.name(), withinWindow);
+}
+
+bool CalculatorWindow::CountField_MouseDown(const AccessoryField& field) {
+    QLineEdit* edit = textField(field.name());
+    if (!edit->isEnabled()) return false;
+    // The "Ist" window shows its 750x350 deduction window plainly on a click.
+    const bool plain = role_ == Role::Ist && field.name() == kLeftOutField;
+    showAccessoryWindow(field, !plain);
+    return false;
+}
+
+bool CalculatorWindow::CountField_KeyDown(const AccessoryField& field, const QString& key) {
+    QLineEdit* edit = textField(field.name());
+    if (!edit->isEnabled()) return false;
+    if (key != key::Return) return false;
+    showAccessoryWindow(field, true);
+    if (field.name() == kLeftOutField) pushButton(QStringLiteral("PushButtonLöschen"))->setFocus();
+    return false;
+}
+
+void CalculatorWindow::CountField_LostFocus(const AccessoryField& field) {
+    textField(field.name())->setText(core::formatCount(this->*field.count));
+}
+
+void CalculatorWindow::TextFieldAbzug750_350Ist_GotFocus() {
+    if (!app::globals().LöschenAktiv) selectAll(kLeftOutField);
+}
+
+// ---- Handlers: furniture count and percent ------------------------------------------------
+
+void CalculatorWindow::TextFieldAnzahlMöbel_LostFocus() {
+    QLineEdit* count = textField(QStringLiteral("TextFieldAnzahlMöbel"));
+    if (furnitureCountBelowOne(count->text())) {
+        count->setText(QStringLiteral("1"));
+        count->setSelection(0, 1);
+        count->setFocus();
+        return;
+    }
+    if (firstCellBlank()) {
+        comboBox(cellName(1, 1))->setFocus();
+        return;
+    }
+    Push();
+    pushButton(QStringLiteral("AusrechnenButton"))->setFocus();
+}
+
+bool CalculatorWindow::TextFieldProzentEingabe_KeyDown(const QString& key) {
+    if (key != key::Return) return false;
+    Push();
+    textField(QStringLiteral("TextFieldProzentEingabe"))->setFocus();
+    selectAll(QStringLiteral("TextFieldProzentEingabe"));
+    return false;
+}
+
+void CalculatorWindow::TextFieldProzentEingabe_LostFocus() {
+    if (firstCellBlank()) {
+        comboBox(cellName(1, 1))->setFocus();
+        return;
+    }
+    Push();
+}
+
+// ---- Handlers: date field ---------------------------------------------------------------------
+
+void CalculatorWindow::TextFieldDatum_Open() {
+    if (role_ != Role::Ist) {
+        copyFromIst(QStringLiteral("TextFieldDatum"));
+        return;
+    }
+    textField(QStringLiteral("TextFieldDatum"))->setText(core::todayShortDate());
+}
+
+void CalculatorWindow::TextFieldDatum_GotFocus() {
+    TempStandardDate = text(QStringLiteral("TextFieldDatum"));
+    selectAll(QStringLiteral("TextFieldDatum"));
+}
+
+bool CalculatorWindow::TextFieldDatum_MouseDown() {
+    selectAll(QStringLiteral("TextFieldDatum"));
+    return false;
+}
+
+void CalculatorWindow::TextFieldDatum_MouseUp() { selectAll(QStringLiteral("TextFieldDatum")); }
+
+bool CalculatorWindow::TextFieldDatum_KeyDown(const QString& key) {
+    if (key != key::Return) return false;
+    QLineEdit* date = textField(QStringLiteral("TextFieldDatum"));
+    date->setText(completeDate(date->text(), StandardDate, QDate::currentDate().year()));
+    return false;
+}
+
+void CalculatorWindow::TextFieldDatum_LostFocus() {
+    QLineEdit* date = textField(QStringLiteral("TextFieldDatum"));
+    date->setText(completeDateOnLeave(date->text(), StandardDate, TempStandardDate, QDate::currentDate().year()));
+}
+
+// ---- Handlers: phone field ----------------------------------------------------------------------
+
+void CalculatorWindow::TextFieldTelefon_Open() {
+    if (role_ != Role::Ist) copyFromIst(QStringLiteral("TextFieldTelefon"));
+}
+
+void CalculatorWindow::TextFieldTelefon_GotFocus() {
+    auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    TextSelection state = phone->state();
+    phoneFocusGained(state);
+    phone->setState(state);
+}
+
+void CalculatorWindow::TextFieldTelefon_LostFocus() {
+    auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    TextSelection state = phone->state();
+    phoneFocusLost(state);
+    phone->setState(state);
+    comboBox(QStringLiteral("ComboBoxFarbe"))->setFocus();
+}
+
+bool CalculatorWindow::TextFieldTelefon_KeyDown(const QString& key) {
+    auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    TextSelection state = phone->state();
+    phoneKeyDown(state, key, app::globals().LöschTaste);
+    phone->setState(state);
+    return false;
+}
+
+void CalculatorWindow::TextFieldTelefon_KeyUp(const QString& key) {
+    auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    TextSelection state = phone->state();
+    const bool shiftAndControl = (lastKeyModifiers_ & Qt::ShiftModifier) && (lastKeyModifiers_ & Qt::ControlModifier);
+    phoneKeyUp(state, key, shiftAndControl, app::globals().LöschTaste);
+    phone->setState(state);
+}
+
+// ---- Handlers: header fields of the role windows --------------------------------------------
+
+void CalculatorWindow::copyFromIst(const QString& fieldName) {
+    CalculatorWindow* ist = instance(Role::Ist);
+    if (ist == this) return;
+    setText(fieldName, ist->text(fieldName));
+}
+
+void CalculatorWindow::TextFieldAdresse_Open() {
+    if (role_ != Role::Ist) copyFromIst(QStringLiteral("TextFieldAdresse"));
+}
+
+void CalculatorWindow::TextFieldOrt_Open() {
+    if (role_ != Role::Ist) copyFromIst(QStringLiteral("TextFieldOrt"));
+}
+
+void CalculatorWindow::TextFieldPostleitzahl_Open() {
+    if (role_ != Role::Ist) copyFromIst(QStringLiteral("TextFieldPostleitzahl"));
+}
+
+void CalculatorWindow::TextFieldEmail_Open() {
+    if (role_ != Role::Ist) copyFromIst(QStringLiteral("TextFieldEmail"));
+}
+
+// ---- Handlers: furniture number, price mode, show button -------------------------------------
+
+void CalculatorWindow::TextFieldMoebelnummer_Open() {
+    if (role_ != Role::Ist) {
+        copyFromIst(QStringLiteral("TextFieldMoebelnummer"));
+        return;
+    }
+    readFurnitureNumber();
+}
+
+void CalculatorWindow::TextFieldMoebelnummer_TextChange() {
+    // Every open calculator window, in this order; none is created here.
+    for (Role role : {Role::Ist, Role::Ist2, Role::Soll, Role::Soll2}) {
+        if (!openFlag(role)) continue;
+        if (CalculatorWindow* window = existing(role)) window->withdrawShowButton();
+    }
+}
+
+void CalculatorWindow::PopupMenuPreise_Change() { withdrawShowButton(); }
+
+void CalculatorWindow::BevelButtonShow_Open() {
+    QWidget* show = control(QStringLiteral("BevelButtonShow"));
+    show->setVisible(false);
+    show->setEnabled(false);
+}
+
+void CalculatorWindow::BevelButtonShow_Action() {
+    const QString folder = app::globals().DokumentePfad;
+    const QString path = partsListPath(folder, text(QStringLiteral("TextFieldKunde")),
+                                       text(QStringLiteral("TextFieldMoebelnummer")));
+    if (!core::isInsideFolder(path, folder)) {
+        platform::messageBox(this, fehler(QStringLiteral("Die Stückliste liegt nicht im Dokumenten-Ordner: %1").arg(path)));
+        return;
+    }
+    if (!platform::ui().launch(QUrl::fromLocalFile(path)))
+        platform::messageBox(this, fehler(QStringLiteral("Die Stückliste %1 kann nicht geöffnet werden.").arg(path)));
+}
+
+// ---- Handlers: customer name and address search -------------------------------------------------
+
+void CalculatorWindow::TextFieldKundenname_Open() {
+    if (role_ != Role::Ist) copyFromIst(QStringLiteral("TextFieldKundenname"));
+}
+
+void CalculatorWindow::TextFieldKundenname_GotFocus() {
+    app::globals().KundennameAlt = customerName();
+    control(QStringLiteral("TextFieldAdresse"))->setVisible(false);
+    QWidget* name = control(QStringLiteral("TextFieldKundenname"));
+    name->resize(name->width(), 47);
+}
+
+void CalculatorWindow::TextFieldKundenname_LostFocus() {
+    QPlainTextEdit* name = textArea(QStringLiteral("TextFieldKundenname"));
+    QLineEdit* address = textField(QStringLiteral("TextFieldAdresse"));
+    if (role_ == Role::Ist) {
+        QTextCursor cursor = name->textCursor();
+        cursor.setPosition(0);
+        name->setTextCursor(cursor);
+    }
+    address->setVisible(true);
+    name->resize(name->width(), 22);
+    if (role_ == Role::Ist) textField(QStringLiteral("TextFieldKunde"))->setText(customerName());
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) address->setFocus();
+}
+
+void CalculatorWindow::TextFieldKundenname_TextChange() {
+    const bool offer = customerName() == app::globals().KundennameAlt && isView;
+    QWidget* show = control(QStringLiteral("BevelButtonShow"));
+    show->setEnabled(offer);
+    show->setVisible(offer);
+}
+
+void CalculatorWindow::TextFieldKunde_Open() {
+    // The hidden field keeps the first line of the customer name; its own
+    // change (made here) runs this again, which is ignored.
+    if (copyingCustomerLine_) return;
+    copyingCustomerLine_ = true;
+    textField(QStringLiteral("TextFieldKunde"))->setText(firstLine(customerName()));
+    copyingCustomerLine_ = false;
+}
+
+void CalculatorWindow::BevelButtonAdresseSuchen_Action() {
+    app::globals().AufrufendesFenster = className();
+    QPlainTextEdit* name = textArea(QStringLiteral("TextFieldKundenname"));
+    const QString line = firstLine(customerName());
+    QTextCursor cursor = name->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(int(line.size()), QTextCursor::KeepAnchor);
+    name->setTextCursor(cursor);
+    // The customer file (closed if open, shown anew within this window) lists
+    // the customers that match the first line of the name.
+    Q_EMIT customerSearchRequested(line);
+}
+
+// ---- Handlers: grid -------------------------------------------------------------------------------
+
+void CalculatorWindow::ComboBoxHochBreit_Open(int row, int column) {
+    comboBox(cellName(row, column))->addItems(cellContents(row));
+}
+
+void CalculatorWindow::ComboBoxHochBreit_Change(int row, int column) {
+    // The cell change rule (filled in later).
+    Q_UNUSED(row);
+    Q_UNUSED(column);
+}
+
+void CalculatorWindow::combobox1Hoch1breit_TextChanged() {
+    // Print availability follows the first cell (filled in later).
+}
+
+void CalculatorWindow::ComboBoxHoch_Open(int row) {
+    QComboBox* selector = comboBox(rowSelectorName(row));
+    if (row == 1) {
+        selector->addItem(QStringLiteral("250er"));
+    } else {
+        selector->addItems(rowHeightItems());
+    }
+}
+
+void CalculatorWindow::ComboBoxHoch_Change(int row) {
+    // Row height rule (filled in later).
+    Q_UNUSED(row);
+}
+
+void CalculatorWindow::ComboBoxBreit_Open(int column) {
+    QComboBox* selector = comboBox(columnSelectorName(column));
+    if (column == 1) {
+        selector->addItem(QStringLiteral("500er"));
+    } else {
+        selector->addItems(columnWidthItems());
+    }
+}
+
+void CalculatorWindow::ComboBoxBreit_Change(int column) {
+    // Column width rule (filled in later).
+    Q_UNUSED(column);
+}
+
+void CalculatorWindow::ComboBoxFarbe_TextChanged() {
+    // Swatch colour of the chosen colour (filled in later).
+}
+
+bool CalculatorWindow::ComboBoxFarbe_KeyDown(const QString&) {
+    // Swatch colour while typing (filled in later).
+    return false;
+}
+
+void CalculatorWindow::ComboBoxFarbe_LostFocus() {
+    // Back to the first cell while it is blank (filled in later).
+}
+
+// ---- Window events ------------------------------------------------------------------------------
+
+void CalculatorWindow::Event_Open() {
+    // A role window's opening ends with the normal cursor as well, so that a
+    // window created without being shown leaves no wait cursor behind.
+    std::optional<platform::WaitCursor> wait;
+    if (role_ != Role::Ist) wait.emplace();
+    openFlag(role_) = true;
+    comboBox(QStringLiteral("ComboBoxFarbe"))->addItems(colourNames());
+    control(QStringLiteral("TextFieldKundenname"))->setFocus();
+    // Still to come: the "Ist" window repairs the line breaks of the stored
+    // customer names, and every window closes an open customer file.
+    if (role_ == Role::Ist) platform::showNormalCursor();
+    if (!app::globals().DifferenzlisteOffen) SchriftenAnpassen();
+    if (role_ == Role::Ist && app::globals().SplashFenster) app::globals().SplashFenster->setVisible(false);
+}
+
+void CalculatorWindow::Event_Activate() {
+    app::globals().AktivesFenster = className();
+    openFlag(role_) = true;
+    label(QStringLiteral("LabelMwStProzentAktuell"))
+        ->setText(QStringLiteral("MwSt. ") + app::globals().MwStProzent + QStringLiteral("%"));
+    platform::showNormalCursor();
+}
+
+void CalculatorWindow::Event_Close() {
+    openFlag(role_) = false;
+    // Still to come: closing the "Ist" window ends the program.
+}
+
+// ---- Menu handlers ---------------------------------------------------------------------------------
+// The commands are filled in with the file menu, the role windows and the
+// list windows; until then a handler reports that it did not act, so that
+// the application's own handler of the entry (if any) runs.
+
+bool CalculatorWindow::_DateiSpeichernUnter_Action() { return false; }
+bool CalculatorWindow::_DateiÖffnen_Action() { return false; }
+bool CalculatorWindow::_DateiDifferenzliste_Action() { return false; }
+bool CalculatorWindow::_DateiOrvik_Zenrech_Action() { return false; }
+bool CalculatorWindow::_DateiOrvik_ZenrechSoll_Action() { return false; }
+bool CalculatorWindow::_DateiOrvik_ZenrechIst2_Action() { return false; }
+bool CalculatorWindow::_DateiOrvik_ZenrechSoll2_Action() { return false; }
+bool CalculatorWindow::_DateiPreisliste_Action() { return false; }
+bool CalculatorWindow::_BearbeitenAllesAuswählen_Action() { return false; }
+bool CalculatorWindow::_BearbeitenEinfügen_Action() { return false; }
+bool CalculatorWindow::_BearbeitenKopieren_Action() { return false; }
+bool CalculatorWindow::_DateiKundenkartei_Action() { return false; }
+bool CalculatorWindow::_DateiQuittungen_Action() { return false; }
+bool CalculatorWindow::_DateiRechnungen_Action() { return false; }
+bool CalculatorWindow::_DateiEinstellungen_Action(int) { return false; }
+bool CalculatorWindow::_DateiAuftragsverwaltung_Action() { return false; }
+bool CalculatorWindow::_DateiLagerliste_Action() { return false; }
+bool CalculatorWindow::_DateiBeenden_Action() { return false; }
+bool CalculatorWindow::_TutorialsItem_Action() { return false; }
+bool CalculatorWindow::_DateiSchliessen_Action() { return false; }
+
+namespace {
+
+using MenuMethod = bool (CalculatorWindow::*)();
+
+struct MenuEntry {
+    const char* name;
+    MenuMethod method;  // nullptr: the one that takes the entry's index
+};
+
+constexpr MenuEntry kEdit[] = {{"BearbeitenAllesAuswählen", &CalculatorWindow::_BearbeitenAllesAuswählen_Action},
+                               {"BearbeitenEinfügen", &CalculatorWindow::_BearbeitenEinfügen_Action},
+                               {"BearbeitenKopieren", &CalculatorWindow::_BearbeitenKopieren_Action}};
+
+std::vector<MenuEntry> menuEntries(Role role) {
+    const MenuEntry save{"DateiSpeichernUnter", &CalculatorWindow::_DateiSpeichernUnter_Action};
+    const MenuEntry open{"DateiÖffnen", &CalculatorWindow::_DateiÖffnen_Action};
+    const MenuEntry difference{"DateiDifferenzliste", &CalculatorWindow::_DateiDifferenzliste_Action};
+    const MenuEntry ist{"DateiOrvik_Zenrech", &CalculatorWindow::_DateiOrvik_Zenrech_Action};
+    const MenuEntry soll{"DateiOrvik_ZenrechSoll", &CalculatorWindow::_DateiOrvik_ZenrechSoll_Action};
+    const MenuEntry ist2{"DateiOrvik_ZenrechIst2", &CalculatorWindow::_DateiOrvik_ZenrechIst2_Action};
+    const MenuEntry soll2{"DateiOrvik_ZenrechSoll2", &CalculatorWindow::_DateiOrvik_ZenrechSoll2_Action};
+    const MenuEntry close{"DateiSchliessen", &CalculatorWindow::_DateiSchliessen_Action};
+    const auto withEdit = [](std::vector<MenuEntry> entries, std::vector<MenuEntry> after) {
+        entries.insert(entries.end(), std::begin(kEdit), std::end(kEdit));
+        entries.insert(entries.end(), after.begin(), after.end());
+        return entries;
+    };
+    switch (role) {
+    case Role::Ist:
+        return withEdit({save, open, difference, soll, ist2, soll2,
+                         {"DateiPreisliste", &CalculatorWindow::_DateiPreisliste_Action}},
+                        {{"DateiKundenkartei", &CalculatorWindow::_DateiKundenkartei_Action},
+                         {"DateiQuittungen", &CalculatorWindow::_DateiQuittungen_Action},
+                         {"DateiRechnungen", &CalculatorWindow::_DateiRechnungen_Action},
+                         {"DateiEinstellungen", nullptr},
+                         {"DateiAuftragsverwaltung", &CalculatorWindow::_DateiAuftragsverwaltung_Action},
+                         {"DateiLagerliste", &CalculatorWindow::_DateiLagerliste_Action},
+                         {"DateiBeenden", &CalculatorWindow::_DateiBeenden_Action},
+                         {"TutorialsItem", &CalculatorWindow::_TutorialsItem_Action}});
+    case Role::Soll: return withEdit({save, open, difference, ist, ist2, soll2}, {close});
+    case Role::Ist2: return withEdit({save, open, difference}, {close, soll, ist, soll2});
+    case Role::Soll2: return withEdit({save, open, difference, ist, ist2, soll}, {close});
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList CalculatorWindow::menuHandlerNames() const {
+    QStringList names;
+    for (const MenuEntry& entry : menuEntries(role_)) names << QString::fromUtf8(entry.name);
+    return names;
+}
+
+void CalculatorWindow::registerMenuHandlers() {
+    app::MenuHandlers handlers;
+    for (const MenuEntry& entry : menuEntries(role_)) {
+        const MenuMethod method = entry.method;
+        handlers.insert(QString::fromUtf8(entry.name), [this, method](int index) {
+            try {
+                return method ? (this->*method)() : _DateiEinstellungen_Action(index);
+            } catch (const std::exception& e) {
+                platform::messageBox(this, errorText(e));
+                return true;
+            }
+        });
+    }
+    app::installMenuBar(this, frameOf(role_).menuBar, handlers);
+}
+
+// ---- Own methods -------------------------------------------------------------------------------------
+
+void CalculatorWindow::Massen() {
+    // Outer dimensions (filled in with the calculation).
+}
+
+void CalculatorWindow::WarnungAusziehtüren5Hoch() {
+    // Warning against pull-out doors in row 5 (filled in with the calculation).
+}
+
+void CalculatorWindow::MöbelInfo() {
+    // Description of the cabinet (filled in with the calculation).
+}
+
+void CalculatorWindow::ResetMatrix() {
+    // Resets the deduction fields, counts and flags (filled in with clearing).
+}
+
+bool CalculatorWindow::ToBoolean(const QString& text) { return text != QLatin1String("False"); }
+
+bool CalculatorWindow::DBError() {
+    // Reports an error of the window's database (filled in later).
+    return false;
+}
+
+void CalculatorWindow::SchriftenAnpassen() {
+    const app::Globals& g = app::globals();
+    const QColor textFieldColour = g.SchriftfarbeTextField;
+    const QColor labelColour = g.SchriftfarbeLabel;
+    const auto font = [](const QString& name, std::int64_t size, bool bold) {
+        return platform::makeFont(name, int(size), bold);
+    };
+    for (QWidget* widget : std::as_const(controls_)) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
+            setTextColour(widget, QPalette::Text, textFieldColour);
+            widget->setFont(font(g.SchriftartTextField, g.SchriftgrösseTextField, g.FettTextField));
+        } else if (qobject_cast<QLabel*>(widget)) {
+            setTextColour(widget, QPalette::WindowText, labelColour);
+            widget->setFont(font(g.SchriftartLabel, g.SchriftgrösseLabel, g.FettLabel));
+        } else if (qobject_cast<QCheckBox*>(widget)) {
+            widget->setFont(font(g.SchriftartLabel, g.SchriftgrösseLabel, widget->font().bold()));
+        } else if (qobject_cast<QPushButton*>(widget)) {
+            widget->setFont(font(g.SchriftartPushButton, g.SchriftgrössePushButton, g.FettPushButton));
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            combo->setFont(font(g.SchriftartComboBox, g.SchriftgrösseComboBox, g.FettComboBox));
+            if (QLineEdit* edit = combo->lineEdit()) {
+                edit->deselect();
+                edit->setCursorPosition(0);
+            }
+        }
+    }
+    setTextColour(control(QStringLiteral("LabelPreisTotal")), QPalette::WindowText, QColor(60, 60, 255));
+    setTextColour(control(QStringLiteral("LabelProzentAnzeige")), QPalette::WindowText, QColor(0, 128, 0));
+    setTextColour(control(QStringLiteral("TextFieldProzentEingabe")), QPalette::Text, QColor(0, 128, 0));
 }
 
 }  // namespace calc

@@ -1,0 +1,85 @@
+// The splash window: the start-up picture with one progress line. Its timer
+// starts the start-up work from the event loop: install the working databases
+// from their templates, bring the "Fonts" table in step with the installed
+// fonts, then open the "Ist" calculator window, which hides the splash window.
+//
+// The two pauses of the work (500 ms each) run on timers, so the event loop
+// keeps painting; the work runs once, never a second time inside itself.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "db/database.h"
+
+class QLabel;
+class QTimer;
+
+namespace app {
+
+class WindowSplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    WindowSplashScreen();
+    ~WindowSplashScreen() override;
+
+    QWidget* Canvas1() const { return canvas_; }
+    QLabel* LabelInfo() const { return labelInfo_; }
+    QTimer* Timer2() const { return timer2_; }
+
+    // Connection to the customer database, kept open once the work has made it.
+    std::unique_ptr<db::Database> DB;
+    bool isLoaded = false;   // the work has reached its end
+    bool isLoaded1 = false;  // the canvas has been painted once
+
+    // Where the work looks and what it uses; tests replace them.
+    struct Environment {
+        QString documentsFolder;                 // ends with "/": "<documents>/Orvik Zenrech/"
+        std::function<QStringList()> fontNames;  // the installed fonts
+        int pauseMs = 500;
+    };
+    void setEnvironment(Environment environment);
+    const Environment& environment() const { return env_; }
+
+    // Whether the start-up work has begun (it begins only once).
+    bool workStarted() const { return workStarted_; }
+
+    // The canvas paint: the start-up picture at (0, 0); the first paint arms
+    // the timer once more.
+    void Canvas1_Paint();
+    // The timer's action: starts the work unless it has begun already.
+    void Timer2_Action();
+
+Q_SIGNALS:
+    // A template database is missing or cannot be copied: the message has been
+    // shown and the program must end.
+    void quitRequested(int exitCode);
+    // The "Ist" calculator window has been shown.
+    void startUpFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void installDatabasesAndFonts();
+    void finish();
+    bool installDatabases();
+    void updateFontsTable();
+    void fail(const QString& message, int exitCode);
+
+    QWidget* canvas_ = nullptr;
+    QLabel* labelInfo_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    Environment env_;
+    bool workStarted_ = false;
+};
+
+// The splash window of this run, kept in SplashFenster; nullptr before.
+WindowSplashScreen* splashWindow();
+// Makes the splash window invisible (it is not closed). The "Ist" calculator
+// window calls this as the last step of opening; calling it again is harmless.
+void hideSplashWindow();
+
+}  // namespace app

@@ -1,0 +1,259 @@
+#include "calculator/fieldrules.h"
+
+#include <QDate>
+#include <algorithm>
+
+#include "core/dates.h"
+#include "core/filenames.h"
+#include "core/numbers.h"
+
+namespace calc {
+
+// ---- Date field ------------------------------------------------------------
+
+namespace {
+
+// The number of a piece of the entry: its leading decimal number, 0 when it
+// begins with none.
+int leadingNumber(const QString& piece) { return int(core::Val(piece)); }
+
+QString yearText(int year) { return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+QString completeDate(const QString& typed, const QString& fallback, int currentYear) {
+    QString t = typed;
+    if (t.count(QLatin1Char('.')) != 2) return fallback;
+
+    // Day: a one-digit day gets its leading zero.
+    const int p = t.indexOf(QLatin1Char('.')) + 1;  // position of the first point, from 1
+    QString dayPart;
+    if (p == 2) {
+        dayPart = QLatin1Char('0') + t.left(2);
+    } else if (p == 3) {
+        dayPart = t.left(3);
+    } else {
+        dayPart = fallback.left(3);
+    }
+    t = dayPart + t.mid(p);
+
+    // Month: the first point from position 4 on ends it.
+    const int found = t.indexOf(QLatin1Char('.'), 3);
+    const int q = found < 0 ? 0 : found + 1;
+    QString datePart = dayPart;
+    if (q == 5) {
+        datePart += QLatin1Char('0') + t.mid(3, 2);
+    } else if (q == 6) {
+        datePart += t.mid(3, 3);
+    } else {
+        datePart += fallback.mid(3, 3);
+    }
+    t = datePart + t.mid(q);
+
+    // Year: none gives the current one, two or three digits give "20" and
+    // the last two, four stay as typed.
+    if (t.size() == 6) t = datePart + yearText(currentYear);
+    if (t.size() == 8 || t.size() == 9) t = datePart + QStringLiteral("20") + t.right(2);
+    if (t.size() != 10) t = fallback;
+
+    if (leadingNumber(t.mid(0, 2)) > 31) t = fallback;
+    if (leadingNumber(t.mid(3, 2)) > 12) t = fallback;
+    // A date the calendar does not have (31.04., 00.05., letters) is refused
+    // like any other entry that cannot be completed.
+    if (t.size() == 10 && !core::parseShortDate(t).isValid()) t = fallback;
+    return t;
+}
+
+QString completeDateOnLeave(const QString& typed, const QString& fallback, const QString& focusText,
+                            int currentYear) {
+    const QString t = completeDate(typed, fallback, currentYear);
+    const QDate date = core::parseShortDate(t);
+    if (t.size() != 10 || !date.isValid()) return focusText;
+    return core::shortDate(date);
+}
+
+// ---- Text and selection ------------------------------------------------------
+
+void TextSelection::setStart(int value) {
+    start = std::clamp(value, 0, int(text.size()));
+    length = std::clamp(length, 0, int(text.size()) - start);
+}
+
+void TextSelection::setLength(int value) { length = std::clamp(value, 0, int(text.size()) - start); }
+
+// ---- Phone number field --------------------------------------------------------
+
+namespace {
+
+bool isDigitKey(const QString& key) { return key.size() == 1 && key[0] >= QLatin1Char('0') && key[0] <= QLatin1Char('9'); }
+
+void setText(TextSelection& field, const QString& text) {
+    field.text = text;
+    field.setStart(field.start);
+}
+
+// After a digit, Right or Down: one character selected, stepping over the
+// blank or ")" that follows, then over a "(".
+void stepForward(TextSelection& field) {
+    field.setLength(1);
+    if (field.selected() == QLatin1String(")") || field.selected() == QLatin1String(" "))
+        field.setStart(field.start + 1);
+    if (field.selected() == QLatin1String("(")) field.setStart(field.start + 1);
+}
+
+// After Left or Up: the character before the caret selected, stepping back
+// over the mask's fixed characters.
+void stepBack(TextSelection& field, bool atEndFlag) {
+    field.setStart(field.start - 1);
+    field.setLength(1);
+    const QString s = field.selected();
+    if (s == QLatin1String(")") || s == QLatin1String(" ")) {
+        field.setStart(field.start - 1);
+    } else if (s == QLatin1String("(")) {
+        field.setStart(field.start - 2);
+    } else if (s == QLatin1String("+")) {
+        field.setStart(field.start + 1);
+    } else if (atEndFlag) {
+        field.setStart(field.start + 1);
+    }
+}
+
+}  // namespace
+
+void phoneFocusGained(TextSelection& field) {
+    if (field.text.startsWith(QLatin1Char('0'))) setText(field, QStringLiteral("+41 (0)") + field.text.mid(1));
+    if (!field.text.contains(QLatin1Char('+'))) {
+        setText(field, QLatin1Char('+') + field.text);
+        field.length = 0;
+        field.setStart(int(field.text.size()));
+    }
+}
+
+void phoneFocusLost(TextSelection& field) {
+    if (field.text == QLatin1String("+")) setText(field, QString());
+    field.setLength(0);
+}
+
+void phoneKeyDown(TextSelection& field, const QString& key, bool& atEndFlag) {
+    if (isDigitKey(key)) {
+        field.setLength(1);
+        if (field.selected() == QLatin1String(" ") || field.selected() == QLatin1String("+"))
+            field.setStart(field.start + 1);
+        if (field.selected() == QLatin1String("(") || field.selected() == QLatin1String(")"))
+            field.setStart(field.start + 1);
+    }
+    if (key == key::Backspace) {
+        // Cut at the caret; when the character before the one left of the
+        // caret is a blank, keep a blank and put the caret in front of it.
+        const int s = field.start;
+        const QChar c = s >= 2 ? field.text.at(s - 2) : QChar();
+        setText(field, field.text.left(s));
+        field.setStart(int(field.text.size()));
+        if (c == QLatin1Char(' ')) {
+            setText(field, field.text + QLatin1Char(' '));
+            field.setStart(int(field.text.size()) - 1);
+        }
+    }
+    if (key == key::Delete) {
+        const int s = field.start;
+        const QChar c = s >= 1 ? field.text.at(s - 1) : QChar();
+        setText(field, field.text.left(s));
+        field.setStart(int(field.text.size()));
+        if (c == QLatin1Char(' ')) {
+            setText(field, field.text + QLatin1Char(' '));
+            field.setStart(int(field.text.size()));
+        }
+    }
+    if (field.text.isEmpty()) {
+        setText(field, QStringLiteral("+"));
+        field.setStart(1);
+    }
+    if (key == key::Left || key == key::Up) atEndFlag = field.start == field.text.size();
+}
+
+void phoneKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, bool atEndFlag) {
+    if (key == key::Space && shiftAndControl) {
+        const int s = field.start;
+        setText(field, field.text.left(s) + QChar(0x00A0) + field.text.mid(s));
+        field.setStart(s + 1);
+    }
+    if (isDigitKey(key) || key == key::Right || key == key::Down) stepForward(field);
+    if (key == key::Left || key == key::Up) stepBack(field, atEndFlag);
+    if (field.length <= 1) field.setLength(1);
+}
+
+bool applyMaskedKey(TextSelection& field, const QString& key, const QString& mask, int maxLength) {
+    const int end = int(field.text.size());
+    if (key == key::Left || key == key::Up) {
+        field.setStart(field.length > 0 ? field.start : field.start - 1);
+        field.length = 0;
+        return true;
+    }
+    if (key == key::Right || key == key::Down) {
+        const int caret = field.length > 0 ? field.start + field.length : field.start + 1;
+        field.length = 0;
+        field.setStart(caret);
+        return true;
+    }
+    if (key == key::Backspace || key == key::Delete) {
+        if (field.length == 0) {
+            if (key == key::Backspace && field.start > 0) {
+                field.text.remove(field.start - 1, 1);
+                field.setStart(field.start - 1);
+            } else if (key == key::Delete && field.start < end) {
+                field.text.remove(field.start, 1);
+            }
+        } else {
+            field.text.remove(field.start, field.length);
+            field.length = 0;
+        }
+        return true;
+    }
+    if (key.size() != 1 || key[0].category() == QChar::Other_Control) return false;
+
+    const QChar c = key[0];
+    const bool fixed = mask.contains(c) && c != QLatin1Char('#');
+    if (!c.isDigit() && !fixed) return true;  // refused: not a character of the mask
+    QString text = field.text;
+    int at = field.start;
+    text.remove(at, field.length);
+    if (at == text.size() && c.isDigit()) {
+        // Typing at the end: the fixed characters of the mask come first.
+        while (at < mask.size() && mask[at] != QLatin1Char('#')) {
+            text.insert(at, mask[at]);
+            ++at;
+        }
+    }
+    text.insert(at, c);
+    if (maxLength > 0 && text.size() > maxLength) return true;  // full: the key is refused
+    field.text = text;
+    field.length = 0;
+    field.setStart(at + 1);
+    return true;
+}
+
+// ---- Customer name, furniture count, parts list ----------------------------------
+
+QString firstLine(const QString& name) {
+    qsizetype end = name.size();
+    for (QChar breakChar : {QLatin1Char('\r'), QLatin1Char('\n')}) {
+        const qsizetype i = name.indexOf(breakChar);
+        if (i >= 0 && i < end) end = i;
+    }
+    return name.left(end);
+}
+
+bool furnitureCountBelowOne(const QString& text) { return core::CDbl(text) < 1.0; }
+
+QString partsListFileName(const QString& customerLine, const QString& furnitureNumber) {
+    const QString separator = customerLine.trimmed().isEmpty() ? QString() : QStringLiteral(" ");
+    return core::safeNamePart(customerLine) + separator + core::safeNamePart(furnitureNumber) + QStringLiteral(".pdf");
+}
+
+QString partsListPath(const QString& documentsFolder, const QString& customerLine, const QString& furnitureNumber) {
+    QString folder = documentsFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder + partsListFileName(customerLine, furnitureNumber);
+}
+
+}  // namespace calc

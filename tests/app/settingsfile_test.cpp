@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/application.h"
+#include "app/globals.h"
+#include "app/settingsfile.h"
+#include "core/textfile.h"
+#include "support/fakeui.h"
+
+namespace {
+
+using testing_support::fakeUi;
+
+QByteArray contentOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeText(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+class SettingsStartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::resetGlobals();
+        ASSERT_TRUE(dir.isValid());
+        settings = dir.path() + "/data/Pelmora/Orvik Zenrech/";
+        documents = dir.path() + "/Documents/Orvik Zenrech/";
+    }
+    QString settingsFile() const { return settings + app::kSettingsFileName; }
+
+    QTemporaryDir dir;
+    QString settings;
+    QString documents;
+};
+
+TEST_F(SettingsStartUp, FirstStartCreatesFoldersCountersAndTheTwentyTwoLines) {
+    const app::SettingsFileResult result = app::settingsStartUp(settings, documents);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(result.problems.isEmpty());
+
+    EXPECT_EQ(contentOf(settings + "Möbelnummer"), "1\n");
+    EXPECT_EQ(contentOf(settings + "Rechnungsnummer"), "20000\n");
+    EXPECT_EQ(contentOf(settings + "Quittungsnummer"), "30000\n");
+    EXPECT_EQ(contentOf(settings + "Auftragsnummer"), "9999\n");
+
+    const QStringList expected = {
+        settings + "Möbelnummer",
+        settings + "Rechnungsnummer",
+        settings + "Quittungsnummer",
+        documents + "Kundenkartei.sqlite",
+        documents + "Lagerliste.sqlite",
+        documents,
+        settings + "Auftragsnummer",
+        "8.1",
+        "&h00000000",
+        "Frutiger LT 45 Light",
+        "12",
+        "True",
+        "&h00000000",
+        "Frutiger LT 45 Light",
+        "12",
+        "False",
+        "Frutiger LT 45 Light",
+        "12",
+        "True",
+        "Frutiger LT 45 Light",
+        "12",
+        "False",
+    };
+    const QByteArray bytes = contentOf(settingsFile());
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(QString::fromUtf8(bytes), expected.join('\n') + '\n');
+    EXPECT_TRUE(documents.endsWith('/'));
+    EXPECT_EQ(app::globals().MwStProzent, "8.1");
+    EXPECT_EQ(app::globals().DokumentePfad, documents);
+    EXPECT_FALSE(QFileInfo::exists(documents));  // the installation provides it
+}
+
+TEST_F(SettingsStartUp, SecondStartWritesNothing) {
+    ASSERT_TRUE(app::settingsStartUp(settings, documents).ok);
+    const QDateTime old = QDateTime::currentDateTime().addYears(-3);
+    QStringList files = QDir(settings).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 5);
+    QMap<QString, QByteArray> before;
+    for (const QString& name : files) {
+        QFile f(settings + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+        before[name] = contentOf(settings + name);
+    }
+
+    app::resetGlobals();
+    ASSERT_TRUE(app::settingsStartUp(settings, documents).ok);
+
+    EXPECT_EQ(QDir(settings).entryList(QDir::Files), files);
+    for (const QString& name : files) {
+        EXPECT_EQ(contentOf(settings + name), before[name]) << name.toStdString();
+        EXPECT_EQ(QFileInfo(settings + name).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch())
+            << name.toStdString();
+    }
+    EXPECT_EQ(app::globals().KundenDatenbankPfad, documents + "Kundenkartei.sqlite");
+}
+
+TEST_F(SettingsStartUp, ExistingCounterFilesAreNeverReadOrChanged) {
+    ASSERT_TRUE(QDir().mkpath(settings));
+    writeText(settings + "Möbelnummer", "");                 // empty
+    writeText(settings + "Rechnungsnummer", "kaputt\r\nx");  // no number
+    ASSERT_TRUE(QDir().mkpath(settings + "Quittungsnummer"));  // cannot be read at all
+    // the settings file names counters elsewhere; the default one is still made
+    QStringList lines = app::settingsFileLines(app::globals());
+    lines[0] = dir.path() + "/anderswo/Möbelnummer";
+    lines[6] = dir.path() + "/anderswo/Auftragsnummer";
+    ASSERT_TRUE(core::writeLinesAtomically(settingsFile(), lines));
+
+    const app::SettingsFileResult result = app::settingsStartUp(settings, documents);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+
+    EXPECT_EQ(contentOf(settings + "Möbelnummer"), "");
+    EXPECT_EQ(contentOf(settings + "Rechnungsnummer"), "kaputt\r\nx");
+    EXPECT_TRUE(QFileInfo(settings + "Quittungsnummer").isDir());
+    EXPECT_EQ(contentOf(settings + "Auftragsnummer"), "9999\n");
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/anderswo"));
+    EXPECT_EQ(app::globals().MoebelnummerPfad, dir.path() + "/anderswo/Möbelnummer");
+}
+
+TEST_F(SettingsStartUp, WhatCannotBeCreatedOrReadStopsWithAMessageAndWritesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& settings)> prepare;
+        const char* messagePart;
+    };
+    const std::vector<Case> cases = {
+        {"settings folder is a file",
+         [](const QString& s) {
+             QDir().mkpath(QFileInfo(s.chopped(1)).path());
+             QFile f(s.chopped(1));
+             f.open(QIODevice::WriteOnly);
+         },
+         "Der Einstellungsordner"},
+        {"settings file is a folder", [](const QString& s) { QDir().mkpath(s + app::kSettingsFileName); },
+         "Die Einstellungsdatei"},
+        {"counter file cannot be made",
+         [](const QString& s) {
+             QDir().mkpath(s);
+             // a dangling link: it does not exist, and nothing can be written through it
+             QFile::link(s + "nirgends/gibt/es/das", s + "Rechnungsnummer");
+         },
+         "Die Zählerdatei"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir base;
+        const QString s = base.path() + "/Pelmora/Orvik Zenrech/";
+        c.prepare(s);
+        const app::SettingsFileResult result = app::settingsStartUp(s, documents);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.messagePart))) << result.error.toStdString();
+        EXPECT_TRUE(app::settingsMessage(s + app::kSettingsFileName, result).startsWith(" Fehler \r"));
+        EXPECT_FALSE(QFileInfo(s + app::kSettingsFileName).isFile());
+    }
+}
+
+// The reading rules, on the lines of a settings file.
+class SettingsReading : public ::testing::Test {
+protected:
+    void SetUp() override { app::resetGlobals(); }
+    static QStringList defaultLines() {
+        app::Globals g;
+        app::setDefaultPaths(g, "/s/", "/d/");
+        return app::settingsFileLines(g);
+    }
+};
+
+TEST_F(SettingsReading, ShortFilesAndABlankLineNineKeepTheFontDefaults) {
+    struct Case {
+        const char* what;
+        QStringList lines;
+    };
+    QStringList eight = defaultLines().mid(0, 8);
+    eight[7] = "7.7";
+    QStringList blank9 = defaultLines();
+    blank9[7] = "7.7";
+    blank9[8] = "   ";
+    blank9[9] = "Andere Schrift";  // ignored after a blank line 9
+    blank9[11] = "False";
+    const std::vector<Case> cases = {{"eight lines", eight}, {"line 9 of blanks", blank9}, {"empty file", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::Globals g;
+        g.SchriftartTextField = "Vorher";
+        g.FettTextField = true;
+        const QStringList problems = app::applySettingsLines(c.lines, g);
+        EXPECT_TRUE(problems.isEmpty());
+        EXPECT_EQ(g.SchriftartTextField, "Vorher");
+        EXPECT_TRUE(g.FettTextField);
+        EXPECT_EQ(g.SchriftgrösseLabel, 12);
+        if (c.lines.isEmpty()) {
+            EXPECT_EQ(g.MoebelnummerPfad, "");
+            EXPECT_EQ(g.MwStProzent, "");
+        } else {
+            EXPECT_EQ(g.MoebelnummerPfad, "/s/Möbelnummer");
+            EXPECT_EQ(g.MwStProzent, "7.7");
+        }
+    }
+}
+
+TEST_F(SettingsReading, BooleanLinesAreTrueOnlyForTrueInAnyCase) {
+    const std::vector<std::pair<QString, bool>> cases = {
+        {"True", true}, {"true", true}, {" True ", true}, {"TRUE\t", true}, {"Ja", false},
+        {"1", false},   {"", false},    {"Truee", false}, {"False", false},
+    };
+    for (const auto& [text, bold] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        QStringList lines = defaultLines();
+        lines[11] = text;   // text fields bold
+        lines[15] = text;   // labels bold
+        app::Globals g;
+        app::applySettingsLines(lines, g);
+        EXPECT_EQ(g.FettTextField, bold);
+        EXPECT_EQ(g.FettLabel, bold);
+    }
+}
+
+TEST_F(SettingsReading, SizeLinesAreCutTowardZeroAndANonNumberKeepsTheOldSize) {
+    struct Case {
+        QString text;
+        std::int64_t size;
+        bool problem;
+    };
+    const std::vector<Case> cases = {
+        {"12.9", 12, false}, {"-3.7", -3, false}, {" 14 ", 14, false}, {"0", 0, false},
+        {"1'200", 1200, false}, {"12abc", 12, false}, {"abc", 11, true}, {"", 11, true},
+        {"-", 11, true},    {"1e300", 11, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QStringList lines = defaultLines();
+        lines[17] = c.text;  // combo box size
+        app::Globals g;
+        g.SchriftgrösseComboBox = 11;
+        const QStringList problems = app::applySettingsLines(lines, g);
+        EXPECT_EQ(g.SchriftgrösseComboBox, c.size);
+        ASSERT_EQ(problems.size(), c.problem ? 1 : 0);
+        if (c.problem) EXPECT_TRUE(problems[0].startsWith("Zeile 18: ")) << problems[0].toStdString();
+        EXPECT_EQ(g.SchriftartPushButton, "Frutiger LT 45 Light");  // reading went on
+    }
+}
+
+TEST_F(SettingsReading, ColourLines) {
+    struct Case {
+        QString text;
+        bool ok;
+        QColor colour;
+    };
+    const std::vector<Case> cases = {
+        {"&h00000000", true, QColor(0, 0, 0)},
+        {"&h00FF8000", true, QColor(255, 128, 0)},
+        {"&h00ff8000", true, QColor(255, 128, 0)},
+        {"&h80102030", true, QColor(16, 32, 48, 127)},
+        {"&hFF", true, QColor(0, 0, 255)},
+        {"00000000", false, {}},
+        {"&H00000000", false, {}},
+        {" &h00000000", false, {}},
+        {"&h", false, {}},
+        {"&hXYZ", false, {}},
+        {"&h000000000", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QColor colour(1, 2, 3);
+        QString error;
+        EXPECT_EQ(app::parseColorLine(c.text, &colour, &error), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(colour, c.colour);
+            EXPECT_EQ(app::colorLine(colour).toLower(), QString("&h%1").arg(c.text.mid(2).rightJustified(8, '0')).toLower());
+        } else {
+            EXPECT_EQ(colour, QColor(1, 2, 3));
+            EXPECT_TRUE(error.startsWith(c.text + " is not a hex color value.")) << error.toStdString();
+        }
+    }
+    QString error;
+    QColor colour;
+    app::parseColorLine("schwarz", &colour, &error);
+    EXPECT_EQ(error, "schwarz is not a hex color value. Be sure to use the &h prefix.");
+}
+
+TEST_F(SettingsReading, ABadColourLineIsReportedAndTheRestIsStillRead) {
+    QStringList lines = defaultLines();
+    lines[8] = "000000";       // text field colour without &h
+    lines[12] = "&h00336699";  // label colour
+    lines[13] = "Label Schrift";
+    app::Globals g;
+    g.SchriftfarbeTextField = QColor(10, 20, 30);
+    const QStringList problems = app::applySettingsLines(lines, g);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0], "Zeile 9: 000000 is not a hex color value. Be sure to use the &h prefix.");
+    EXPECT_EQ(g.SchriftfarbeTextField, QColor(10, 20, 30));
+    EXPECT_EQ(g.SchriftfarbeLabel, QColor(0x33, 0x66, 0x99));
+    EXPECT_EQ(g.SchriftartLabel, "Label Schrift");
+}
+
+TEST_F(SettingsReading, TruncatedFileTakesEmptyTextAndReportsTheMissingNumberAndColourLines) {
+    QStringList lines = defaultLines().mid(0, 10);  // ends after the text field font
+    app::Globals g;
+    const QStringList problems = app::applySettingsLines(lines, g);
+    EXPECT_EQ(g.SchriftartTextField, "Frutiger LT 45 Light");
+    EXPECT_EQ(g.SchriftartLabel, "");  // a read past the end gives empty text
+    EXPECT_FALSE(g.FettComboBox);
+    EXPECT_EQ(g.SchriftgrösseLabel, 12);
+    EXPECT_EQ(g.SchriftfarbeLabel, QColor(0, 0, 0));
+    // sizes 11, 15, 18, 21 and the label colour 13
+    EXPECT_EQ(problems.size(), 5);
+}
+
+TEST_F(SettingsReading, WriterAndReaderRoundTripEveryValue) {
+    app::Globals& g = app::globals();
+    app::setDefaultPaths(g, "/home/anna/Einstellungen/", "/home/anna/Dokumente mit Ümlaut/");
+    g.MwStProzent = "7.7";
+    g.SchriftfarbeTextField = QColor(0x12, 0x34, 0x56);
+    g.SchriftfarbeLabel = QColor(0xAB, 0xCD, 0xEF, 0x7F);
+    g.SchriftartTextField = " Schrift mit Blank ";
+    g.SchriftgrösseTextField = -4;
+    g.FettTextField = false;
+    g.FettLabel = true;
+    g.SchriftartComboBox = "O'Neil Sans";
+    g.SchriftgrösseComboBox = 30;
+    g.FettPushButton = true;
+    const app::Globals written = g;
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/" + app::kSettingsFileName;
+    ASSERT_TRUE(app::writeSettingsFile(path).ok);
+    EXPECT_EQ(core::splitLines(QString::fromUtf8(contentOf(path))).size(), 22);
+    EXPECT_EQ(core::splitLines(QString::fromUtf8(contentOf(path)))[8], "&h00123456");
+    EXPECT_EQ(core::splitLines(QString::fromUtf8(contentOf(path)))[12], "&h80ABCDEF");
+
+    app::resetGlobals();
+    const app::SettingsFileResult result = app::readSettingsFile(path);
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.problems.isEmpty());
+    EXPECT_EQ(app::settingsFileLines(app::globals()), app::settingsFileLines(written));
+    EXPECT_EQ(app::globals().SchriftartTextField, " Schrift mit Blank ");
+}
+
+TEST_F(SettingsReading, CrLfFilesReadLikeLfFiles) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/x.ini";
+    QStringList lines = defaultLines();
+    lines[11] = "False";
+    writeText(path, lines.join("\r\n").toUtf8() + "\r\n");
+    ASSERT_TRUE(app::readSettingsFile(path).ok);
+    EXPECT_EQ(app::globals().DokumentePfad, "/d/");
+    EXPECT_FALSE(app::globals().FettTextField);
+    EXPECT_EQ(app::globals().SchriftartPushButton, "Frutiger LT 45 Light");
+}
+
+// The application's open event on the real folders of the (temporary) home.
+class OpenEvent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::resetGlobals();
+        QDir(app::settingsFolder()).removeRecursively();
+    }
+    void TearDown() override { QDir(app::settingsFolder()).removeRecursively(); }
+};
+
+TEST_F(OpenEvent, UsesTheSettingsFolderOfTheHomeAndShowsNothing) {
+    EXPECT_TRUE(app::settingsFolder().endsWith("/.local/share/Pelmora/Orvik Zenrech/"));
+    EXPECT_TRUE(app::documentsFolderDefault().endsWith("/Documents/Orvik Zenrech/"));
+    app::App application;
+    EXPECT_TRUE(application.Event_Open());
+    EXPECT_TRUE(fakeUi().messages.isEmpty());
+    EXPECT_TRUE(QFileInfo(app::settingsFolder() + app::kSettingsFileName).isFile());
+    EXPECT_EQ(app::globals().MwStProzent, "8.1");
+}
+
+TEST_F(OpenEvent, ABadColourLineGivesOneClearMessageAndTheProgramGoesOn) {
+    QDir().mkpath(app::settingsFolder());
+    QStringList lines = app::settingsFileLines(app::globals());
+    lines[0] = "/pfad/Möbelnummer";
+    lines[8] = "schwarz";
+    lines[14] = "gross";
+    ASSERT_TRUE(core::writeLinesAtomically(app::settingsFolder() + app::kSettingsFileName, lines));
+    const QByteArray before = contentOf(app::settingsFolder() + app::kSettingsFileName);
+
+    app::App application;
+    EXPECT_TRUE(application.Event_Open());
+    ASSERT_EQ(fakeUi().messages.size(), 1);
+    const QString message = fakeUi().messages[0];
+    EXPECT_TRUE(message.startsWith(" Fehler \r"));
+    EXPECT_TRUE(message.contains("\rZeile 9: schwarz is not a hex color value. Be sure to use the &h prefix."));
+    EXPECT_TRUE(message.contains("\rZeile 15: \"gross\" ist keine Zahl"));
+    EXPECT_EQ(app::globals().MoebelnummerPfad, "/pfad/Möbelnummer");
+    EXPECT_EQ(contentOf(app::settingsFolder() + app::kSettingsFileName), before);
+}
+
+TEST_F(OpenEvent, AnUnreadableSettingsFileEndsTheStartWithAMessage) {
+    QDir().mkpath(app::settingsFolder() + app::kSettingsFileName);
+    app::App application;
+    EXPECT_FALSE(application.Event_Open());
+    ASSERT_EQ(fakeUi().messages.size(), 1);
+    EXPECT_TRUE(fakeUi().messages[0].contains("kann nicht gelesen werden"));
+    EXPECT_TRUE(fakeUi().messages[0].endsWith("\rOrvik Zenrech 350 leicht wird beendet."));
+    EXPECT_TRUE(QFileInfo(app::settingsFolder() + app::kSettingsFileName).isDir());
+}
+
+}  // namespace

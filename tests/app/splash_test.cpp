@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/globals.h"
+#include "app/menubars.h"
+#include "app/pictures.h"
+#include "app/splashscreen.h"
+#include "app/workingdatabases.h"
+#include "apptesting.h"
+#include "calculator/calculatorwindow.h"
+#include "db/database.h"
+#include "support/fakeui.h"
+
+namespace {
+
+using testing_support::fakeUi;
+using testing_support::templateDir;
+
+const QString kCustomerTemplate = "KundenkarteiInstall.sqlite";
+const QString kPriceTemplate = "LagerlisteInstall.sqlite";
+
+void copyTemplate(const QString& name, const QString& to) {
+    ASSERT_TRUE(QFile::copy(templateDir() + "/" + name, to)) << to.toStdString();
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+struct FontRow {
+    qint64 id;
+    QString pos;
+    QString name;
+    bool operator==(const FontRow&) const = default;
+};
+
+std::vector<FontRow> fontRows(const QString& path) {
+    db::Database database = db::Database::openExisting(path);
+    std::vector<FontRow> rows;
+    db::Statement q = database.prepare("SELECT id, pos, name, typeof(pos) FROM Fonts ORDER BY id");
+    while (q.step()) {
+        EXPECT_EQ(q.text(3), "text");
+        rows.push_back({q.int64(0), q.text(1), q.text(2)});
+    }
+    return rows;
+}
+
+class SplashWork : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::resetGlobals();
+        ASSERT_TRUE(dir.isValid());
+        documents = dir.path() + "/Documents/Orvik Zenrech/";
+        QDir().mkpath(documents);
+        app::globals().KundenDatenbankPfad = documents + "Kundenkartei.sqlite";
+    }
+    void TearDown() override {
+        delete calc::CalculatorWindow::existing(calc::Role::Ist);
+        QApplication::restoreOverrideCursor();
+    }
+
+    // A splash window on the test's folder, with these fonts installed.
+    std::unique_ptr<app::WindowSplashScreen> makeSplash(const QStringList& fonts, int pauseMs = 0) {
+        auto splash = std::make_unique<app::WindowSplashScreen>();
+        splash->setEnvironment({documents, [fonts] { return fonts; }, pauseMs});
+        QObject::connect(splash.get(), &app::WindowSplashScreen::quitRequested, [this](int code) { quits.push_back(code); });
+        QObject::connect(splash.get(), &app::WindowSplashScreen::startUpFinished, [this] { ++finished; });
+        return splash;
+    }
+    bool ended() const { return finished > 0 || !quits.empty(); }
+    bool exists(const QString& name) const { return QFileInfo::exists(documents + name); }
+
+    QTemporaryDir dir;
+    QString documents;
+    std::vector<int> quits;
+    int finished = 0;
+};
+
+TEST_F(SplashWork, InstallsTheDatabasesFillsTheFontsAndOpensTheIstWindow) {
+    copyTemplate(kCustomerTemplate, documents + kCustomerTemplate);
+    copyTemplate(kPriceTemplate, documents + kPriceTemplate);
+    // the fonts go into the database that the setting names, wherever it lies
+    const QString other = dir.path() + "/Andere Kundenkartei.sqlite";
+    copyTemplate(kCustomerTemplate, other);
+    app::globals().KundenDatenbankPfad = other;
+
+    auto splash = makeSplash({"Alpha", "O'Brien Sans", "Zeta"}, 30);
+    app::globals().SplashFenster = splash.get();
+    splash->show();
+    EXPECT_EQ(splash->size(), QSize(972, 608));
+    EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+
+    // the pause runs on a timer: the event loop goes on while the work waits
+    ASSERT_TRUE(apptesting::waitFor([&] { return splash->workStarted(); }));
+    EXPECT_FALSE(exists("Kundenkartei.sqlite"));
+    EXPECT_FALSE(splash->isLoaded);
+
+    ASSERT_TRUE(apptesting::waitFor([&] { return ended(); }));
+    EXPECT_TRUE(quits.empty());
+    EXPECT_TRUE(fakeUi().messages.isEmpty());
+    EXPECT_TRUE(exists("Kundenkartei.sqlite"));
+    EXPECT_TRUE(exists("Lagerliste.sqlite"));
+    EXPECT_TRUE(exists(kCustomerTemplate));
+    EXPECT_TRUE(exists(kPriceTemplate));
+    EXPECT_EQ(fontRows(other), (std::vector<FontRow>{{1, "0", "Alpha"}, {2, "1", "O'Brien Sans"}, {3, "2", "Zeta"}}));
+    EXPECT_TRUE(fontRows(documents + "Kundenkartei.sqlite").empty());
+
+    EXPECT_TRUE(splash->isLoaded);
+    EXPECT_TRUE(splash->isLoaded1);
+    EXPECT_EQ(splash->LabelInfo()->text(), "");
+    ASSERT_NE(splash->DB, nullptr);
+    EXPECT_TRUE(splash->DB->isOpen());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(splash->isVisible());
+
+    calc::CalculatorWindow* ist = calc::CalculatorWindow::existing(calc::Role::Ist);
+    ASSERT_NE(ist, nullptr);
+    EXPECT_TRUE(ist->isVisible());
+    EXPECT_NE(app::findMenuAction(ist, "DateiBeenden"), nullptr);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(SplashWork, AMissingTemplateIsReportedAndNothingAfterItRuns) {
+    struct Case {
+        const char* what;
+        bool customerTemplate;
+        bool priceTemplate;
+        const char* message;
+        bool customerCopied;
+    };
+    const Case cases[] = {
+        {"customer template missing", false, true,
+         "Datenbank KundenkarteiInstall fehlt.\rBitte Orvik Zenrech 350 leicht neu installieren.", false},
+        {"price template missing", true, false,
+         "Datenbank LagerlisteInstall fehlt.\rBitte Orvik Zenrech 350 leicht neu installieren.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(documents).removeRecursively();
+        QDir().mkpath(documents);
+        fakeUi().clear();
+        quits.clear();
+        finished = 0;
+        if (c.customerTemplate) copyTemplate(kCustomerTemplate, documents + kCustomerTemplate);
+        if (c.priceTemplate) copyTemplate(kPriceTemplate, documents + kPriceTemplate);
+
+        auto splash = makeSplash({"Alpha"});
+        splash->show();
+        bool visibleAtMessage = true;
+        fakeUi().onMessage = [&](const QString&) {
+            visibleAtMessage = splash->isVisible();
+            // the timer firing again while the box is open starts nothing
+            splash->Timer2_Action();
+            splash->Timer2()->start();
+            QCoreApplication::processEvents();
+        };
+        ASSERT_TRUE(apptesting::waitFor([&] { return ended(); }));
+        apptesting::waitFor([] { return false; }, 30);
+
+        EXPECT_EQ(fakeUi().messages, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_FALSE(visibleAtMessage);
+        EXPECT_EQ(quits, std::vector<int>{1});
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(calc::CalculatorWindow::existing(calc::Role::Ist), nullptr);
+        EXPECT_EQ(exists("Kundenkartei.sqlite"), c.customerCopied);
+        EXPECT_FALSE(exists("Lagerliste.sqlite"));
+        EXPECT_EQ(splash->DB, nullptr);
+    }
+}
+
+TEST_F(SplashWork, PresentWorkingFilesAreKeptAndNoTemplateIsNeeded) {
+    copyTemplate(kCustomerTemplate, documents + "Kundenkartei.sqlite");
+    copyTemplate(kPriceTemplate, documents + "Lagerliste.sqlite");
+    {
+        db::Database d = db::Database::openExisting(documents + "Lagerliste.sqlite");
+        d.exec("CREATE TABLE Merkmal (x TEXT); INSERT INTO Merkmal VALUES ('eigene Daten');");
+    }
+    auto splash = makeSplash({});  // no fonts at all: the empty table stays
+    splash->show();
+    ASSERT_TRUE(apptesting::waitFor([&] { return ended(); }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(fakeUi().messages.isEmpty());
+    EXPECT_FALSE(exists(kCustomerTemplate));
+    db::Database d = db::Database::openExisting(documents + "Lagerliste.sqlite");
+    EXPECT_EQ(d.scalar("SELECT x FROM Merkmal").toString(), "eigene Daten");
+}
+
+TEST_F(SplashWork, AnUnusableCustomerDatabasePathSkipsTheFontsSilently) {
+    copyTemplate(kCustomerTemplate, documents + kCustomerTemplate);
+    copyTemplate(kPriceTemplate, documents + kPriceTemplate);
+    for (const QString& path : {QString(), dir.path() + "/fehlt.sqlite", dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        finished = 0;
+        delete calc::CalculatorWindow::existing(calc::Role::Ist);
+        app::globals().KundenDatenbankPfad = path;
+        auto splash = makeSplash({"Alpha", "Beta"});
+        splash->show();
+        ASSERT_TRUE(apptesting::waitFor([&] { return ended(); }));
+        EXPECT_EQ(finished, 1);
+        EXPECT_TRUE(fakeUi().messages.isEmpty());
+        EXPECT_EQ(splash->DB, nullptr);
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/fehlt.sqlite"));
+        EXPECT_NE(calc::CalculatorWindow::existing(calc::Role::Ist), nullptr);
+    }
+}
+
+TEST_F(SplashWork, TheSplashShowsTheStartUpPicture) {
+    auto splash = makeSplash({});
+    splash->LabelInfo()->setText("Schrift 3 / 9 wird geladen");
+    const QImage shot = apptesting::render(splash.get(), "splash");
+    const QImage* picture = app::pictures::StartUp();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(shot.size(), QSize(972, 608));
+    EXPECT_EQ(shot.pixelColor(20, 20), picture->pixelColor(20, 20));
+    EXPECT_EQ(shot.pixelColor(960, 600), picture->pixelColor(960, 600));
+    EXPECT_EQ(splash->LabelInfo()->geometry(), QRect(47, 376, 879, 40));
+    EXPECT_EQ(splash->LabelInfo()->parentWidget(), splash->Canvas1());
+}
+
+// The fonts table on its own.
+class FontsTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = dir.path() + "/Kundenkartei.sqlite";
+        copyTemplate(kCustomerTemplate, path);
+        database = db::Database::openExisting(path);
+    }
+    bool rebuild(const QStringList& fonts) {
+        app::FontsTableCallbacks callbacks;
+        callbacks.progress = [this](const QString& t) { progress << t; };
+        callbacks.error = [this](const QString& t) { errors << t; };
+        return app::syncFontsTable(database, fonts, callbacks);
+    }
+    bool hasTable() { return database.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'Fonts'").toInt() == 1; }
+
+    QTemporaryDir dir;
+    QString path;
+    db::Database database;
+    QStringList progress;
+    QStringList errors;
+};
+
+TEST_F(FontsTable, RebuildsOneRowPerFontWithItsPositionAndShowsTheProgress) {
+    database.exec("INSERT INTO Fonts (pos, name) VALUES ('0', 'Alt')");
+    EXPECT_TRUE(rebuild({"Alpha", "O'Brien Sans", "Zeta"}));
+    EXPECT_EQ(fontRows(path), (std::vector<FontRow>{{1, "0", "Alpha"}, {2, "1", "O'Brien Sans"}, {3, "2", "Zeta"}}));
+    EXPECT_EQ(progress, (QStringList{"Schriften werden geladen", "Schrift 1 / 3 wird geladen", "Schrift 2 / 3 wird geladen",
+                                     "Schrift 3 / 3 wird geladen"}));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(FontsTable, AsManyRowsAsFontsLeavesTheTableAlone) {
+    database.exec("INSERT INTO Fonts (pos, name) VALUES ('0', 'Entfernt'), ('1', 'Beta')");
+    EXPECT_FALSE(rebuild({"Neu", "Beta"}));
+    EXPECT_EQ(fontRows(path), (std::vector<FontRow>{{1, "0", "Entfernt"}, {2, "1", "Beta"}}));
+    EXPECT_TRUE(progress.isEmpty());
+}
+
+TEST_F(FontsTable, AMissingTableCountsAsNoRows) {
+    database.exec("DROP TABLE Fonts");
+    EXPECT_EQ(app::fontsTableRowCount(database), 0);
+    EXPECT_FALSE(rebuild({}));  // no fonts at all: nothing happens
+    EXPECT_FALSE(hasTable());
+    EXPECT_TRUE(rebuild({"Alpha", "Beta"}));
+    EXPECT_EQ(fontRows(path).size(), 2u);
+}
+
+TEST_F(FontsTable, FailingStatementsAreReportedOnceEachAndTheWorkGoesOn) {
+    database.exec("DROP TABLE Fonts; CREATE VIEW Fonts AS SELECT 1 AS id, '0' AS pos, 'x' AS name WHERE 0;");
+    const QStringList fonts = {"A", "B", "C", "D", "E"};
+    EXPECT_TRUE(rebuild(fonts));
+    ASSERT_FALSE(errors.isEmpty());
+    for (const QString& e : errors) EXPECT_TRUE(e.startsWith("DB Error: ")) << e.toStdString();
+    EXPECT_EQ(errors.removeDuplicates(), 0);
+    // one insert per font was tried, yet its failure is shown only once
+    EXPECT_LT(errors.size(), fonts.size());
+    EXPECT_EQ(progress.size(), fonts.size() + 1);
+}
+
+TEST(WorkingDatabase, CopiesOnlyWhatIsMissingAndNeverReplaces) {
+    QTemporaryDir dir;
+    const app::WorkingDatabase customer = app::workingDatabases()[0];
+    EXPECT_EQ(customer.workingName, "Kundenkartei.sqlite");
+    EXPECT_EQ(app::installWorkingDatabase(dir.path(), customer), app::InstallOutcome::TemplateMissing);
+    QDir().mkpath(dir.path() + "/" + customer.templateName);  // a folder is no template
+    EXPECT_EQ(app::installWorkingDatabase(dir.path(), customer), app::InstallOutcome::TemplateMissing);
+    QDir(dir.path() + "/" + customer.templateName).removeRecursively();
+
+    copyTemplate(kCustomerTemplate, dir.path() + "/" + customer.templateName);
+    EXPECT_EQ(app::installWorkingDatabase(dir.path(), customer), app::InstallOutcome::Copied);
+    QFile f(dir.path() + "/Kundenkartei.sqlite");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QFile t(templateDir() + "/" + kCustomerTemplate);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), t.readAll());
+    f.close();
+
+    QFile::remove(dir.path() + "/" + customer.templateName);
+    EXPECT_EQ(app::installWorkingDatabase(dir.path(), customer), app::InstallOutcome::Present);
+
+    // a copy that cannot be written leaves no working file behind
+    const app::WorkingDatabase price = app::workingDatabases()[1];
+    copyTemplate(kPriceTemplate, dir.path() + "/" + price.templateName);
+    ASSERT_TRUE(QFile::link(dir.path() + "/fehlt/Lagerliste.sqlite", dir.path() + "/Lagerliste.sqlite"));
+    QString error;
+    EXPECT_EQ(app::installWorkingDatabase(dir.path(), price, &error), app::InstallOutcome::CopyFailed);
+    EXPECT_TRUE(error.startsWith("Die Datenbank")) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/fehlt"));
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "app/menubars.h"
 #include "app/pictures.h"
 #include "calculator/colourswatch.h"
+#include "calculator/colours.h"
 #include "calculator/controltable.h"
 #include "calculator/fieldrules.h"
 #include "calculator/maskedlineedit.h"

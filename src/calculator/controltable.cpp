@@ -381,14 +381,6 @@ QStringList rowHeightItems() { return {QStringLiteral("350er"), QStringLiteral("
 
 QStringList columnWidthItems() { return {QStringLiteral("750er"), QStringLiteral("500er")}; }
 
-QStringList colourNames() {
-    return {QStringLiteral("Reinweiss"),     QStringLiteral("Lichtgrau"),      QStringLiteral("Mattsilber"),
-            QStringLiteral("Mittelgrau"),    QStringLiteral("Anthrazitgrau"),  QStringLiteral("Graphitschwarz"),
-            QStringLiteral("Beige"),         QStringLiteral("Braun"),          QStringLiteral("Rubinrot"),
-            QStringLiteral("Enzianblau"),    QStringLiteral("Stahlblau"),      QStringLiteral("Grün"),
-            QStringLiteral("Goldgelb"),      QStringLiteral("Reinorange")};
-}
-
 QStringList priceModes() {
     return {QStringLiteral("mit Preisen"), QStringLiteral("nur Prozentpreise"), QStringLiteral("ohne Preise")};
 }

@@ -80,7 +80,6 @@ FontGroup fontGroup(ControlKind kind);
 QStringList cellContents(int row);  // rows 1..5: eleven contents, row 6: five
 QStringList rowHeightItems();       // "350er", "250er"
 QStringList columnWidthItems();     // "750er", "500er"
-QStringList colourNames();          // the fourteen furniture colours
 QStringList priceModes();           // "mit Preisen", "nur Prozentpreise", "ohne Preise"
 
 }  // namespace calc

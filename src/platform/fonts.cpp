@@ -6,7 +6,7 @@ namespace platform {
 
 void installFontSubstitutions() {
     const QStringList families = QFontDatabase::families();
-    QStringList candidates = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+    QStringList candidates = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                               QStringLiteral("Noto Sans"), QStringLiteral("FreeSans")};
     QString substitute;
     for (const QString& c : candidates) {
@@ -21,7 +21,10 @@ void installFontSubstitutions() {
 
 QFont makeFont(const QString& name, int pointSize, bool bold) {
     QFont font(name);
-    if (pointSize > 0) font.setPointSize(pointSize);
+    // A size counts one pixel per point, as the windows' layouts were drawn
+    // for: 12 is a 12-pixel font on screen and 12 points on a page painter
+    // that maps points to the page.
+    if (pointSize > 0) font.setPixelSize(pointSize);
     font.setBold(bold);
     return font;
 }

@@ -15,7 +15,8 @@ inline const QString kDefaultFontName = QStringLiteral("Frutiger LT 45 Light");
 // to a free sans serif that is installed.
 void installFontSubstitutions();
 
-// A font of the given name, size (0: the default size) and weight.
+// A font of the given name, size (0: the default size) and weight. The size
+// is given in points of 1/72 inch that are drawn one pixel each on screen.
 QFont makeFont(const QString& name, int pointSize, bool bold);
 
 // The names of the installed font families, in the platform's order.

@@ -15,6 +15,7 @@
 
 #include "app/pictures.h"
 #include "calculator/colourswatch.h"
+#include "calculator/colours.h"
 #include "calculator/controltable.h"
 #include "core/dates.h"
 #include "window_driver.h"
@@ -381,11 +382,11 @@ TEST_F(WindowLayout, FontsAndFixedColoursAfterOpening) {
     app::globals().SchriftgrösseLabel = 17;
     CalculatorWindow* w = CalculatorWindow::instance(Role::Soll);
     EXPECT_FALSE(w->control("LabelName")->font().bold());
-    EXPECT_EQ(w->control("LabelName")->font().pointSize(), 17);
+    EXPECT_EQ(w->control("LabelName")->font().pixelSize(), 17);
     EXPECT_EQ(w->control("LabelName")->palette().color(QPalette::WindowText), QColor(200, 0, 0));
     EXPECT_TRUE(w->control("TextFieldEmail")->font().bold());
     EXPECT_TRUE(w->control("TextFieldKundenname")->font().bold());
-    EXPECT_EQ(w->control("CheckBoxLenkrolleHart")->font().pointSize(), 17);
+    EXPECT_EQ(w->control("CheckBoxLenkrolleHart")->font().pixelSize(), 17);
     EXPECT_EQ(w->control("LabelPreisTotal")->palette().color(QPalette::WindowText), QColor(60, 60, 255));
     EXPECT_EQ(w->control("LabelProzentAnzeige")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(w->control("TextFieldProzentEingabe")->palette().color(QPalette::Text), QColor(0, 128, 0));
@@ -399,7 +400,7 @@ TEST_F(WindowLayout, WhileTheDifferenceListIsOpenTheLayoutFontsStay) {
     app::globals().DifferenzlisteOffen = true;
     app::globals().SchriftgrösseLabel = 17;
     CalculatorWindow* w = CalculatorWindow::instance(Role::Ist2);
-    EXPECT_NE(w->control("LabelName")->font().pointSize(), 17);
+    EXPECT_NE(w->control("LabelName")->font().pixelSize(), 17);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "calculator/clearing.h"
 
-#include "core/counterfile.h"
-
 namespace calc {
 
 namespace {
@@ -100,47 +98,14 @@ const QStringList& customerHeaderFields() {
     return fields;
 }
 
-const std::vector<DeductionPair>& deductionPairs() {
-    static const std::vector<DeductionPair> pairs = {
-        {QStringLiteral("TextFieldAbzug750_350Ist"), QStringLiteral("AbzugBleche750_350")},
-        {QStringLiteral("TextFieldAbzug750_250"), QStringLiteral("AbzugBleche750_250")},
-        {QStringLiteral("TextFieldAbzug500_350"), QStringLiteral("AbzugBleche500_350")},
-        {QStringLiteral("TextFieldAbzug500_250"), QStringLiteral("AbzugBleche500_250")},
-        {QStringLiteral("TextFieldAbzug350_350A"), QStringLiteral("AbzugBleche350_350ol")},
-        {QStringLiteral("TextFieldAbzug350_250A"), QStringLiteral("AbzugBleche350_250ol")},
-        {QStringLiteral("TextFieldAbzug350_350I"), QStringLiteral("AbzugBleche350_350ml")},
-        {QStringLiteral("TextFieldAbzug350_250I"), QStringLiteral("AbzugBleche350_250ml")},
+const QStringList& deductionFields() {
+    static const QStringList fields = {
+        QStringLiteral("TextFieldAbzug750_350Ist"), QStringLiteral("TextFieldAbzug750_250"),
+        QStringLiteral("TextFieldAbzug500_350"),    QStringLiteral("TextFieldAbzug500_250"),
+        QStringLiteral("TextFieldAbzug350_350A"),   QStringLiteral("TextFieldAbzug350_250A"),
+        QStringLiteral("TextFieldAbzug350_350I"),   QStringLiteral("TextFieldAbzug350_250I"),
     };
-    return pairs;
-}
-
-const QStringList& clearedCountProperties() {
-    static const QStringList properties = {
-        QStringLiteral("AbzugBleche750_350"),          QStringLiteral("AbzugBleche750_250"),
-        QStringLiteral("AbzugBleche500_350"),          QStringLiteral("AbzugBleche500_250"),
-        QStringLiteral("AbzugBleche350_350ol"),        QStringLiteral("AbzugBleche350_350ml"),
-        QStringLiteral("AbzugBleche350_250ol"),        QStringLiteral("AbzugBleche350_250ml"),
-        QStringLiteral("AnzahlZwischentablar750_350"), QStringLiteral("AnzahlZwischentablar500_350"),
-        QStringLiteral("AnzahlAusziehtablar750_350"),  QStringLiteral("AnzahlAusziehtablar500_350"),
-        QStringLiteral("Schlitzrohre750"),             QStringLiteral("Schlitzrohre500"),
-        QStringLiteral("Schlitzrohre350"),
-    };
-    return properties;
-}
-
-FurnitureNumber readFurnitureNumber(const QString& counterPath) {
-    FurnitureNumber result;
-    if (counterPath.trimmed().isEmpty()) return result;
-    QString error;
-    const auto number = core::readCounterFile(counterPath, &error);
-    if (!number) {
-        result.outcome = FurnitureNumber::Outcome::Unreadable;
-        result.message = error + QStringLiteral(" Die Möbelnummer bleibt unverändert.");
-        return result;
-    }
-    result.outcome = FurnitureNumber::Outcome::Read;
-    result.text = QString::number(*number);
-    return result;
+    return fields;
 }
 
 }  // namespace calc

@@ -1,5 +1,5 @@
 // What the clear button of a calculator window ("Löschen") resets, as tables
-// of control and property names, and the reading of the furniture number.
+// of control names.
 //
 // The window's clear action walks these tables in its own fixed order; the
 // tables hold the same for all four roles. Only the customer header differs:
@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 namespace calc {
 
@@ -32,34 +31,8 @@ const QStringList& dimensionLabels();
 // the number of cabinets) the e-mail address. The role windows empty none.
 const QStringList& customerHeaderFields();
 
-// A panel deduction field and the count property behind it.
-struct DeductionPair {
-    QString field;
-    QString property;
-};
-
-// The eight pairs in the order in which the panel reset puts them back to 0.
-const std::vector<DeductionPair>& deductionPairs();
-
-// The fifteen count properties that clearing sets to 0 (before the base kind
-// Füsse goes back to 1, levelling feet).
-const QStringList& clearedCountProperties();
-
-// The furniture number that clearing shows, read from the counter file.
-struct FurnitureNumber {
-    enum class Outcome {
-        NoPath,      // no counter file is configured: the numbers stay as they are
-        Read,        // `text` holds the number
-        Unreadable,  // missing, unreadable or no number: `message` tells the user
-    };
-    Outcome outcome = Outcome::NoPath;
-    QString text;
-    QString message;
-};
-
-// Reads the counter file at the path; the file is never written. A file that
-// cannot be read as a number gives a German message for the user and no
-// number, so that a wrong number is never shown (and later drawn again).
-FurnitureNumber readFurnitureNumber(const QString& counterPath);
+// The eight panel deduction fields in the order in which the panel reset
+// puts them and their counts back to 0.
+const QStringList& deductionFields();
 
 }  // namespace calc

@@ -15,24 +15,24 @@
 
 namespace calc {
 
-std::optional<FontPlan> fontPlanFor(ControlKind kind, const app::Globals& s) {
+std::optional<FontPlan> fontPlanFor(FontKind kind, const app::Globals& s) {
     switch (kind) {
-    case ControlKind::TextField:
-    case ControlKind::TextArea:
+    case FontKind::TextField:
+    case FontKind::TextArea:
         return FontPlan{s.SchriftartTextField, s.SchriftgrösseTextField, s.FettTextField, s.SchriftfarbeTextField, false};
-    case ControlKind::Label:
+    case FontKind::Label:
         return FontPlan{s.SchriftartLabel, s.SchriftgrösseLabel, s.FettLabel, s.SchriftfarbeLabel, false};
-    case ControlKind::CheckBox:
+    case FontKind::CheckBox:
         return FontPlan{s.SchriftartLabel, s.SchriftgrösseLabel, std::nullopt, std::nullopt, false};
-    case ControlKind::PushButton:
+    case FontKind::PushButton:
         return FontPlan{s.SchriftartPushButton, s.SchriftgrössePushButton, s.FettPushButton, std::nullopt, false};
-    case ControlKind::TabPanel:
+    case FontKind::TabPanel:
         return FontPlan{s.SchriftartTextField, s.SchriftgrösseTextField, s.FettTextField, std::nullopt, false};
-    case ControlKind::ListBox:
+    case FontKind::ListBox:
         return FontPlan{platform::kDefaultFontName, 12, std::nullopt, std::nullopt, false};
-    case ControlKind::ComboBox:
+    case FontKind::ComboBox:
         return FontPlan{s.SchriftartComboBox, s.SchriftgrösseComboBox, s.FettComboBox, std::nullopt, true};
-    case ControlKind::Other:
+    case FontKind::Other:
         break;
     }
     return std::nullopt;
@@ -45,51 +45,37 @@ std::optional<QColor> fixedTextColour(const QString& objectName) {
     return std::nullopt;
 }
 
-ControlKind controlKindOf(const QWidget& control) {
-    if (qobject_cast<const QComboBox*>(&control)) return ControlKind::ComboBox;
-    if (qobject_cast<const QLineEdit*>(&control)) return ControlKind::TextField;
+FontKind fontKindOf(const QWidget& control) {
+    if (qobject_cast<const QComboBox*>(&control)) return FontKind::ComboBox;
+    if (qobject_cast<const QLineEdit*>(&control)) return FontKind::TextField;
     if (qobject_cast<const QPlainTextEdit*>(&control) || qobject_cast<const QTextEdit*>(&control))
-        return ControlKind::TextArea;
-    if (qobject_cast<const QCheckBox*>(&control)) return ControlKind::CheckBox;
-    if (qobject_cast<const QPushButton*>(&control)) return ControlKind::PushButton;
-    if (qobject_cast<const QTabWidget*>(&control)) return ControlKind::TabPanel;
-    if (qobject_cast<const QAbstractItemView*>(&control)) return ControlKind::ListBox;
-    if (qobject_cast<const QLabel*>(&control)) return ControlKind::Label;
-    return ControlKind::Other;
+        return FontKind::TextArea;
+    if (qobject_cast<const QCheckBox*>(&control)) return FontKind::CheckBox;
+    if (qobject_cast<const QPushButton*>(&control)) return FontKind::PushButton;
+    if (qobject_cast<const QTabWidget*>(&control)) return FontKind::TabPanel;
+    if (qobject_cast<const QAbstractItemView*>(&control)) return FontKind::ListBox;
+    if (qobject_cast<const QLabel*>(&control)) return FontKind::Label;
+    return FontKind::Other;
 }
 
 namespace {
 
-// A combo box's line edit and popup list, a text area's viewport and the like
-// are parts of their control, not controls of the window.
-bool isPartOfAnotherControl(const QWidget& widget, const QWidget& window) {
-    for (const QWidget* p = widget.parentWidget(); p && p != &window; p = p->parentWidget()) {
-        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractScrollArea*>(p) ||
-            qobject_cast<const QAbstractButton*>(p) || qobject_cast<const QLineEdit*>(p))
-            return true;
-    }
-    return false;
-}
-
 // The palette role that carries a control's text colour.
-QPalette::ColorRole textRole(ControlKind kind) {
-    return kind == ControlKind::Label ? QPalette::WindowText : QPalette::Text;
+QPalette::ColorRole textRole(FontKind kind) {
+    return kind == FontKind::Label ? QPalette::WindowText : QPalette::Text;
 }
 
-void setTextColour(QWidget& control, ControlKind kind, const QColor& colour) {
+void setTextColour(QWidget& control, FontKind kind, const QColor& colour) {
     QPalette palette = control.palette();
     palette.setColor(QPalette::Active, textRole(kind), colour);
     palette.setColor(QPalette::Inactive, textRole(kind), colour);
     control.setPalette(palette);
 }
 
-void apply(QWidget& control, ControlKind kind, const FontPlan& plan) {
+void apply(QWidget& control, FontKind kind, const FontPlan& plan) {
     if (plan.textColour) setTextColour(control, kind, *plan.textColour);
-    QFont font = control.font();
-    font.setFamily(plan.family);
-    if (plan.pointSize > 0) font.setPointSize(int(plan.pointSize));
-    if (plan.bold) font.setBold(*plan.bold);
-    control.setFont(font);
+    const bool bold = plan.bold.value_or(control.font().bold());
+    control.setFont(platform::makeFont(plan.family, int(plan.pointSize), bold));
     if (plan.clearSelection) {
         if (auto* edit = static_cast<QComboBox&>(control).lineEdit()) {
             edit->deselect();
@@ -101,17 +87,13 @@ void apply(QWidget& control, ControlKind kind, const FontPlan& plan) {
 
 }  // namespace
 
-void adjustFonts(QWidget& window, const app::Globals& settings) {
-    QList<QWidget*> controls;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!isPartOfAnotherControl(*w, window)) controls << w;
-    }
+void adjustFonts(const QList<QWidget*>& controls, const app::Globals& settings) {
     for (QWidget* control : controls) {
-        const ControlKind kind = controlKindOf(*control);
+        const FontKind kind = fontKindOf(*control);
         if (const auto plan = fontPlanFor(kind, settings)) apply(*control, kind, *plan);
     }
     for (QWidget* control : controls) {
-        if (const auto colour = fixedTextColour(control->objectName())) setTextColour(*control, controlKindOf(*control), *colour);
+        if (const auto colour = fixedTextColour(control->objectName())) setTextColour(*control, fontKindOf(*control), *colour);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -16,12 +17,12 @@ struct Globals;
 
 namespace calc {
 
-enum class ControlKind { TextField, TextArea, Label, CheckBox, PushButton, TabPanel, ListBox, ComboBox, Other };
+enum class FontKind { TextField, TextArea, Label, CheckBox, PushButton, TabPanel, ListBox, ComboBox, Other };
 
 // What one control kind gets. Unset members stay as the layout made them.
 struct FontPlan {
     QString family;
-    std::int64_t pointSize = 0;  // 0 (or less): the default size
+    std::int64_t pointSize = 0;  // one pixel per point on screen; 0 (or less): the default size
     std::optional<bool> bold;
     std::optional<QColor> textColour;
     bool clearSelection = false;  // combo boxes: no selected text afterwards
@@ -38,18 +39,18 @@ struct FontPlan {
 //   tab panels:                 the text field font and boldness
 //   list boxes:                 "Frutiger LT 45 Light", 12, whatever the settings say
 //   combo boxes:                the combo box font and boldness, selection cleared
-std::optional<FontPlan> fontPlanFor(ControlKind kind, const app::Globals& settings);
+std::optional<FontPlan> fontPlanFor(FontKind kind, const app::Globals& settings);
 
 // The colour that no setting changes: the total price blue (60, 60, 255), the
 // percentage price and its input green (0, 128, 0). std::nullopt for others.
 std::optional<QColor> fixedTextColour(const QString& objectName);
 
 // The kind of a control of a calculator window, from its widget class.
-ControlKind controlKindOf(const QWidget& control);
+FontKind fontKindOf(const QWidget& control);
 
-// Applies the plans to every control of the window (its child widgets), then
-// the fixed colours. Positions, sizes, texts, values, enabled and visible
-// states stay as they are; running it twice gives the same result as once.
-void adjustFonts(QWidget& window, const app::Globals& settings);
+// Applies the plans to the controls of a window, then the fixed colours.
+// Positions, sizes, texts, values, enabled and visible states stay as they
+// are; running it twice gives the same result as once.
+void adjustFonts(const QList<QWidget*>& controls, const app::Globals& settings);
 
 }  // namespace calc

@@ -132,48 +132,9 @@ TEST(ClearingTables, HoldEveryArticleOnceWithTheirLabelKinds) {
     EXPECT_TRUE(prices.contains(QStringLiteral("LabelPreisLenkrolleHartArr")));
     EXPECT_FALSE(counts.contains(QStringLiteral("LabelAnzahlLenkrolleHartArr")));
     // Each deduction field of the panel reset is one of the accessory fields.
-    for (const auto& pair : calc::deductionPairs())
-        EXPECT_TRUE(calc::accessoryCountFields().contains(pair.field)) << pair.field.toStdString();
-}
-
-// ---------------------------------------------------------------- furniture number
-
-class FurnitureNumberTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString write(const QByteArray& content) {
-        const QString path = dir.filePath(QStringLiteral("Möbelnummer"));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return path;
-    }
-};
-
-TEST_F(FurnitureNumberTest, ReadsTheFirstLineAndNeverWrites) {
-    const QString path = write("17\n");
-    const auto n = calc::readFurnitureNumber(path);
-    EXPECT_EQ(n.outcome, calc::FurnitureNumber::Outcome::Read);
-    EXPECT_EQ(n.text, QStringLiteral("17"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("17\n"));
-}
-
-TEST_F(FurnitureNumberTest, NoPathLeavesTheNumbersWithoutAMessage) {
-    const auto n = calc::readFurnitureNumber(QString());
-    EXPECT_EQ(n.outcome, calc::FurnitureNumber::Outcome::NoPath);
-    EXPECT_TRUE(n.message.isEmpty());
-}
-
-TEST_F(FurnitureNumberTest, UnreadableFilesGiveAMessageAndNoNumber) {
-    const QString missing = dir.filePath(QStringLiteral("fehlt"));
-    for (const QString& path : {missing, write(""), write("abc\n")}) {
-        const auto n = calc::readFurnitureNumber(path);
-        EXPECT_EQ(n.outcome, calc::FurnitureNumber::Outcome::Unreadable) << path.toStdString();
-        EXPECT_TRUE(n.text.isEmpty());
-        EXPECT_TRUE(n.message.contains(QStringLiteral("Möbelnummer bleibt unverändert"))) << n.message.toStdString();
-    }
+    EXPECT_EQ(calc::deductionFields().size(), 8);
+    for (const QString& field : calc::deductionFields())
+        EXPECT_TRUE(calc::accessoryCountFields().contains(field)) << field.toStdString();
 }
 
 // ---------------------------------------------------------------- customer names
@@ -258,18 +219,18 @@ TEST(FontPlan, FollowsTheSettingsOfEachKind) {
     s.SchriftfarbeLabel = QColor(10, 20, 30);
     s.SchriftartComboBox = QStringLiteral("Listenschrift");
 
-    const auto label = calc::fontPlanFor(calc::ControlKind::Label, s);
+    const auto label = calc::fontPlanFor(calc::FontKind::Label, s);
     ASSERT_TRUE(label);
     EXPECT_EQ(*label, (calc::FontPlan{QStringLiteral("Etikettenschrift"), 9, false, QColor(10, 20, 30), false}));
     // Check boxes take the label font name and size, nothing else.
-    EXPECT_EQ(*calc::fontPlanFor(calc::ControlKind::CheckBox, s),
+    EXPECT_EQ(*calc::fontPlanFor(calc::FontKind::CheckBox, s),
               (calc::FontPlan{QStringLiteral("Etikettenschrift"), 9, std::nullopt, std::nullopt, false}));
     // List boxes keep a fixed font whatever the settings say.
-    EXPECT_EQ(calc::fontPlanFor(calc::ControlKind::ListBox, s)->family, QStringLiteral("Frutiger LT 45 Light"));
-    EXPECT_EQ(calc::fontPlanFor(calc::ControlKind::ListBox, s)->pointSize, 12);
-    EXPECT_TRUE(calc::fontPlanFor(calc::ControlKind::ComboBox, s)->clearSelection);
-    EXPECT_FALSE(calc::fontPlanFor(calc::ControlKind::PushButton, s)->textColour);
-    EXPECT_FALSE(calc::fontPlanFor(calc::ControlKind::Other, s));
+    EXPECT_EQ(calc::fontPlanFor(calc::FontKind::ListBox, s)->family, QStringLiteral("Frutiger LT 45 Light"));
+    EXPECT_EQ(calc::fontPlanFor(calc::FontKind::ListBox, s)->pointSize, 12);
+    EXPECT_TRUE(calc::fontPlanFor(calc::FontKind::ComboBox, s)->clearSelection);
+    EXPECT_FALSE(calc::fontPlanFor(calc::FontKind::PushButton, s)->textColour);
+    EXPECT_FALSE(calc::fontPlanFor(calc::FontKind::Other, s));
 }
 
 TEST(FontAdjust, AppliesPlansByWidgetKindAndFixesThePriceColours) {
@@ -300,17 +261,18 @@ TEST(FontAdjust, AppliesPlansByWidgetKindAndFixesThePriceColours) {
     auto* imageButton = new QToolButton(&window);
     const QFont imageFont = imageButton->font();
 
+    const QList<QWidget*> controls = {label, total, percent, field, check, combo, list, imageButton};
     for (int pass = 0; pass < 2; ++pass) {  // twice gives the same as once
-        calc::adjustFonts(window, s);
+        calc::adjustFonts(controls, s);
         EXPECT_FALSE(label->font().bold());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(200, 0, 0));
         EXPECT_EQ(total->palette().color(QPalette::WindowText), QColor(60, 60, 255));
         EXPECT_EQ(percent->palette().color(QPalette::Text), QColor(0, 128, 0));
         EXPECT_EQ(field->palette().color(QPalette::Text), QColor(0, 0, 200));
-        EXPECT_EQ(field->font().pointSize(), 14);
+        EXPECT_EQ(field->font().pixelSize(), 14);
         EXPECT_TRUE(field->font().bold());
         EXPECT_TRUE(check->font().bold());  // boldness of the layout kept
-        EXPECT_EQ(check->font().pointSize(), 12);
+        EXPECT_EQ(check->font().pixelSize(), 12);
         EXPECT_FALSE(combo->lineEdit()->hasSelectedText());
         EXPECT_TRUE(combo->font().bold());
         EXPECT_EQ(list->font().family(), QStringLiteral("Frutiger LT 45 Light"));

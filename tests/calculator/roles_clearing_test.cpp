@@ -82,9 +82,12 @@ protected:
         w->isView = true;
     }
 
-    // The clear button pressed as the user does.
+    // The clear button pressed as the user does. The focus first leaves the
+    // customer name, whose focus loss (without a mouse button down) moves on
+    // to the address by itself.
     static void pressClear(CalculatorWindow* w) {
         QPushButton* button = w->pushButton(QStringLiteral("PushButtonLöschen"));
+        window_driver::tabInto(w->control(QStringLiteral("TextFieldPostleitzahl")));
         window_driver::tabInto(button);
         button->click();
         QCoreApplication::processEvents();
@@ -260,8 +263,9 @@ TEST_F(Clearing, ClearStateEndsWhenTheClearButtonLosesTheFocus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstCell);
         ist->setText(calc::cellName(1, 1), QString::fromUtf8(c.firstCell));
-        QWidget* elsewhere = ist->control("TextFieldOrt");
-        window_driver::tabInto(elsewhere);
+        window_driver::tabInto(ist->control("TextFieldOrt"));
+        QWidget* elsewhere = QApplication::focusWidget();
+        ASSERT_NE(elsewhere, ist->control("TextFieldKundenname"));
         app::globals().LöschenAktiv = c.löschenAktiv;
         ist->PushButtonLöschen_LostFocus();
         EXPECT_FALSE(app::globals().LöschenAktiv);

@@ -1031,62 +1031,6 @@ void CalculatorWindow::BevelButtonAdresseSuchen_Action() {
     Q_EMIT customerSearchRequested(line);
 }
 
-// ---- Handlers: grid -------------------------------------------------------------------------------
-
-void CalculatorWindow::ComboBoxHochBreit_Open(int row, int column) {
-    comboBox(cellName(row, column))->addItems(cellContents(row));
-}
-
-void CalculatorWindow::ComboBoxHochBreit_Change(int row, int column) {
-    // The cell change rule (filled in later).
-    Q_UNUSED(row);
-    Q_UNUSED(column);
-}
-
-void CalculatorWindow::combobox1Hoch1breit_TextChanged() {
-    // Print availability follows the first cell (filled in later).
-}
-
-void CalculatorWindow::ComboBoxHoch_Open(int row) {
-    QComboBox* selector = comboBox(rowSelectorName(row));
-    if (row == 1) {
-        selector->addItem(QStringLiteral("250er"));
-    } else {
-        selector->addItems(rowHeightItems());
-    }
-}
-
-void CalculatorWindow::ComboBoxHoch_Change(int row) {
-    // Row height rule (filled in later).
-    Q_UNUSED(row);
-}
-
-void CalculatorWindow::ComboBoxBreit_Open(int column) {
-    QComboBox* selector = comboBox(columnSelectorName(column));
-    if (column == 1) {
-        selector->addItem(QStringLiteral("500er"));
-    } else {
-        selector->addItems(columnWidthItems());
-    }
-}
-
-void CalculatorWindow::ComboBoxBreit_Change(int column) {
-    // Column width rule (filled in later).
-    Q_UNUSED(column);
-}
-
-void CalculatorWindow::ComboBoxFarbe_TextChanged() {
-    // Swatch colour of the chosen colour (filled in later).
-}
-
-bool CalculatorWindow::ComboBoxFarbe_KeyDown(const QString&) {
-    // Swatch colour while typing (filled in later).
-    return false;
-}
-
-void CalculatorWindow::ComboBoxFarbe_LostFocus() {
-    // Back to the first cell while it is blank (filled in later).
-}
 
 // ---- Menu handlers ---------------------------------------------------------------------------------
 // Saving and opening are filled in with the configuration files. The edit

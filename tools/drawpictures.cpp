@@ -162,17 +162,17 @@ QImage letterhead() {
     QImage image = blank(2120, 420, Qt::white);
     QPainter p(&image);
     smooth(p);
-    // everything that the parts lists show lies in the top-left 640 × 250
+    // The parts lists show the top-left 640 × 250, scaled into a box whose
+    // lower part lies behind the list head: keep the logo in the upper 150.
     p.setPen(QPen(QColor(0xB0, 0xB8, 0xC0), 4, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(24, 24, 592, 202), 18, 18);
-    drawCabinet(p, QRectF(56, 62, 110, 126), 2, 3, QColor(0x9A, 0xA8, 0xB6), 4);
+    p.drawRoundedRect(QRectF(24, 16, 592, 134), 18, 18);
+    drawCabinet(p, QRectF(52, 30, 80, 106), 2, 3, QColor(0x9A, 0xA8, 0xB6), 4);
     p.setPen(QColor(0x7A, 0x86, 0x92));
-    p.setFont(sans(44, true));
-    p.drawText(QPoint(200, 118), QStringLiteral("Ihr Logo"));
-    p.setFont(sans(24));
-    p.drawText(QPoint(202, 162), QStringLiteral("Briefkopf in den"));
-    p.drawText(QPoint(202, 194), QStringLiteral("Einstellungen wählen"));
+    p.setFont(sans(40, true));
+    p.drawText(QPoint(170, 76), QStringLiteral("Ihr Logo"));
+    p.setFont(sans(22));
+    p.drawText(QPoint(172, 120), QStringLiteral("Briefkopf in den Einstellungen wählen"));
     p.setPen(QPen(QColor(0xC8, 0xCE, 0xD4), 3));
     p.drawLine(24, 404, 2096, 404);
     return image;

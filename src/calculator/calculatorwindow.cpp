@@ -29,12 +29,13 @@
 #include "calculator/controltable.h"
 #include "calculator/fieldrules.h"
 #include "calculator/maskedlineedit.h"
-#include "calculator/picturebutton.h"
+#include "calculator/toboolean.h"
 #include "core/counterfile.h"
 #include "core/dates.h"
 #include "core/filenames.h"
 #include "core/numbers.h"
 #include "platform/fonts.h"
+#include "platform/imagebutton.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -197,14 +198,14 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role) {
     setObjectName(windowClassName(role));
     applyFrame();
 
-    const std::vector<ControlSpec> specs = controlTable(role);
+    const std::vector<ControlRow> rows = controlTable(role);
     QWidget* content = centralWidget();
-    for (const ControlSpec& spec : specs) {
-        QWidget* widget = createControl(spec, content);
+    for (const ControlRow& row : rows) {
+        QWidget* widget = createControl(row, content);
         controls_.append(widget);
-        byName_.insert(spec.objectName(), widget);
+        byName_.insert(row.objectName(), widget);
     }
-    setUpTabOrder(specs);
+    setUpTabOrder(rows);
     bindEvents();
 
     // Escape presses the print button (its cancel-button role).
@@ -238,44 +239,44 @@ void CalculatorWindow::applyFrame() {
     setFixedSize(sizeHint());
 }
 
-QWidget* CalculatorWindow::createControl(const ControlSpec& spec, QWidget* parent) {
+QWidget* CalculatorWindow::createControl(const ControlRow& row, QWidget* parent) {
     using namespace control_flag;
     const QFont layoutFont = platform::makeFont(platform::kDefaultFontName, 0, false);
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(spec.caption(), parent);
-        label->setAlignment(alignmentOf(spec.align));
-        label->setAutoFillBackground(spec.has(Opaque));
-        setTextColour(label, QPalette::WindowText, QColor(QRgb(spec.colour)));
+        auto* label = new QLabel(row.caption(), parent);
+        label->setAlignment(alignmentOf(row.align));
+        label->setAutoFillBackground(row.has(Opaque));
+        setTextColour(label, QPalette::WindowText, QColor(QRgb(row.colour)));
         label->setFocusPolicy(Qt::NoFocus);
-        if (spec.arrayIndex >= 0) label->setProperty("Index", spec.arrayIndex);
+        if (row.arrayIndex >= 0) label->setProperty("Index", row.arrayIndex);
         widget = label;
         break;
     }
     case ControlKind::TextField: {
         QLineEdit* edit = nullptr;
-        if (*spec.inputMask) {
+        if (*row.inputMask) {
             auto* masked = new MaskedLineEdit(parent);
-            masked->setMask(QString::fromUtf8(spec.inputMask));
+            masked->setMask(QString::fromUtf8(row.inputMask));
             edit = masked;
         } else {
             edit = new QLineEdit(parent);
         }
-        edit->setText(spec.caption());
-        edit->setAlignment(alignmentOf(spec.align));
-        if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
-        edit->setReadOnly(spec.has(ReadOnly));
+        edit->setText(row.caption());
+        edit->setAlignment(alignmentOf(row.align));
+        if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
+        edit->setReadOnly(row.has(ReadOnly));
         widget = edit;
         break;
     }
     case ControlKind::TextArea: {
         auto* area = new QPlainTextEdit(parent);
-        area->setPlainText(spec.caption());
+        area->setPlainText(row.caption());
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setTabChangesFocus(true);
-        area->setReadOnly(spec.has(ReadOnly));
+        area->setReadOnly(row.has(ReadOnly));
         widget = area;
         break;
     }
@@ -283,62 +284,67 @@ QWidget* CalculatorWindow::createControl(const ControlSpec& spec, QWidget* paren
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(spec.items());
+        combo->addItems(row.items());
         combo->setCurrentIndex(0);
-        if (!spec.has(AutoComplete)) combo->setCompleter(nullptr);
+        if (!row.has(AutoComplete)) combo->setCompleter(nullptr);
         widget = combo;
         break;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(spec.caption(), parent);
+        auto* button = new QPushButton(row.caption(), parent);
         button->setAutoDefault(false);
         widget = button;
         break;
     }
     case ControlKind::ImageButton: {
-        auto* button = new PictureButton(parent);
-        const QString name = spec.objectName();
+        // The pictures come before the rest of the button's settings.
+        auto* button = new platform::ImageButton(parent);
+        const QString name = row.objectName();
         using namespace app::pictures;
+        const auto picture = [](const QImage* image) { return image ? *image : QImage(); };
         if (name == QLatin1String("BevelButtonExport")) {
-            button->setPictures(Export_Icon(), Export_Icon(), Export_Icon_gedrueckt(), Export_Icon_gedrueckt());
+            button->setImageNormal(picture(Export_Icon()));
+            button->setImageMouseOver(picture(Export_Icon()));
+            button->setImagePressed(picture(Export_Icon_gedrueckt()));
+            button->setImagePressedMouseOver(picture(Export_Icon_gedrueckt()));
         } else if (name == QLatin1String("BevelButtonShow")) {
-            button->setPictures(ShowIcon(), ShowIcon(), ShowIcon(), ShowIcon());
+            button->setImages(picture(ShowIcon()));
         } else {
-            button->setPictures(suchen(), nullptr, nullptr, nullptr);
+            button->setImageNormal(picture(suchen()));
         }
         widget = button;
         break;
     }
-    case ControlKind::CheckBox: widget = new QCheckBox(spec.caption(), parent); break;
+    case ControlKind::CheckBox: widget = new QCheckBox(row.caption(), parent); break;
     case ControlKind::Rectangle: {
         auto* swatch = new ColourSwatch(parent);
-        swatch->setFillColour(QColor(QRgb(spec.colour)));
+        swatch->setFillColour(QColor(QRgb(row.colour)));
         widget = swatch;
         break;
     }
     }
 
-    widget->setObjectName(spec.objectName());
-    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    if (fontGroup(spec.kind) != FontGroup::None) widget->setFont(layoutFont);
-    if (*spec.toolTip) widget->setToolTip(QString::fromUtf8(spec.toolTip));
-    widget->setEnabled(!spec.has(Disabled));
-    widget->setHidden(spec.has(Hidden));
-    if (spec.kind != ControlKind::Label) {
-        const bool clickable = spec.kind != ControlKind::Rectangle;
-        widget->setFocusPolicy(spec.has(TabStop) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
+    widget->setObjectName(row.objectName());
+    widget->setGeometry(row.left, row.top, row.width, row.height);
+    if (fontGroup(row.kind) != FontGroup::None) widget->setFont(layoutFont);
+    if (*row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
+    widget->setEnabled(!row.has(Disabled));
+    widget->setHidden(row.has(Hidden));
+    if (row.kind != ControlKind::Label) {
+        const bool clickable = row.kind != ControlKind::Rectangle;
+        widget->setFocusPolicy(row.has(TabStop) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
     }
     return widget;
 }
 
-void CalculatorWindow::setUpTabOrder(const std::vector<ControlSpec>& specs) {
+void CalculatorWindow::setUpTabOrder(const std::vector<ControlRow>& rows) {
     // Tab stops in ascending tab index; labels take no focus, and the one
     // grid cell that is a tab stop (index -1) comes last.
-    std::vector<const ControlSpec*> stops;
-    for (const ControlSpec& spec : specs) {
-        if (spec.has(control_flag::TabStop) && spec.kind != ControlKind::Label) stops.push_back(&spec);
+    std::vector<const ControlRow*> stops;
+    for (const ControlRow& row : rows) {
+        if (row.has(control_flag::TabStop) && row.kind != ControlKind::Label) stops.push_back(&row);
     }
-    std::stable_sort(stops.begin(), stops.end(), [](const ControlSpec* a, const ControlSpec* b) {
+    std::stable_sort(stops.begin(), stops.end(), [](const ControlRow* a, const ControlRow* b) {
         const int ta = a->tabIndex < 0 ? INT_MAX : a->tabIndex;
         const int tb = b->tabIndex < 0 ? INT_MAX : b->tabIndex;
         return ta < tb;
@@ -361,7 +367,7 @@ void CalculatorWindow::bind(const QString& controlName, Event event, Handler han
     case Event::MouseDown:
     case Event::MouseUp:
     case Event::Open:
-        if (!filtered_.contains(widget) && event != Event::Open) widget->installEventFilter(this);
+        if (event != Event::Open) widget->installEventFilter(this);  // once per widget, however often called
         filtered_[widget].append({event, std::move(handler)});
         break;
     case Event::Action:
@@ -553,8 +559,11 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || !filtered_.contains(widget)) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn: {
+        // Coming back from a popup or from another window is no new focus
+        // gain; the first activation of the window is one.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+        if (reason == Qt::PopupFocusReason) return false;
+        if (reason == Qt::ActiveWindowFocusReason && focused_ == widget) return false;
         // The field's own focus handling first, then the handler.
         watched->event(event);
         focused_ = widget;
@@ -562,6 +571,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::FocusOut: {
+        // Opening a popup or switching to another window keeps the focus.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
         watched->event(event);
@@ -620,7 +630,7 @@ QPushButton* CalculatorWindow::pushButton(const QString& name) const {
     return qobject_cast<QPushButton*>(control(name));
 }
 QAbstractButton* CalculatorWindow::imageButton(const QString& name) const {
-    return dynamic_cast<PictureButton*>(control(name));
+    return qobject_cast<platform::ImageButton*>(control(name));
 }
 ColourSwatch* CalculatorWindow::rectangle(const QString& name) const {
     return dynamic_cast<ColourSwatch*>(control(name));
@@ -769,10 +779,6 @@ void CalculatorWindow::CheckBoxLenkrolleHart_Action() {
     // Hard castors (filled in later).
 }
 
-void CalculatorWindow::PushButtonDrucken_Action() {
-    // Printing the parts list (filled in later).
-}
-
 void CalculatorWindow::BevelButtonExport_Action() {
     // Export to the order program (filled in later).
 }
@@ -902,6 +908,8 @@ void CalculatorWindow::TextFieldTelefon_LostFocus() {
 
 bool CalculatorWindow::TextFieldTelefon_KeyDown(const QString& key) {
     auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    // The read-only copy in a role window: keys change nothing there.
+    if (phone->isReadOnly()) return false;
     TextSelection state = phone->state();
     phoneKeyDown(state, key, app::globals().LöschTaste);
     phone->setState(state);
@@ -910,6 +918,7 @@ bool CalculatorWindow::TextFieldTelefon_KeyDown(const QString& key) {
 
 void CalculatorWindow::TextFieldTelefon_KeyUp(const QString& key) {
     auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    if (phone->isReadOnly()) return;
     TextSelection state = phone->state();
     const bool shiftAndControl = (lastKeyModifiers_ & Qt::ShiftModifier) && (lastKeyModifiers_ & Qt::ControlModifier);
     phoneKeyUp(state, key, shiftAndControl, app::globals().LöschTaste);
@@ -1235,7 +1244,7 @@ void CalculatorWindow::ResetMatrix() {
     // Resets the deduction fields, counts and flags (filled in with clearing).
 }
 
-bool CalculatorWindow::ToBoolean(const QString& text) { return text != QLatin1String("False"); }
+bool CalculatorWindow::ToBoolean(const QString& text) { return toBoolean(text); }
 
 bool CalculatorWindow::DBError() {
     // Reports an error of the window's database (filled in later).

@@ -39,7 +39,7 @@ QString windowClassName(Role role);  // "Orvik_Zenrech_350", "Orvik_Zenrech_350S
 
 class CalculatorWindow;
 class ColourSwatch;
-struct ControlSpec;
+struct ControlRow;
 
 // One of the fifteen accessory count fields: the count property it shows and
 // the accessory window it opens.
@@ -296,12 +296,12 @@ private:
     };
 
     void applyFrame();
-    QWidget* createControl(const ControlSpec& spec, QWidget* parent);
+    QWidget* createControl(const ControlRow& row, QWidget* parent);
     void bindEvents();
     void bind(const QString& controlName, Event event, Handler handler);
     void connectSignal(QWidget* widget, Event event, const Handler& handler);
     void runOpenHandlers();
-    void setUpTabOrder(const std::vector<ControlSpec>& specs);
+    void setUpTabOrder(const std::vector<ControlRow>& rows);
     void registerMenuHandlers();
     bool dispatch(QWidget* widget, Event event, const QString& key = QString());
 
@@ -322,7 +322,7 @@ private:
     QHash<QWidget*, QList<Binding>> filtered_;  // events that arrive through the event filter
     QPointer<QWidget> focused_;                 // the control whose focus gain was handled last
     bool copyingCustomerLine_ = false;
-    Qt::KeyboardModifiers lastKeyModifiers_;
+    Qt::KeyboardModifiers lastKeyModifiers_ = Qt::NoModifier;  // of the key event being handled
 };
 
 }  // namespace calc

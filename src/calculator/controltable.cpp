@@ -15,7 +15,7 @@ using namespace control_flag;
 
 // Creation number, kind, name, left, top, width, height, text, tab index,
 // flags, alignment, tooltip[, colour[, maximum length, mask[, array index]]].
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {1, PushButton, "AusrechnenButton", 826, 576, 99, 22, "Ausrechnen", 33, TabStop, A::Default, ""},
     {2, Label, "Label1Breit", 282, 615, 125, 20, "1 Breit", 1, 0, A::Center, ""},
     {3, Label, "Label1Hoch", 48, 513, 80, 20, "1 Hoch", 2, 0, A::Default, ""},
@@ -332,16 +332,16 @@ constexpr RoleDifference kRoleDifferences[] = {
 
 }  // namespace
 
-QStringList ControlSpec::items() const {
+QStringList ControlRow::items() const {
     return QString::fromUtf8(text).split(QLatin1Char('\n'));
 }
 
-std::span<const ControlSpec> controlTable() { return kControls; }
+std::span<const ControlRow> controlTable() { return kControls; }
 
-std::vector<ControlSpec> controlTable(Role role) {
-    std::vector<ControlSpec> rows(std::begin(kControls), std::end(kControls));
+std::vector<ControlRow> controlTable(Role role) {
+    std::vector<ControlRow> rows(std::begin(kControls), std::end(kControls));
     const int r = int(role);
-    for (ControlSpec& row : rows) {
+    for (ControlRow& row : rows) {
         for (const RoleDifference& d : kRoleDifferences) {
             if (std::string_view(row.name) != d.name) continue;
             if (d.left[r] != 0) row.left = d.left[r];

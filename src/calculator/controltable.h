@@ -29,7 +29,7 @@ enum class FontGroup : std::uint8_t { None, TextField, Label, ComboBox, PushButt
 
 enum class TextAlign : std::uint8_t { Default, Left, Center, Right };
 
-// Bits of ControlSpec::flags. A control is visible and enabled unless it
+// Bits of ControlRow::flags. A control is visible and enabled unless it
 // carries Hidden or Disabled.
 namespace control_flag {
 inline constexpr std::uint32_t TabStop = 1u << 0;
@@ -41,7 +41,7 @@ inline constexpr std::uint32_t AutoComplete = 1u << 5;  // combo box completes t
 inline constexpr std::uint32_t CancelButton = 1u << 6;  // the Escape key presses it
 }  // namespace control_flag
 
-struct ControlSpec {
+struct ControlRow {
     int number;  // creation number, 1..285
     ControlKind kind;
     const char* name;  // UTF-8, the object name
@@ -68,11 +68,11 @@ struct ControlSpec {
 };
 
 // The "Ist" window's controls in creation order.
-std::span<const ControlSpec> controlTable();
+std::span<const ControlRow> controlTable();
 
 // The controls of a window of the role, in creation order: the "Ist" rows with
 // the role's own positions, widths and states.
-std::vector<ControlSpec> controlTable(Role role);
+std::vector<ControlRow> controlTable(Role role);
 
 FontGroup fontGroup(ControlKind kind);
 

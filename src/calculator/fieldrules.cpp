@@ -13,9 +13,9 @@ namespace calc {
 
 namespace {
 
-// The number of a piece of the entry: its leading decimal number, 0 when it
+// The number of a part of the entry: its leading decimal number, 0 when it
 // begins with none.
-int leadingNumber(const QString& piece) { return int(core::Val(piece)); }
+int leadingNumber(const QString& text) { return int(core::Val(text)); }
 
 QString yearText(int year) { return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')); }
 

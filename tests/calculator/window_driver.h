@@ -12,14 +12,14 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariant>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 #include "app/globals.h"
 #include "calculator/calculatorwindow.h"
 #include "support/fakeui.h"
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace window_driver {
 
@@ -57,13 +57,16 @@ protected:
         file.write(content);
     }
 
-    // The window of the role, shown and active.
+    // The window of the role, shown and active. It opens with the focus in
+    // the customer name (the address hidden under it); leaving the name by
+    // keyboard puts the focus on the address.
     calc::CalculatorWindow* shown(calc::Role role) {
         calc::CalculatorWindow* w = calc::CalculatorWindow::instance(role);
         w->show();
         w->activateWindow();
         QApplication::setActiveWindow(w);
         QCoreApplication::processEvents();
+        w->control(QStringLiteral("TextFieldPostleitzahl"))->setFocus(Qt::TabFocusReason);
         return w;
     }
 
@@ -73,6 +76,21 @@ protected:
 private:
     QTemporaryDir folder_;
 };
+
+// Records every emission of a signal with its arguments.
+class SignalLog : public QObject {
+public:
+    std::vector<QVariantList> calls;
+    int count() const { return int(calls.size()); }
+};
+
+template <typename Sender, typename Signal>
+std::unique_ptr<SignalLog> record(Sender* sender, Signal signal) {
+    auto log = std::make_unique<SignalLog>();
+    SignalLog* target = log.get();
+    QObject::connect(sender, signal, target, [target](auto... args) { target->calls.push_back({QVariant::fromValue(args)...}); });
+    return log;
+}
 
 // Gives the widget the keyboard focus, as the tab key does.
 inline void tabInto(QWidget* widget) { widget->setFocus(Qt::TabFocusReason); }
@@ -130,6 +148,8 @@ inline bool pickEntry(QComboBox* combo, const QString& entry) {
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &release);
     QCoreApplication::processEvents();
+    // The closed popup gives the activation back to the window.
+    QApplication::setActiveWindow(combo->window());
     return combo->currentIndex() == index;
 }
 

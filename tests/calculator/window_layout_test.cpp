@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 
+#include "app/menubars.h"
 #include "app/pictures.h"
 #include "calculator/colourswatch.h"
 #include "calculator/colours.h"
@@ -24,7 +24,7 @@ namespace {
 
 using calc::CalculatorWindow;
 using calc::ControlKind;
-using calc::ControlSpec;
+using calc::ControlRow;
 using calc::Role;
 namespace flag = calc::control_flag;
 
@@ -51,9 +51,9 @@ QStringList itemsOf(QComboBox* combo) {
 
 // The list a combo box offers once the window is open: its stored items and
 // what its Open handler adds.
-QStringList openedItems(const ControlSpec& spec) {
-    const QString name = spec.objectName();
-    QStringList items = spec.items();
+QStringList openedItems(const ControlRow& control) {
+    const QString name = control.objectName();
+    QStringList items = control.items();
     for (int row = 1; row <= 6; ++row) {
         for (int column = 1; column <= 4; ++column) {
             if (name == calc::cellName(row, column)) items += calc::cellContents(row);
@@ -146,41 +146,41 @@ TEST_F(WindowLayout, EveryControlStandsAsTheTableSays) {
     for (Role role : calc::kRoles) {
         SCOPED_TRACE(calc::roleName(role).toStdString());
         CalculatorWindow* w = CalculatorWindow::instance(role);
-        const std::vector<ControlSpec> table = calc::controlTable(role);
+        const std::vector<ControlRow> table = calc::controlTable(role);
         ASSERT_EQ(w->controls().size(), qsizetype(table.size()));
         for (std::size_t i = 0; i < table.size(); ++i) {
-            const ControlSpec& spec = table[i];
+            const ControlRow& row = table[i];
             QWidget* control = w->controls()[qsizetype(i)];
-            const QString name = spec.objectName();
+            const QString name = row.objectName();
             SCOPED_TRACE(name.toStdString());
             EXPECT_EQ(control->objectName(), name);
             EXPECT_EQ(w->control(name), control);
             EXPECT_EQ(control->parentWidget(), w->centralWidget());
-            EXPECT_EQ(kindOf(control), spec.kind);
-            EXPECT_EQ(control->geometry(), QRect(spec.left, spec.top, spec.width, spec.height));
-            EXPECT_EQ(control->toolTip(), QString::fromUtf8(spec.toolTip));
+            EXPECT_EQ(kindOf(control), row.kind);
+            EXPECT_EQ(control->geometry(), QRect(row.left, row.top, row.width, row.height));
+            EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.toolTip));
             // The show button's Open handler hides and disables it.
             const bool withdrawn = name == "BevelButtonShow";
-            EXPECT_EQ(control->isEnabled(), !spec.has(flag::Disabled) && !withdrawn);
-            EXPECT_EQ(control->isHidden(), spec.has(flag::Hidden) || withdrawn);
+            EXPECT_EQ(control->isEnabled(), !row.has(flag::Disabled) && !withdrawn);
+            EXPECT_EQ(control->isHidden(), row.has(flag::Hidden) || withdrawn);
 
-            QString caption = spec.caption();
+            QString caption = row.caption();
             if (name == "LabelPreisTotal" || name == "LabelProzentAnzeige") caption = "0.00";
             if (name == "TextFieldDatum") caption = today;
             if (name == "TextFieldMoebelnummer") caption = "42";
-            switch (spec.kind) {
+            switch (row.kind) {
             case ControlKind::Label: EXPECT_EQ(static_cast<QLabel*>(control)->text(), caption); break;
             case ControlKind::TextField: {
                 auto* edit = static_cast<QLineEdit*>(control);
                 EXPECT_EQ(edit->text(), caption);
-                EXPECT_EQ(edit->isReadOnly(), spec.has(flag::ReadOnly));
+                EXPECT_EQ(edit->isReadOnly(), row.has(flag::ReadOnly));
                 break;
             }
             case ControlKind::TextArea: EXPECT_EQ(w->customerName(), caption); break;
             case ControlKind::ComboBox: {
                 auto* combo = static_cast<QComboBox*>(control);
-                EXPECT_EQ(itemsOf(combo), openedItems(spec));
-                EXPECT_EQ(combo->currentText(), spec.items().first());
+                EXPECT_EQ(itemsOf(combo), openedItems(row));
+                EXPECT_EQ(combo->currentText(), row.items().first());
                 break;
             }
             case ControlKind::PushButton:
@@ -281,6 +281,11 @@ std::vector<RoleFrame> frames() {
     };
 }
 
+TEST_F(WindowLayout, UnknownWindowClassNameGivesNoWindow) {
+    EXPECT_EQ(CalculatorWindow::instanceByClassName("Orvik_Zenrech_350Ist3"), nullptr);
+    EXPECT_EQ(CalculatorWindow::existing(Role::Ist), nullptr);
+}
+
 // A point of the content area that no control covers.
 const QPoint kBackgroundPoint(960, 300);
 
@@ -289,13 +294,20 @@ TEST_F(WindowLayout, EachRoleHasItsFrame) {
         SCOPED_TRACE(f.title);
         CalculatorWindow* w = CalculatorWindow::instance(f.role);
         EXPECT_EQ(w->objectName(), calc::windowClassName(f.role));
+        EXPECT_EQ(CalculatorWindow::instanceByClassName(w->objectName()), w);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(f.title));
         EXPECT_EQ(w->centralWidget()->size(), QSize(1000, 700));
         EXPECT_EQ(w->minimumSize(), w->maximumSize());  // the border cannot be dragged
         EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        // Its menu bar: the full one on the "Ist" window, the role bar on the others.
         EXPECT_NE(w->menuWidget(), nullptr);
+        const bool ist = f.role == Role::Ist;
+        EXPECT_EQ(app::findMenuAction(w, "DateiBeenden") != nullptr, ist);
+        EXPECT_EQ(app::findMenuAction(w, "TutorialsItem") != nullptr, ist);
+        EXPECT_EQ(app::findMenuAction(w, "DateiSchliessen") != nullptr, !ist);
+        EXPECT_NE(app::findMenuAction(w, "DateiÖffnen"), nullptr);
         EXPECT_EQ(w->menuHandlerNames(), f.menuHandlers);
         // A role window handles no entry of its own role.
         EXPECT_FALSE(w->menuHandlerNames().contains(w->role() == Role::Ist ? "DateiOrvik_Zenrech"
@@ -308,9 +320,10 @@ TEST_F(WindowLayout, EachRoleHasItsFrame) {
         QRgb expected = f.background;
         if (backdrop && backdrop->rect().contains(kBackgroundPoint)) expected = backdrop->pixel(kBackgroundPoint);
         EXPECT_EQ(shot.pixel(kBackgroundPoint) & 0xFFFFFF, expected & 0xFFFFFF);
-        const QString file = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/calculator-"
-                             + calc::roleName(f.role) + ".png";
-        shot.save(file);
+        // Kept for a look at it.
+        const QString folder = QDir::tempPath() + "/zenrech-screenshots";
+        QDir().mkpath(folder);
+        shot.save(folder + "/calculator-" + calc::roleName(f.role) + ".png");
     }
 }
 

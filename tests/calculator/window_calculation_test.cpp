@@ -292,25 +292,29 @@ TEST_F(WindowCalculationTest, GridErrorShowsItsMessageOnceAndKeepsEveryLabel) {
 TEST_F(WindowCalculationTest, BlankFirstCellMakesTheButtonDoNothingAtAll) {
     pick(makeGrid({"350er"}, {"750er"}, {{1, 1, "leer"}}));
     window->Push();
-    offerShowButton();
-    window->setText(kCount, QStringLiteral("3"));
-    app::globals().ErfassteMöbelnummer = QStringLiteral("17");
-    app::globals().MöbelInhaltText = QStringLiteral(", vorher");
-    window->setText(calc::cellName(1, 1), calc::kBlank);
-    window->flags().set(2, 1, calc::FlagPart::i, true);
-    const calc::PanelFlags flags = window->flags();
-    const Snapshot before = snapshot();
-    fakeUi().clear();
+    for (const QString& blank : {calc::kBlank, QString(), QStringLiteral("   ")}) {
+        SCOPED_TRACE(blank.size());
+        offerShowButton();
+        window->setText(kCount, QStringLiteral("3"));
+        app::globals().ErfassteMöbelnummer = QStringLiteral("17");
+        app::globals().MöbelInhaltText = QStringLiteral(", vorher");
+        window->setText(calc::cellName(1, 1), blank);
+        window->flags().set(2, 1, calc::FlagPart::i, true);
+        const calc::PanelFlags flags = window->flags();
+        const bool isView = window->isView;
+        const Snapshot before = snapshot();
+        fakeUi().clear();
 
-    window_driver::click(window->pushButton(QStringLiteral("AusrechnenButton")));
+        window_driver::click(window->pushButton(QStringLiteral("AusrechnenButton")));
 
-    EXPECT_TRUE(fakeUi().messages.isEmpty());
-    EXPECT_EQ(fakeUi().beeps, 0);
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(window->flags(), flags);
-    EXPECT_TRUE(window->isView);
-    EXPECT_EQ(app::globals().ErfassteMöbelnummer, "17");
-    EXPECT_EQ(app::globals().MöbelInhaltText, ", vorher");
+        EXPECT_TRUE(fakeUi().messages.isEmpty());
+        EXPECT_EQ(fakeUi().beeps, 0);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(window->flags(), flags);
+        EXPECT_EQ(window->isView, isView);
+        EXPECT_EQ(app::globals().ErfassteMöbelnummer, "17");
+        EXPECT_EQ(app::globals().MöbelInhaltText, ", vorher");
+    }
 }
 
 TEST_F(WindowCalculationTest, RejectedFirstCellReportsAndGivesTheCountFieldOne) {

@@ -757,10 +757,6 @@ bool CalculatorWindow::readFurnitureNumber() {
 
 // ---- Handlers: command area and totals ----------------------------------------------
 
-void CalculatorWindow::AusrechnenButton_Action() {
-    // The calculation: grid checks, counts, prices, totals (filled in later).
-}
-
 void CalculatorWindow::LabelPreisTotal_Open() { label(QStringLiteral("LabelPreisTotal"))->setText(QStringLiteral("0.00")); }
 
 void CalculatorWindow::LabelProzentAnzeige_Open() {

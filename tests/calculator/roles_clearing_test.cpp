@@ -325,11 +325,12 @@ TEST_F(Castors, SoftCastorsReplaceHardOnesAndRecalculate) {
     EXPECT_EQ(castorFields(w), (QStringList{"3", "3", "0", "0"}));
     EXPECT_EQ(calculations, 2);
 
-    // Unticked: back to levelling feet, the other kind's fields untouched.
+    // Unticked: back to levelling feet; the recalculation counts no castors.
     w->setText("TextFieldAnzahlLenkrolleHart", QStringLiteral("7"));
     w->checkBox("CheckBoxLenkrolleWeich")->click();
     EXPECT_EQ(w->Füsse, 1);
-    EXPECT_EQ(castorFields(w), (QStringList{"0", "0", "7", "0"}));
+    EXPECT_EQ(castorFields(w), (QStringList{"0", "0", "0", "0"}));
+    EXPECT_EQ(w->text("LabelAnzahlNivelierfüsse"), "6");
     EXPECT_EQ(calculations, 3);
 }
 

@@ -1111,18 +1111,6 @@ void CalculatorWindow::registerMenuHandlers() {
 
 // ---- Own methods -------------------------------------------------------------------------------------
 
-void CalculatorWindow::Massen() {
-    // Outer dimensions (filled in with the calculation).
-}
-
-void CalculatorWindow::WarnungAusziehtüren5Hoch() {
-    // Warning against pull-out doors in row 5 (filled in with the calculation).
-}
-
-void CalculatorWindow::MöbelInfo() {
-    // Description of the cabinet (filled in with the calculation).
-}
-
 bool CalculatorWindow::DBError() {
     // Reports an error of the window's database (filled in later).
     return false;

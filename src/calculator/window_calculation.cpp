@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/globals.h"
+#include "calculator/cabinetinfo.h"
 #include "calculator/calculation.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/pricing.h"
@@ -108,6 +109,32 @@ void CalculatorWindow::AusrechnenButton_Action() {
     } catch (...) {
         platform::messageBox(this, failureText(QStringLiteral("Die Berechnung wurde unerwartet abgebrochen.")));
     }
+}
+
+// The three parts of the run that other windows call on their own.
+
+void CalculatorWindow::Massen() {
+    const Dimensions d = outerDimensions(gridTexts(), ticked(*this, QStringLiteral("CheckBoxLenkrolleWeich")),
+                                         ticked(*this, QStringLiteral("CheckBoxLenkrolleHart")));
+    for (const auto& [name, caption] : d.labelTexts()) setText(name, caption);
+}
+
+void CalculatorWindow::WarnungAusziehtüren5Hoch() {
+    for (const QString& warning : heightWarnings(gridTexts())) {
+        platform::beep();
+        platform::messageBox(this, warning);
+    }
+}
+
+void CalculatorWindow::MöbelInfo() {
+    DescriptionFields fields;
+    fields.zwischentablar750_350 = text(QStringLiteral("TextFieldAnzahlZwischentablar750_350"));
+    fields.zwischentablar500_350 = text(QStringLiteral("TextFieldAnzahlZwischentablar500_350"));
+    fields.ausziehtablar750_350 = text(QStringLiteral("TextFieldAnzahlAusziehtablar750_350"));
+    fields.ausziehtablar500_350 = text(QStringLiteral("TextFieldAnzahlAusziehtablar500_350"));
+    fields.lenkrolleWeich = text(QStringLiteral("TextFieldAnzahlLenkrolleWeich"));
+    fields.lenkrolleHart = text(QStringLiteral("TextFieldAnzahlLenkrolleHart"));
+    setDescription(*this, describeCabinet(gridTexts(), fields));
 }
 
 }  // namespace calc

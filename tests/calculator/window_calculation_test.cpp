@@ -451,3 +451,33 @@ TEST_F(WindowCalculationTest, EachRoleCalculatesItsOwnWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The three parts of the run that other windows call on their own agree with
+// what a press of the button leaves.
+TEST_F(WindowCalculationTest, DimensionsWarningAndDescriptionOnTheirOwn) {
+    GridTexts grid;
+    for (int r = 2; r <= 5; ++r) grid.rowHeight(r) = QStringLiteral("350er");
+    for (int r = 1; r <= 5; ++r) grid.cell(r, 1) = QStringLiteral("leer");
+    grid.cell(5, 1) = QStringLiteral("Ausziehtüre");
+    grid.cell(1, 1) = QStringLiteral("Klapptüre $");
+    window->setGridTexts(grid);
+
+    window->Massen();
+    EXPECT_EQ(window->text("LabelAnzahlHöhe"), calc::Dimensions::text(40 + 5 * 350));
+    EXPECT_EQ(window->text("LabelAnzahlBreite"), calc::Dimensions::text(23 + 750));
+    EXPECT_EQ(window->text("LabelAnzahlTiefe"), calc::Dimensions::text(373));
+
+    window->WarnungAusziehtüren5Hoch();
+    EXPECT_EQ(fakeUi().messages, calc::heightWarnings(grid));
+    EXPECT_EQ(fakeUi().beeps, 1);
+
+    window->MöbelInfo();
+    EXPECT_EQ(window->AnzahlAusziehtüre, 1);
+    EXPECT_EQ(window->AnzahlKlapptüre1, 1);
+    EXPECT_EQ(app::globals().MöbelZeilenAnzahl, 5);
+    EXPECT_EQ(app::globals().MöbelHöhenText, "(350/350/350/350/350)");
+}
+
+}  // namespace

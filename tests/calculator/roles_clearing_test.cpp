@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "calculator/clearing.h"
@@ -21,6 +22,29 @@ using calc::Role;
 
 class Clearing : public roles_driver::RolesTest {
 protected:
+    void SetUp() override {
+        RolesTest::SetUp();
+        ASSERT_TRUE(prices_.isValid());
+        const QString priceList = prices_.filePath(QStringLiteral("Lagerliste.sqlite"));
+        ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), priceList));
+        QFile::setPermissions(priceList, QFile::ReadOwner | QFile::WriteOwner);
+        app::globals().PreislistePfad = priceList;
+    }
+
+    // Picks the cabinet as the user does and presses the calculate button:
+    // two columns (750, 500), two rows (350, 250).
+    static void calculate(CalculatorWindow* w) {
+        ASSERT_TRUE(w->chooseEntry(calc::columnSelectorName(2), QStringLiteral("500er")));
+        ASSERT_TRUE(w->chooseEntry(calc::rowSelectorName(2), QStringLiteral("250er")));
+        ASSERT_TRUE(w->chooseEntry(calc::cellName(1, 1), QStringLiteral("Ausziehtüre $")));
+        ASSERT_TRUE(w->chooseEntry(calc::cellName(1, 2), QStringLiteral("Klapptüre")));
+        ASSERT_TRUE(w->chooseEntry(calc::cellName(2, 1), QStringLiteral("Klapptüre")));
+        ASSERT_TRUE(w->chooseEntry(calc::cellName(2, 2), QStringLiteral("leer")));
+        w->Push();
+        ASSERT_TRUE(w->checkBox("CheckBoxLenkrolleWeich")->isEnabled()) << "the cabinet was calculated";
+        ASSERT_TRUE(testing_support::fakeUi().messages.isEmpty()) << testing_support::fakeUi().messages.join("|").toStdString();
+    }
+
     // Opens the role window from the "Ist" window's menu (the "Ist" window
     // itself is shown and active).
     CalculatorWindow* open(Role role) {
@@ -33,8 +57,10 @@ protected:
         return w;
     }
 
-    // A window as a calculation and the user's entries leave it.
+    // A window after a calculation, with every entry and result that
+    // clearing resets made non-empty.
     static void fillAsCalculated(CalculatorWindow* w) {
+        calculate(w);
         if (w->role() == Role::Ist) {
             w->setCustomerName(QStringLiteral("Muster AG\rFiliale Nord"));
             w->setText("TextFieldKunde", QStringLiteral("Muster AG"));
@@ -45,24 +71,12 @@ protected:
             w->setText("TextFieldEmail", QStringLiteral("info@muster.ch"));
         }
         w->setText("TextFieldDatum", QStringLiteral("01.02.2024"));
-        w->setText("ComboBoxFarbe", QStringLiteral("Enzianblau"));
-        calc::GridTexts grid;
-        grid.rowHeight(2) = QStringLiteral("250er");
-        grid.columnWidth(2) = QStringLiteral("500er");
-        for (int row = 1; row <= 2; ++row)
-            for (int column = 1; column <= 2; ++column) grid.cell(row, column) = QStringLiteral("Klapptüre");
-        grid.cell(1, 1) = QStringLiteral("Ausziehtüre $");
-        w->setGridTexts(grid);
+        w->chooseEntry(QStringLiteral("ComboBoxFarbe"), QStringLiteral("Enzianblau"));
         for (const calc::AccessoryField& f : CalculatorWindow::accessoryFields()) {
             w->setText(f.name(), QStringLiteral("2"));
             w->*f.count = 2;
         }
-        for (const QString& name : calc::accessoryCountFields()) {
-            w->control(name)->setEnabled(true);
-            w->setText(name, QStringLiteral("2"));
-        }
-        w->checkBox("CheckBoxLenkrolleWeich")->setEnabled(true);
-        w->checkBox("CheckBoxLenkrolleHart")->setEnabled(true);
+        for (const QString& name : calc::accessoryCountFields()) w->setText(name, QStringLiteral("2"));
         w->checkBox("CheckBoxLenkrolleWeich")->setChecked(true);
         w->Füsse = 2;
         w->setText("TextFieldAnzahlMöbel", QStringLiteral("3"));
@@ -131,6 +145,9 @@ protected:
         EXPECT_TRUE(w->control("AusrechnenButton")->isEnabled());
         EXPECT_TRUE(w->control("BevelButtonExport")->isEnabled());
     }
+
+private:
+    QTemporaryDir prices_;
 };
 
 TEST_F(Clearing, IstWindowBackToAnEmptyCalculationWithAnEmptyHeader) {
@@ -294,13 +311,7 @@ protected:
     // A calculated cabinet of two columns: the castor inputs are enabled.
     CalculatorWindow* calculated(Role role) {
         CalculatorWindow* w = open(role);
-        calc::GridTexts grid;
-        grid.columnWidth(2) = QStringLiteral("500er");
-        grid.cell(1, 1) = grid.cell(1, 2) = QStringLiteral("Klapptüre");
-        w->setGridTexts(grid);
-        for (const QString& name : calc::accessoryCountFields()) w->control(name)->setEnabled(true);
-        w->checkBox("CheckBoxLenkrolleWeich")->setEnabled(true);
-        w->checkBox("CheckBoxLenkrolleHart")->setEnabled(true);
+        calculate(w);
         QObject::connect(w->pushButton("AusrechnenButton"), &QPushButton::clicked, [this] { ++calculations; });
         return w;
     }
@@ -311,8 +322,12 @@ protected:
     int calculations = 0;
 };
 
-TEST_F(Castors, SoftCastorsReplaceHardOnesAndRecalculate) {
+TEST_F(Castors, SoftCastorsReplaceHardOnesAndTheLevellingFeet) {
     CalculatorWindow* w = calculated(Role::Ist);
+    const QString feet = w->text("LabelAnzahlNivelierfüsse");
+    ASSERT_NE(feet, "0");
+    ASSERT_EQ(w->text("LabelPreisLenkrolleWeich"), "0.00");
+
     w->checkBox("CheckBoxLenkrolleHart")->click();
     EXPECT_EQ(w->Füsse, 3);
     EXPECT_EQ(castorFields(w), (QStringList{"0", "0", "3", "3"}));
@@ -324,22 +339,31 @@ TEST_F(Castors, SoftCastorsReplaceHardOnesAndRecalculate) {
     EXPECT_EQ(w->Füsse, 2);
     EXPECT_EQ(castorFields(w), (QStringList{"3", "3", "0", "0"}));
     EXPECT_EQ(calculations, 2);
+    // The recalculation lists the castors instead of the levelling feet.
+    EXPECT_EQ(w->text("LabelAnzahlNivelierfüsse"), "0");
+    EXPECT_NE(w->text("LabelPreisLenkrolleWeich"), "0.00");
+    EXPECT_EQ(w->text("LabelPreisLenkrolleHart"), "0.00");
 
-    // Unticked: back to levelling feet; the recalculation counts no castors.
-    w->setText("TextFieldAnzahlLenkrolleHart", QStringLiteral("7"));
+    // Unticked: back to levelling feet.
     w->checkBox("CheckBoxLenkrolleWeich")->click();
     EXPECT_EQ(w->Füsse, 1);
     EXPECT_EQ(castorFields(w), (QStringList{"0", "0", "0", "0"}));
-    EXPECT_EQ(w->text("LabelAnzahlNivelierfüsse"), "6");
+    EXPECT_EQ(w->text("LabelAnzahlNivelierfüsse"), feet);
     EXPECT_EQ(calculations, 3);
+    EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty());
 }
 
-TEST_F(Castors, ARoleWindowThatIsNotTheActiveOneIsNotRecalculated) {
+TEST_F(Castors, AWindowThatIsNotTheActiveOneIsNotRecalculated) {
     CalculatorWindow* soll = calculated(Role::Soll);
     app::globals().AktivesFenster = QStringLiteral("Orvik_Zenrech_350");
-    soll->checkBox("CheckBoxLenkrolleHart")->click();
-    EXPECT_EQ(soll->Füsse, 3);
-    EXPECT_EQ(castorFields(soll), (QStringList{"0", "0", "3", "3"}));
+    soll->setText("TextFieldAnzahlLenkrolleHart", QStringLiteral("7"));
+    soll->checkBox("CheckBoxLenkrolleWeich")->click();
+    EXPECT_EQ(soll->Füsse, 2);
+    EXPECT_EQ(castorFields(soll), (QStringList{"3", "3", "7", "0"}));
+    // Unticking zeroes its own kind only.
+    soll->checkBox("CheckBoxLenkrolleWeich")->click();
+    EXPECT_EQ(soll->Füsse, 1);
+    EXPECT_EQ(castorFields(soll), (QStringList{"0", "0", "7", "0"}));
     EXPECT_EQ(calculations, 0);
 }
 

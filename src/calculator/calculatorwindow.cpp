@@ -27,6 +27,7 @@
 #include "calculator/colourswatch.h"
 #include "calculator/colours.h"
 #include "calculator/controltable.h"
+#include "calculator/switching.h"
 #include "calculator/fieldrules.h"
 #include "calculator/maskedlineedit.h"
 #include "calculator/toboolean.h"
@@ -65,17 +66,6 @@ namespace {
 std::array<QPointer<CalculatorWindow>, 4>& openWindows() {
     static std::array<QPointer<CalculatorWindow>, 4> windows;
     return windows;
-}
-
-bool& openFlag(Role role) {
-    app::Globals& g = app::globals();
-    switch (role) {
-    case Role::Ist: return g.IstOffen;
-    case Role::Soll: return g.SollOffen;
-    case Role::Ist2: return g.Ist2Offen;
-    case Role::Soll2: return g.Soll2Offen;
-    }
-    return g.IstOffen;
 }
 
 // What the four roles' frames differ in.
@@ -220,7 +210,7 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role) {
 }
 
 CalculatorWindow::~CalculatorWindow() {
-    if (openWindows()[int(role_)] == this) openFlag(role_) = false;
+    if (openWindows()[int(role_)] == this) openFlag(app::globals(), role_) = false;
 }
 
 void CalculatorWindow::applyFrame() {
@@ -946,7 +936,7 @@ void CalculatorWindow::TextFieldMoebelnummer_Open() {
 void CalculatorWindow::TextFieldMoebelnummer_TextChange() {
     // Every open calculator window, in this order; none is created here.
     for (Role role : {Role::Ist, Role::Ist2, Role::Soll, Role::Soll2}) {
-        if (!openFlag(role)) continue;
+        if (!openFlag(app::globals(), role)) continue;
         if (CalculatorWindow* window = existing(role)) window->withdrawShowButton();
     }
 }

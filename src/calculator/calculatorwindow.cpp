@@ -27,6 +27,7 @@
 #include "calculator/colourswatch.h"
 #include "calculator/colours.h"
 #include "calculator/controltable.h"
+#include "calculator/switching.h"
 #include "calculator/fieldrules.h"
 #include "calculator/maskedlineedit.h"
 #include "calculator/toboolean.h"
@@ -65,17 +66,6 @@ namespace {
 std::array<QPointer<CalculatorWindow>, 4>& openWindows() {
     static std::array<QPointer<CalculatorWindow>, 4> windows;
     return windows;
-}
-
-bool& openFlag(Role role) {
-    app::Globals& g = app::globals();
-    switch (role) {
-    case Role::Ist: return g.IstOffen;
-    case Role::Soll: return g.SollOffen;
-    case Role::Ist2: return g.Ist2Offen;
-    case Role::Soll2: return g.Soll2Offen;
-    }
-    return g.IstOffen;
 }
 
 // What the four roles' frames differ in.
@@ -220,7 +210,7 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role) {
 }
 
 CalculatorWindow::~CalculatorWindow() {
-    if (openWindows()[int(role_)] == this) openFlag(role_) = false;
+    if (openWindows()[int(role_)] == this) openFlag(app::globals(), role_) = false;
 }
 
 void CalculatorWindow::applyFrame() {
@@ -757,30 +747,10 @@ bool CalculatorWindow::readFurnitureNumber() {
 
 // ---- Handlers: command area and totals ----------------------------------------------
 
-void CalculatorWindow::AusrechnenButton_Action() {
-    // The calculation: grid checks, counts, prices, totals (filled in later).
-}
-
 void CalculatorWindow::LabelPreisTotal_Open() { label(QStringLiteral("LabelPreisTotal"))->setText(QStringLiteral("0.00")); }
 
 void CalculatorWindow::LabelProzentAnzeige_Open() {
     label(QStringLiteral("LabelProzentAnzeige"))->setText(QStringLiteral("0.00"));
-}
-
-void CalculatorWindow::PushButtonLöschen_Action() {
-    // Clearing the calculation (filled in later).
-}
-
-void CalculatorWindow::PushButtonLöschen_LostFocus() {
-    // Ends the clearing (filled in later).
-}
-
-void CalculatorWindow::CheckBoxLenkrolleWeich_Action() {
-    // Soft castors (filled in later).
-}
-
-void CalculatorWindow::CheckBoxLenkrolleHart_Action() {
-    // Hard castors (filled in later).
 }
 
 void CalculatorWindow::BevelButtonExport_Action() {
@@ -966,7 +936,7 @@ void CalculatorWindow::TextFieldMoebelnummer_Open() {
 void CalculatorWindow::TextFieldMoebelnummer_TextChange() {
     // Every open calculator window, in this order; none is created here.
     for (Role role : {Role::Ist, Role::Ist2, Role::Soll, Role::Soll2}) {
-        if (!openFlag(role)) continue;
+        if (!openFlag(app::globals(), role)) continue;
         if (CalculatorWindow* window = existing(role)) window->withdrawShowButton();
     }
 }
@@ -1047,116 +1017,14 @@ void CalculatorWindow::BevelButtonAdresseSuchen_Action() {
     Q_EMIT customerSearchRequested(line);
 }
 
-// ---- Handlers: grid -------------------------------------------------------------------------------
-
-void CalculatorWindow::ComboBoxHochBreit_Open(int row, int column) {
-    comboBox(cellName(row, column))->addItems(cellContents(row));
-}
-
-void CalculatorWindow::ComboBoxHochBreit_Change(int row, int column) {
-    // The cell change rule (filled in later).
-    Q_UNUSED(row);
-    Q_UNUSED(column);
-}
-
-void CalculatorWindow::combobox1Hoch1breit_TextChanged() {
-    // Print availability follows the first cell (filled in later).
-}
-
-void CalculatorWindow::ComboBoxHoch_Open(int row) {
-    QComboBox* selector = comboBox(rowSelectorName(row));
-    if (row == 1) {
-        selector->addItem(QStringLiteral("250er"));
-    } else {
-        selector->addItems(rowHeightItems());
-    }
-}
-
-void CalculatorWindow::ComboBoxHoch_Change(int row) {
-    // Row height rule (filled in later).
-    Q_UNUSED(row);
-}
-
-void CalculatorWindow::ComboBoxBreit_Open(int column) {
-    QComboBox* selector = comboBox(columnSelectorName(column));
-    if (column == 1) {
-        selector->addItem(QStringLiteral("500er"));
-    } else {
-        selector->addItems(columnWidthItems());
-    }
-}
-
-void CalculatorWindow::ComboBoxBreit_Change(int column) {
-    // Column width rule (filled in later).
-    Q_UNUSED(column);
-}
-
-void CalculatorWindow::ComboBoxFarbe_TextChanged() {
-    // Swatch colour of the chosen colour (filled in later).
-}
-
-bool CalculatorWindow::ComboBoxFarbe_KeyDown(const QString&) {
-    // Swatch colour while typing (filled in later).
-    return false;
-}
-
-void CalculatorWindow::ComboBoxFarbe_LostFocus() {
-    // Back to the first cell while it is blank (filled in later).
-}
-
-// ---- Window events ------------------------------------------------------------------------------
-
-void CalculatorWindow::Event_Open() {
-    // A role window's opening ends with the normal cursor as well, so that a
-    // window created without being shown leaves no wait cursor behind.
-    std::optional<platform::WaitCursor> wait;
-    if (role_ != Role::Ist) wait.emplace();
-    openFlag(role_) = true;
-    comboBox(QStringLiteral("ComboBoxFarbe"))->addItems(colourNames());
-    control(QStringLiteral("TextFieldKundenname"))->setFocus();
-    // Still to come: the "Ist" window repairs the line breaks of the stored
-    // customer names, and every window closes an open customer file.
-    if (role_ == Role::Ist) platform::showNormalCursor();
-    if (!app::globals().DifferenzlisteOffen) SchriftenAnpassen();
-    if (role_ == Role::Ist && app::globals().SplashFenster) app::globals().SplashFenster->setVisible(false);
-}
-
-void CalculatorWindow::Event_Activate() {
-    app::globals().AktivesFenster = className();
-    openFlag(role_) = true;
-    label(QStringLiteral("LabelMwStProzentAktuell"))
-        ->setText(QStringLiteral("MwSt. ") + app::globals().MwStProzent + QStringLiteral("%"));
-    platform::showNormalCursor();
-}
-
-void CalculatorWindow::Event_Close() {
-    openFlag(role_) = false;
-    // Still to come: closing the "Ist" window ends the program.
-}
-
 // ---- Menu handlers ---------------------------------------------------------------------------------
-// The commands are filled in with the file menu, the role windows and the
-// list windows; until then a handler reports that it did not act, so that
-// the application's own handler of the entry (if any) runs.
+// Saving and opening: window_configuration.cpp. The edit
+// entries of the bars act on the focused field by themselves; these three
+// report that they did not act. The other commands: calculatorwindow_events.cpp.
 
-bool CalculatorWindow::_DateiDifferenzliste_Action() { return false; }
-bool CalculatorWindow::_DateiOrvik_Zenrech_Action() { return false; }
-bool CalculatorWindow::_DateiOrvik_ZenrechSoll_Action() { return false; }
-bool CalculatorWindow::_DateiOrvik_ZenrechIst2_Action() { return false; }
-bool CalculatorWindow::_DateiOrvik_ZenrechSoll2_Action() { return false; }
-bool CalculatorWindow::_DateiPreisliste_Action() { return false; }
 bool CalculatorWindow::_BearbeitenAllesAuswählen_Action() { return false; }
 bool CalculatorWindow::_BearbeitenEinfügen_Action() { return false; }
 bool CalculatorWindow::_BearbeitenKopieren_Action() { return false; }
-bool CalculatorWindow::_DateiKundenkartei_Action() { return false; }
-bool CalculatorWindow::_DateiQuittungen_Action() { return false; }
-bool CalculatorWindow::_DateiRechnungen_Action() { return false; }
-bool CalculatorWindow::_DateiEinstellungen_Action(int) { return false; }
-bool CalculatorWindow::_DateiAuftragsverwaltung_Action() { return false; }
-bool CalculatorWindow::_DateiLagerliste_Action() { return false; }
-bool CalculatorWindow::_DateiBeenden_Action() { return false; }
-bool CalculatorWindow::_TutorialsItem_Action() { return false; }
-bool CalculatorWindow::_DateiSchliessen_Action() { return false; }
 
 namespace {
 
@@ -1230,58 +1098,9 @@ void CalculatorWindow::registerMenuHandlers() {
 
 // ---- Own methods -------------------------------------------------------------------------------------
 
-void CalculatorWindow::Massen() {
-    // Outer dimensions (filled in with the calculation).
-}
-
-void CalculatorWindow::WarnungAusziehtüren5Hoch() {
-    // Warning against pull-out doors in row 5 (filled in with the calculation).
-}
-
-void CalculatorWindow::MöbelInfo() {
-    // Description of the cabinet (filled in with the calculation).
-}
-
-void CalculatorWindow::ResetMatrix() {
-    // Resets the deduction fields, counts and flags (filled in with clearing).
-}
-
-bool CalculatorWindow::ToBoolean(const QString& text) { return toBoolean(text); }
-
 bool CalculatorWindow::DBError() {
     // Reports an error of the window's database (filled in later).
     return false;
-}
-
-void CalculatorWindow::SchriftenAnpassen() {
-    const app::Globals& g = app::globals();
-    const QColor textFieldColour = g.SchriftfarbeTextField;
-    const QColor labelColour = g.SchriftfarbeLabel;
-    const auto font = [](const QString& name, std::int64_t size, bool bold) {
-        return platform::makeFont(name, int(size), bold);
-    };
-    for (QWidget* widget : std::as_const(controls_)) {
-        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
-            setTextColour(widget, QPalette::Text, textFieldColour);
-            widget->setFont(font(g.SchriftartTextField, g.SchriftgrösseTextField, g.FettTextField));
-        } else if (qobject_cast<QLabel*>(widget)) {
-            setTextColour(widget, QPalette::WindowText, labelColour);
-            widget->setFont(font(g.SchriftartLabel, g.SchriftgrösseLabel, g.FettLabel));
-        } else if (qobject_cast<QCheckBox*>(widget)) {
-            widget->setFont(font(g.SchriftartLabel, g.SchriftgrösseLabel, widget->font().bold()));
-        } else if (qobject_cast<QPushButton*>(widget)) {
-            widget->setFont(font(g.SchriftartPushButton, g.SchriftgrössePushButton, g.FettPushButton));
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->setFont(font(g.SchriftartComboBox, g.SchriftgrösseComboBox, g.FettComboBox));
-            if (QLineEdit* edit = combo->lineEdit()) {
-                edit->deselect();
-                edit->setCursorPosition(0);
-            }
-        }
-    }
-    setTextColour(control(QStringLiteral("LabelPreisTotal")), QPalette::WindowText, QColor(60, 60, 255));
-    setTextColour(control(QStringLiteral("LabelProzentAnzeige")), QPalette::WindowText, QColor(0, 128, 0));
-    setTextColour(control(QStringLiteral("TextFieldProzentEingabe")), QPalette::Text, QColor(0, 128, 0));
 }
 
 }  // namespace calc

@@ -366,21 +366,6 @@ FontGroup fontGroup(ControlKind kind) {
     return FontGroup::None;
 }
 
-QStringList cellContents(int row) {
-    if (row == 6) {
-        return {QStringLiteral("leer"), QStringLiteral("Klapptüre"), QStringLiteral("Klapptüre $"),
-                QStringLiteral("Einschubtüre"), QStringLiteral("Einschubtüre $")};
-    }
-    return {QStringLiteral("leer"),          QStringLiteral("Klapptüre"),       QStringLiteral("Klapptüre $"),
-            QStringLiteral("Einschubtüre"),  QStringLiteral("Einschubtüre $"),  QStringLiteral("Ausziehtüre"),
-            QStringLiteral("Ausziehtüre $"), QStringLiteral("Einlegerahmen"),   QStringLiteral("Einlegerahmen $"),
-            QStringLiteral("Hängeregister"), QStringLiteral("Hängeregister $")};
-}
-
-QStringList rowHeightItems() { return {QStringLiteral("350er"), QStringLiteral("250er")}; }
-
-QStringList columnWidthItems() { return {QStringLiteral("750er"), QStringLiteral("500er")}; }
-
 QStringList priceModes() {
     return {QStringLiteral("mit Preisen"), QStringLiteral("nur Prozentpreise"), QStringLiteral("ohne Preise")};
 }

@@ -76,10 +76,8 @@ std::vector<ControlRow> controlTable(Role role);
 
 FontGroup fontGroup(ControlKind kind);
 
-// Items that the Open handlers append to the combo boxes' stored lists.
-QStringList cellContents(int row);  // rows 1..5: eleven contents, row 6: five
-QStringList rowHeightItems();       // "350er", "250er"
-QStringList columnWidthItems();     // "750er", "500er"
-QStringList priceModes();           // "mit Preisen", "nur Prozentpreise", "ohne Preise"
+// The price modes that PopupMenuPreise lists. The lists of the grid's boxes
+// come from entries() in gridrules.h.
+QStringList priceModes();  // "mit Preisen", "nur Prozentpreise", "ohne Preise"
 
 }  // namespace calc

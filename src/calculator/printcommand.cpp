@@ -1,4 +1,5 @@
 #include "calculator/printcommand.h"
+#include "calculator/switching.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -25,17 +26,6 @@
 namespace calc {
 
 namespace {
-
-bool& openFlag(Role role) {
-    auto& g = app::globals();
-    switch (role) {
-    case Role::Ist: return g.IstOffen;
-    case Role::Soll: return g.SollOffen;
-    case Role::Ist2: return g.Ist2Offen;
-    case Role::Soll2: return g.Soll2Offen;
-    }
-    return g.IstOffen;
-}
 
 // Sets a value for the life of the object and puts the old one back.
 template <typename T>
@@ -158,7 +148,7 @@ PrintOutcome printPartsList(const PrintRequest& request) {
         }
         outcome.started = true;
 
-        Restore<bool> open(openFlag(request.role), true);
+        Restore<bool> open(openFlag(app::globals(), request.role), true);
         g.AufrufendesFenster = windowClassName(request.role);
 
         const QString documents = g.DokumentePfad;
@@ -197,7 +187,7 @@ PrintOutcome printPartsList(const PrintRequest& request) {
         const bool found = QFileInfo::exists(outcome.pdfPath) && core::isInsideFolder(outcome.pdfPath, documents);
         if (found) {
             for (Role r : kRoles) {
-                if (openFlag(r)) outcome.showButton[std::size_t(r)] = false;
+                if (openFlag(app::globals(), r)) outcome.showButton[std::size_t(r)] = false;
             }
         }
         outcome.showButton[std::size_t(request.role)] = found;

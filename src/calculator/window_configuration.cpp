@@ -14,6 +14,7 @@
 #include "calculator/colours.h"
 #include "calculator/colourswatch.h"
 #include "calculator/configfile.h"
+#include "calculator/switching.h"
 #include "platform/waitcursor.h"
 
 namespace calc {
@@ -115,14 +116,14 @@ const QString kMoebelnummer = QStringLiteral("TextFieldMoebelnummer");
 // window's field when that window is open; every open role window then takes
 // the "Ist" window's current number. Only windows that are open take part.
 void refreshFurnitureNumbers() {
-    const std::optional<QString> line = furnitureNumberLine(app::globals().MoebelnummerPfad);
+    app::Globals& g = app::globals();
+    const std::optional<QString> line = furnitureNumberLine(g.MoebelnummerPfad);
     if (!line) return;
-    const app::Globals& g = app::globals();
     CalculatorWindow* ist = CalculatorWindow::existing(Role::Ist);
-    if (g.IstOffen && ist) ist->setText(kMoebelnummer, *line);
-    const std::pair<Role, bool> roles[] = {{Role::Ist2, g.Ist2Offen}, {Role::Soll, g.SollOffen}, {Role::Soll2, g.Soll2Offen}};
-    for (const auto& [role, open] : roles) {
-        if (!open || !ist) continue;
+    if (!ist) return;
+    if (openFlag(g, Role::Ist)) ist->setText(kMoebelnummer, *line);
+    for (Role role : {Role::Ist2, Role::Soll, Role::Soll2}) {
+        if (!openFlag(g, role)) continue;
         if (CalculatorWindow* window = CalculatorWindow::existing(role)) window->setText(kMoebelnummer, ist->text(kMoebelnummer));
     }
 }

@@ -147,7 +147,7 @@ std::vector<Cabinet> cabinets() {
     }
     {
         ConfigurationState s;
-        grid(s, {"350er", "250er"}, {"750er", "500er"}, {{"Klapptüre", "leer"}, {"Ausziehtüre", "Einschubtüre $"}});
+        grid(s, {"350er", "250er"}, {"750er", "500er"}, {{"Klapptüre", "Einschubtüre $"}, {"Ausziehtüre", "leer"}});
         s.ComboBoxFarbe = "Enzianblau";
         takeTopPanel(s.flags, 1, 1);
         takeTopPanel(s.flags, 2, 2);
@@ -158,8 +158,8 @@ std::vector<Cabinet> cabinets() {
         s.flags.set(2, 2, P::i, false);
         s.AbzugBleche750_350 = 1;
         s.TextFieldAbzug750_350Ist = "1";
-        s.AbzugBleche500_250 = 2;
-        s.TextFieldAbzug500_250 = "2";
+        s.AbzugBleche500_250 = 1;
+        s.TextFieldAbzug500_250 = "1";
         s.AbzugBleche350_350ol = 1;
         s.TextFieldAbzug350_350A = "1";
         s.AbzugBleche350_250ol = 1;
@@ -221,11 +221,11 @@ std::vector<Cabinet> cabinets() {
         out.push_back({"hard castors", s});
     }
     {
-        // An irregular pattern of flags, texts typed that are no list
-        // entries, a negative and an empty count.
+        // An irregular pattern of flags, as the accessory windows leave them
+        // after many ticks.
         ConfigurationState s;
-        grid(s, {"350er", "300er"}, {"750er", "500er", "500er"},
-             {{"Glastüre", "Klapptüre", "leer"}, {"Einschubtüre", "Hängeregister", "Ausziehtüre $"}});
+        grid(s, {"350er", "350er"}, {"750er", "500er", "500er"},
+             {{"leer", "Klapptüre", "leer"}, {"Einschubtüre", "Hängeregister", "Ausziehtüre $"}});
         int n = 0;
         for (const auto& id : calc::allFlags()) {
             if (id.part == P::u || id.part == P::r || id.part == P::o || id.part == P::l) continue;
@@ -238,12 +238,21 @@ std::vector<Cabinet> cabinets() {
             }
         s.flags.set(1, 1, P::u, false);
         s.flags.set(1, 1, P::l, false);
+        s.AbzugBleche750_350 = 1;
+        s.TextFieldAbzug750_350Ist = "1";
+        out.push_back({"flags set by hand", s});
+    }
+    {
+        // Texts typed that are no list entries, a negative and an empty count:
+        // the calculation refuses the cabinet, the same way after opening.
+        ConfigurationState s;
+        grid(s, {"350er", "300er"}, {"750er", "500er"}, {{"Glastüre", "Klapptüre"}, {"Einschubtüre", "leer"}});
         s.ComboBoxFarbe = "Sonderfarbe Oliv";
         s.AbzugBleche750_250 = -2;
         s.TextFieldAbzug750_250 = "-2";
         s.TextFieldAnzahlAusziehtablar750_350 = "";
         s.TextFieldProzentEingabe = "  7.5 ";
-        out.push_back({"flags set by hand", s});
+        out.push_back({"typed texts", s});
     }
     return out;
 }

@@ -261,6 +261,10 @@ TEST_F(WindowFields, PhoneFieldTypedOverOneCharacterAtATime) {
 
 TEST_F(WindowFields, PhoneFieldPrefixAndBackspace) {
     CalculatorWindow* w = shown(Role::Ist);
+    // Leaving the phone field goes to the colour box, and leaving that while
+    // the first cell is blank goes to the first cell: a content there lets
+    // the focus come back to the phone field.
+    w->setText(calc::cellName(1, 1), "leer");
     QLineEdit* phone = field(w, "TextFieldTelefon");
     phone->setText("079 123 45 67");
     tabInto(phone);

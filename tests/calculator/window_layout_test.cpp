@@ -17,6 +17,7 @@
 #include "calculator/colourswatch.h"
 #include "calculator/colours.h"
 #include "calculator/controltable.h"
+#include "calculator/gridrules.h"
 #include "core/dates.h"
 #include "window_driver.h"
 
@@ -53,17 +54,8 @@ QStringList itemsOf(QComboBox* combo) {
 // what its Open handler adds.
 QStringList openedItems(const ControlRow& control) {
     const QString name = control.objectName();
+    if (const auto grid = calc::gridControlFromName(name)) return calc::entries(*grid);
     QStringList items = control.items();
-    for (int row = 1; row <= 6; ++row) {
-        for (int column = 1; column <= 4; ++column) {
-            if (name == calc::cellName(row, column)) items += calc::cellContents(row);
-        }
-        if (name == calc::rowSelectorName(row)) items += row == 1 ? QStringList{"250er"} : calc::rowHeightItems();
-    }
-    for (int column = 1; column <= 4; ++column) {
-        if (name == calc::columnSelectorName(column))
-            items += column == 1 ? QStringList{"500er"} : calc::columnWidthItems();
-    }
     if (name == "ComboBoxFarbe") items += calc::colourNames();
     return items;
 }

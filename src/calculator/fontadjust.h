@@ -1,0 +1,56 @@
+// The font adjustment of a calculator window: the module-wide font settings
+// applied to its controls by kind, then fixed colours for the three controls
+// of the price display.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace app {
+struct Globals;
+}
+
+namespace calc {
+
+enum class FontKind { TextField, TextArea, Label, CheckBox, PushButton, TabPanel, ListBox, ComboBox, Other };
+
+// What one control kind gets. Unset members stay as the layout made them.
+struct FontPlan {
+    QString family;
+    std::int64_t pointSize = 0;  // one pixel per point on screen; 0 (or less): the default size
+    std::optional<bool> bold;
+    std::optional<QColor> textColour;
+    bool clearSelection = false;  // combo boxes: no selected text afterwards
+
+    bool operator==(const FontPlan&) const = default;
+};
+
+// The plan of a kind under the settings; std::nullopt for controls that keep
+// the fonts of their layout (image buttons, colour swatch, ...).
+//   text fields and text areas: the text field font, boldness and colour
+//   labels:                     the label font, boldness and colour
+//   check boxes:                the label font name and size only
+//   push buttons:               the push button font and boldness
+//   tab panels:                 the text field font and boldness
+//   list boxes:                 "Frutiger LT 45 Light", 12, whatever the settings say
+//   combo boxes:                the combo box font and boldness, selection cleared
+std::optional<FontPlan> fontPlanFor(FontKind kind, const app::Globals& settings);
+
+// The colour that no setting changes: the total price blue (60, 60, 255), the
+// percentage price and its input green (0, 128, 0). std::nullopt for others.
+std::optional<QColor> fixedTextColour(const QString& objectName);
+
+// The kind of a control of a calculator window, from its widget class.
+FontKind fontKindOf(const QWidget& control);
+
+// Applies the plans to the controls of a window, then the fixed colours.
+// Positions, sizes, texts, values, enabled and visible states stay as they
+// are; running it twice gives the same result as once.
+void adjustFonts(const QList<QWidget*>& controls, const app::Globals& settings);
+
+}  // namespace calc

@@ -1,0 +1,24 @@
+// The windows that the calculator windows' file and help menus open and that
+// other parts of the program bring: each accessor returns the open window of
+// its kind or a new one, not shown. Until a window is built, a plain
+// stand-in with its object name and title takes its place, so that every
+// menu entry already leads somewhere.
+#pragma once
+
+class QWidget;
+
+namespace calc::menuwindows {
+
+QWidget* Kundenkartei();         // "Kundenkartei"
+QWidget* WindowLagerListe();     // "Lagerliste"
+QWidget* WindowPreisListe();     // "Preisliste"
+QWidget* Auftragsverwaltung();   // "Auftragsverwaltung"
+QWidget* Rechnungen();           // "Rechnungen"
+QWidget* Quittungen();           // "Quittungen"
+QWidget* Differenzliste();       // "Material-/ Differenzliste"
+QWidget* WindowEinstellungen();  // "Einstellungen"
+
+// Shows the window and brings it to the front.
+void showInFront(QWidget* window);
+
+}  // namespace calc::menuwindows

@@ -3,8 +3,6 @@
 // file menu commands around the file code of configfile.h.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <stdexcept>
 #include <variant>

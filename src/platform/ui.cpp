@@ -27,21 +27,21 @@ public:
         box.exec();
     }
 
-    Button messageDialog(QWidget* parent, const MessageDialogSpec& spec) override {
+    Button messageDialog(QWidget* parent, const MessageDialogSpec& request) override {
         QMessageBox box(parent);
-        box.setWindowTitle(spec.title);
-        box.setText(forDisplay(spec.message));
-        box.setInformativeText(forDisplay(spec.explanation));
-        switch (spec.icon) {
+        box.setWindowTitle(request.title);
+        box.setText(forDisplay(request.message));
+        box.setInformativeText(forDisplay(request.explanation));
+        switch (request.icon) {
         case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
         case Icon::Note: box.setIcon(QMessageBox::Information); break;
         case Icon::Caution: box.setIcon(QMessageBox::Warning); break;
         case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
         }
-        QPushButton* action = box.addButton(spec.actionCaption, QMessageBox::AcceptRole);
-        QPushButton* cancel = spec.cancelCaption.isEmpty() ? nullptr : box.addButton(spec.cancelCaption, QMessageBox::RejectRole);
+        QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
+        QPushButton* cancel = request.cancelCaption.isEmpty() ? nullptr : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
         QPushButton* alternate =
-            spec.alternateCaption.isEmpty() ? nullptr : box.addButton(spec.alternateCaption, QMessageBox::DestructiveRole);
+            request.alternateCaption.isEmpty() ? nullptr : box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
         box.setDefaultButton(action);
         if (cancel) box.setEscapeButton(cancel);
         box.exec();
@@ -86,12 +86,12 @@ UserInterface& ui() { return current ? *current : defaultUi(); }
 void setUi(UserInterface* replacement) { current = replacement; }
 
 bool confirmDelete(QWidget* parent) {
-    MessageDialogSpec spec;
-    spec.message = QStringLiteral("Sind Sie sicher, dass Sie diesen Eintrag löschen möchten?");
-    spec.actionCaption = QStringLiteral("Löschen");
-    spec.cancelCaption = QStringLiteral("Abbrechen");
-    spec.icon = Icon::Caution;
-    return ui().messageDialog(parent, spec) == Button::Action;
+    MessageDialogSpec request;
+    request.message = QStringLiteral("Sind Sie sicher, dass Sie diesen Eintrag löschen möchten?");
+    request.actionCaption = QStringLiteral("Löschen");
+    request.cancelCaption = QStringLiteral("Abbrechen");
+    request.icon = Icon::Caution;
+    return ui().messageDialog(parent, request) == Button::Action;
 }
 
 QString joinMessageLines(const QStringList& lines) { return lines.join(QLatin1Char('\r')); }

@@ -37,7 +37,7 @@ public:
     // return or line feed in the text starts a new line.
     virtual void messageBox(QWidget* parent, const QString& text) = 0;
     // A modal dialog with up to three buttons.
-    virtual Button messageDialog(QWidget* parent, const MessageDialogSpec& spec) = 0;
+    virtual Button messageDialog(QWidget* parent, const MessageDialogSpec& request) = 0;
     // File dialogs: the chosen path, or empty when cancelled.
     virtual QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) = 0;

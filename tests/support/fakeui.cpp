@@ -21,8 +21,8 @@ void FakeUi::messageBox(QWidget*, const QString& text) {
     if (onMessage) onMessage(text);
 }
 
-platform::Button FakeUi::messageDialog(QWidget*, const platform::MessageDialogSpec& spec) {
-    dialogs.push_back(spec);
+platform::Button FakeUi::messageDialog(QWidget*, const platform::MessageDialogSpec& request) {
+    dialogs.push_back(request);
     if (dialogAnswers.empty()) return platform::Button::Action;
     const platform::Button b = dialogAnswers.front();
     dialogAnswers.pop_front();

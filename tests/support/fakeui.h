@@ -33,7 +33,7 @@ public:
     void clear();
 
     void messageBox(QWidget* parent, const QString& text) override;
-    platform::Button messageDialog(QWidget* parent, const platform::MessageDialogSpec& spec) override;
+    platform::Button messageDialog(QWidget* parent, const platform::MessageDialogSpec& request) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
                      const QString& filter) override;

@@ -10,6 +10,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/colourswatch.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
@@ -107,6 +108,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         widget = swatch;
         break;
     }
+    case ControlKind::Canvas: widget = new Canvas(parent); break;
     }
 
     widget->setObjectName(row.objectName());
@@ -116,7 +118,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
     widget->setEnabled(!row.has(Disabled));
     widget->setHidden(row.has(Hidden));
     if (row.kind != ControlKind::Label) {
-        const bool clickable = row.kind != ControlKind::Rectangle;
+        const bool clickable = row.kind != ControlKind::Rectangle && row.kind != ControlKind::Canvas;
         widget->setFocusPolicy(row.has(TabStop) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
     }
     return widget;

@@ -15,7 +15,8 @@ FontGroup fontGroup(ControlKind kind) {
     case ControlKind::PushButton: return FontGroup::PushButton;
     case ControlKind::CheckBox: return FontGroup::CheckBox;
     case ControlKind::ImageButton:
-    case ControlKind::Rectangle: return FontGroup::None;
+    case ControlKind::Rectangle:
+    case ControlKind::Canvas: return FontGroup::None;
     }
     return FontGroup::None;
 }

@@ -20,6 +20,8 @@
 #include "export/transferfile.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
+#include "support/temphome.h"
+#include "largestcabinet.h"
 
 namespace {
 
@@ -51,18 +53,6 @@ SilentUi& silentUi() {
     return ui;
 }
 
-calc::GridTexts largestCabinet() {
-    calc::GridTexts g;
-    const QStringList contents{"leer", "Klapptüre", "Ausziehtüre $", "Einlegerahmen", "Hängeregister", "Einschubtüre $"};
-    for (int r = 1; r <= calc::kRows; ++r) {
-        g.rowHeight(r) = r == 6 ? QStringLiteral("250er") : QStringLiteral("350er");
-        for (int c = 1; c <= calc::kColumns; ++c)
-            g.cell(r, c) = r == 6 ? QStringLiteral("Klapptüre $") : contents[(r + c) % contents.size()];
-    }
-    for (int c = 1; c <= calc::kColumns; ++c) g.columnWidth(c) = c % 2 ? QStringLiteral("750er") : QStringLiteral("500er");
-    return g;
-}
-
 void exportLargestCabinet(benchmark::State& state) {
     QTemporaryDir dir;
     const QString prices = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
@@ -85,7 +75,7 @@ void exportLargestCabinet(benchmark::State& state) {
     app::connectCalculatorRequests();
     calc::CalculatorWindow* window = calc::CalculatorWindow::instance(calc::Role::Ist);
     window->show();
-    window->setGridTexts(largestCabinet());
+    window->setGridTexts(bench_cabinets::largestGrid());
     window->setText(QStringLiteral("TextFieldAnzahlMöbel"), QStringLiteral("2"));
     window->setText(QStringLiteral("TextFieldProzentEingabe"), QStringLiteral("80"));
     window->setText(QStringLiteral("ComboBoxFarbe"), QStringLiteral("Lichtgrau"));
@@ -121,17 +111,7 @@ BENCHMARK(exportLargestCabinet)->Unit(benchmark::kMillisecond)->Repetitions(15)-
 int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
     if (!home.isValid()) return 3;
-    const QByteArray h = home.path().toUtf8();
-    qputenv("HOME", h);
-    qputenv("XDG_DATA_HOME", h + "/.local/share");
-    qputenv("XDG_CONFIG_HOME", h + "/.config");
-    qputenv("XDG_CACHE_HOME", h + "/.cache");
-    qputenv("XDG_STATE_HOME", h + "/.local/state");
-    qputenv("XDG_RUNTIME_DIR", h + "/.runtime");
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QDir().mkpath(home.path() + QStringLiteral("/.runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/.runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    testing_support::useHome(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     platform::installFontSubstitutions();

@@ -1,7 +1,6 @@
 #include "export/orderexport.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPointer>
 #include <exception>
 #include <memory>

@@ -12,14 +12,14 @@
 #include <QPushButton>
 #include <optional>
 
+#include "app/colours.h"
+#include "app/fontadjust.h"
 #include "app/globals.h"
 #include "app/splashscreen.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/castors.h"
 #include "calculator/clearing.h"
-#include "calculator/colours.h"
 #include "calculator/customernames.h"
-#include "calculator/fontadjust.h"
 #include "calculator/gridrules.h"
 #include "calculator/menuwindows.h"
 #include "calculator/quitting.h"
@@ -27,16 +27,13 @@
 #include "calculator/toboolean.h"
 #include "calculator/tutorials.h"
 #include "core/dates.h"
+#include "platform/fehler.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
 namespace calc {
 
 namespace {
-
-QString fehler(const QString& text) {
-    return platform::joinMessageLines({QStringLiteral(" Fehler "), QLatin1Char(' ') + text + QLatin1Char(' ')});
-}
 
 // Shows `window` as a top-level window of `parent` that blocks its parent
 // until it closes. A window that is already shown is shown anew, as its
@@ -122,7 +119,7 @@ void CalculatorWindow::Event_Open() {
     std::optional<platform::WaitCursor> wait;
     if (role_ != Role::Ist) wait.emplace();
     openFlag(g, role_) = true;
-    comboBox(QStringLiteral("ComboBoxFarbe"))->addItems(colourNames());
+    comboBox(QStringLiteral("ComboBoxFarbe"))->addItems(app::colourNames());
     control(QStringLiteral("TextFieldKundenname"))->setFocus();
 
     if (role_ == Role::Ist && !g.KundenDatenbankPfad.trimmed().isEmpty()) {
@@ -262,11 +259,11 @@ bool CalculatorWindow::_TutorialsItem_Action() {
     const QString address = app::globals().TutorialsAdresse;
     const QUrl url = tutorialsUrl(address);
     if (!url.isValid()) {
-        platform::messageBox(this, fehler(QStringLiteral("Die Adresse der Tutorials-Seite ist ungültig: %1").arg(address)));
+        platform::messageBox(this, platform::fehler(QStringLiteral("Die Adresse der Tutorials-Seite ist ungültig: %1").arg(address)));
         return true;
     }
     if (!platform::ui().launch(url))
-        platform::messageBox(this, fehler(QStringLiteral("Die Tutorials-Seite %1 kann nicht geöffnet werden.").arg(address)));
+        platform::messageBox(this, platform::fehler(QStringLiteral("Die Tutorials-Seite %1 kann nicht geöffnet werden.").arg(address)));
     return true;
 }
 
@@ -375,6 +372,19 @@ void CalculatorWindow::CheckBoxLenkrolleHart_Action() { castorBoxClicked(*this, 
 
 bool CalculatorWindow::ToBoolean(const QString& text) { return toBoolean(text); }
 
-void CalculatorWindow::SchriftenAnpassen() { adjustFonts(controls_, app::globals()); }
+namespace {
+
+// The price display keeps its colours whatever the settings say: the total
+// blue, the percentage price and its input green.
+std::optional<QColor> priceDisplayColour(const QString& objectName) {
+    if (objectName == QLatin1String("LabelPreisTotal")) return QColor(60, 60, 255);
+    if (objectName == QLatin1String("LabelProzentAnzeige") || objectName == QLatin1String("TextFieldProzentEingabe"))
+        return QColor(0, 128, 0);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CalculatorWindow::SchriftenAnpassen() { app::adjustFonts(controls_, app::globals(), priceDisplayColour); }
 
 }  // namespace calc

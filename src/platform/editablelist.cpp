@@ -488,7 +488,11 @@ bool EditableList::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) break;
+        // another window, a message box, a menu or a popup coming to the
+        // front is no end of the edit
+        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason
+            || reason == Qt::ActiveWindowFocusReason || !isVisible())
+            break;
         endEdit(true);
         break;
     }

@@ -29,17 +29,18 @@
 //     another cell; Return and Enter end the edit; Escape drops it without
 //     a report; every other key goes to the editor;
 //   - each change of the editor's text runs hooks.cellTextChanged;
-//   - the edit ends when the editor loses the focus to anything but a menu
-//     or a popup (a click elsewhere, another window), when commitEdit() is
-//     called, when another cell is opened, and before the rows are replaced,
-//     removed or sorted.
+//   - the edit ends when the focus moves to another control of the window
+//     (a click elsewhere), when commitEdit() is called, when another cell is
+//     opened, and before the rows are replaced, removed or sorted. Another
+//     window or a message box coming to the front, a menu and a popup leave
+//     it open. An edit still open when the list goes is dropped: a window
+//     commits it when it closes (app::ListWindow does).
 // At the end of an edit the cell of the noted ID and column takes the
-// editor's text (when that row is still listed), then hooks.editEnded gets
-// the noted ID, the row where that ID now stands (-1 when it is no longer
-// listed), the column, the new text and the text before the edit. A window
-// writes the edit to that ID, whatever the list shows by then; to refuse a
-// text it sets the cell back with setCellOfId(). The write of a Tab's cell
-// therefore happens before the hook's next cell opens.
+// editor's text, then hooks.editEnded gets the noted ID, the row where that
+// ID now stands, the column, the new text and the text before the edit. A
+// window writes the edit to that ID, whatever the list shows by then; to
+// refuse a text it sets the cell back with setCellOfId(). The write of a
+// Tab's cell therefore happens before the hook's next cell opens.
 //
 // A window that refills the list from its own copy of the rows calls
 // commitEdit() before it builds the new rows, so the edit is in the copy.
@@ -109,7 +110,7 @@ struct CellKey {
 // The end of an edit.
 struct EditEnd {
     std::int64_t id = 0;  // the ID of the row when the edit began
-    int row = -1;         // where that ID stands now; -1: no longer listed
+    int row = -1;         // where that ID stands now
     int column = -1;
     QString text;          // the editor's text, now in the cell
     QString previousText;  // the cell's text when the edit began

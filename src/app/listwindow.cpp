@@ -215,8 +215,8 @@ int findColumn(const db::Statement& query, const QString& name) {
 
 }  // namespace
 
-TableCopy::TableCopy(Spec spec) : spec_(std::move(spec)) {
-    orderIndex_ = int(spec_.columns.indexOf(spec_.orderColumn));
+TableCopy::TableCopy(Source source) : source_(std::move(source)) {
+    orderIndex_ = int(source_.columns.indexOf(source_.orderColumn));
 }
 
 bool TableCopy::before(const Entry& a, const Entry& b, int orderIndex) {
@@ -234,7 +234,7 @@ bool TableCopy::before(const Entry& a, const Entry& b, int orderIndex) {
 void TableCopy::readRows(db::Statement& query, std::vector<Entry>& into) const {
     const int idColumn = findColumn(query, QStringLiteral("ID"));
     std::vector<int> source;
-    for (const QString& name : spec_.columns) source.push_back(findColumn(query, name));
+    for (const QString& name : source_.columns) source.push_back(findColumn(query, name));
     while (query.step()) {
         Entry e;
         e.row.id = query.int64(idColumn);
@@ -272,7 +272,7 @@ void TableCopy::sortEntries() {
 void TableCopy::load(db::Database& db) {
     clear();
     dataVersion_ = db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
-    db::Statement query = db.prepare(spec_.select);
+    db::Statement query = db.prepare(source_.select);
     std::vector<Entry> entries;
     readRows(query, entries);
     entries_ = std::move(entries);
@@ -293,7 +293,7 @@ bool TableCopy::changedElsewhere(db::Database& db) const {
 void TableCopy::reloadRow(db::Database& db, std::int64_t id) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.row.id == id; }),
                    entries_.end());
-    db::Statement query = db.prepare(QStringLiteral("SELECT * FROM (%1) WHERE ID = ?").arg(spec_.select));
+    db::Statement query = db.prepare(QStringLiteral("SELECT * FROM (%1) WHERE ID = ?").arg(source_.select));
     query.bindInt(1, id);
     std::vector<Entry> fresh;
     readRows(query, fresh);

@@ -203,13 +203,13 @@ QString likeSearchSql(const QString& table, const QStringList& columns, const QS
 // rows, in the order, of the bound LIKE query on the table.
 class TableCopy {
 public:
-    struct Spec {
+    struct Source {
         QString select;       // "SELECT * FROM PreisListe": every row, no order
         QStringList columns;  // result columns in list order
         QString orderColumn;  // "Artikel"
     };
 
-    explicit TableCopy(Spec spec);
+    explicit TableCopy(Source source);
 
     // Reads every row (throws db::Error) and notes the database's
     // data_version, to see later changes by other connections.
@@ -243,7 +243,7 @@ private:
     void sortEntries();
     static bool before(const Entry& a, const Entry& b, int orderIndex);
 
-    Spec spec_;
+    Source source_;
     int orderIndex_ = -1;
     std::vector<Entry> entries_;
     bool loaded_ = false;

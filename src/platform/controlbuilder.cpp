@@ -12,6 +12,7 @@
 
 #include "platform/canvas.h"
 #include "platform/colourswatch.h"
+#include "platform/editablelist.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
@@ -109,6 +110,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         break;
     }
     case ControlKind::Canvas: widget = new Canvas(parent); break;
+    case ControlKind::ListBox: widget = new EditableList(parent); break;
     }
 
     widget->setObjectName(row.objectName());

@@ -31,6 +31,7 @@ using ImageButtonPictures = std::function<void(ImageButton& button, const Contro
 //   CheckBox     QCheckBox
 //   Rectangle    platform::ColourSwatch filled with the row's colour
 //   Canvas       platform::Canvas (drawn by its paint handler)
+//   ListBox      platform::EditableList without columns
 // Labels, swatches and canvases take no focus; a tab stop takes the focus by Tab and
 // click, other controls by click only.
 QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButtonPictures& pictures = {});

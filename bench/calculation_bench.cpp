@@ -37,7 +37,7 @@ void fullCalculation(benchmark::State& state) {
     }
     const calc::CalculationInput input = largestCabinet();
     for (auto _ : state) {
-        calc::PriceList prices(path);
+        db::PriceList prices(path);
         auto run = calc::runCalculation(input, prices);
         benchmark::DoNotOptimize(run);
         if (!run.last || !run.last->completed) {

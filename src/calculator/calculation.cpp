@@ -584,23 +584,12 @@ GridCheck checkGrid(const CalculationInput& input) {
 
 namespace {
 
-// Cut toward zero to a count; a number beyond the range of a count (or none
-// at all) must not make the conversion undefined.
-std::int64_t truncToCount(double value) {
-    if (std::isnan(value)) return 0;
-    constexpr double kLimit = 9.2e18;
-    if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
-    if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(std::trunc(value));
-}
-
 std::int64_t connectorCount(const KindCounts& counts) {
     __int128 tubes = 0;
     for (CountKind k : {K::Rohr750, K::Rohr500, K::Rohr350, K::Rohr250}) tubes += counts[std::size_t(k)];
-    const __int128 n = 2 * tubes;
-    if (n > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
-    if (n < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(n);
+    if (tubes > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
+    if (tubes < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();
+    return core::scaledCount(static_cast<std::int64_t>(tubes), 2);
 }
 
 KindCounts assembleCounts(const KindCounts& sums, const CalculationInput& in) {
@@ -613,21 +602,21 @@ KindCounts assembleCounts(const KindCounts& sums, const CalculationInput& in) {
         std::int64_t& count = counts[std::size_t(k.kind)];
         switch (k.rule) {
         case Rule::Plain:
-            count = truncToCount(cabinets * s);
+            count = core::truncToCount(cabinets * s);
             break;
         case Rule::SlottedTube:
-            count = truncToCount(cabinets * s - core::Val(field) * core::CDbl(n));
+            count = core::truncToCount(cabinets * s - core::Val(field) * core::CDbl(n));
             break;
         case Rule::Connectors:
             count = connectorCount(counts);
             break;
         case Rule::Deduction: {
             const double deduction = k.conversion == Conversion::Val ? core::Val(field) : core::CDbl(field);
-            count = truncToCount(cabinets * (s - deduction));
+            count = core::truncToCount(cabinets * (s - deduction));
             break;
         }
         case Rule::Shelf:
-            count = truncToCount(cabinets * core::Val(field));
+            count = core::truncToCount(cabinets * core::Val(field));
             break;
         }
     }
@@ -665,7 +654,7 @@ std::vector<std::pair<FlagId, bool>> CalculationResult::innerFlags() const {
     return out;
 }
 
-CalculationResult calculatePass(const CalculationInput& input, PriceLookup& prices) {
+CalculationResult calculatePass(const CalculationInput& input, db::PriceLookup& prices) {
     CalculationResult result;
     result.flags = input.flags;
     result.zwischentablar500 = input.field(InputField::Zwischentablar500_350);
@@ -737,7 +726,7 @@ RunStep message(const QString& m) {
 
 }  // namespace
 
-CalculationRun runCalculation(const CalculationInput& input, PriceLookup& prices) {
+CalculationRun runCalculation(const CalculationInput& input, db::PriceLookup& prices) {
     CalculationRun run;
     if (firstCellIsBlank(input.grid.cell(1, 1))) return run;
     run.started = true;

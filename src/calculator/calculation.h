@@ -150,7 +150,7 @@ struct CalculationResult {
 
 // One pass of the calculation with the input as it stands (the number of
 // cabinets is the text of InputField::AnzahlMöbel).
-CalculationResult calculatePass(const CalculationInput& input, PriceLookup& prices);
+CalculationResult calculatePass(const CalculationInput& input, db::PriceLookup& prices);
 
 // One thing the window does, in the order of the run.
 struct RunStep {
@@ -183,6 +183,6 @@ struct CalculationRun {
 // The two passes of the calculate button: pass 0 with the number of cabinets
 // "0", pass 1 with the number typed; an early end when the grid check fails.
 // A price list error is reported once per run, after the first price lookup.
-CalculationRun runCalculation(const CalculationInput& input, PriceLookup& prices);
+CalculationRun runCalculation(const CalculationInput& input, db::PriceLookup& prices);
 
 }  // namespace calc

@@ -24,19 +24,20 @@
 #include "app/globals.h"
 #include "app/menubars.h"
 #include "app/pictures.h"
-#include "calculator/colourswatch.h"
-#include "calculator/colours.h"
+#include "platform/colourswatch.h"
+#include "app/colours.h"
 #include "calculator/controltable.h"
 #include "calculator/switching.h"
-#include "calculator/fieldrules.h"
-#include "calculator/maskedlineedit.h"
+#include "calculator/countfield.h"
 #include "calculator/toboolean.h"
 #include "core/counterfile.h"
 #include "core/dates.h"
+#include "core/fieldrules.h"
 #include "core/filenames.h"
 #include "core/numbers.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
+#include "platform/maskedlineedit.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -247,7 +248,7 @@ QWidget* CalculatorWindow::createControl(const ControlRow& row, QWidget* parent)
     case ControlKind::TextField: {
         QLineEdit* edit = nullptr;
         if (*row.inputMask) {
-            auto* masked = new MaskedLineEdit(parent);
+            auto* masked = new platform::MaskedLineEdit(parent);
             masked->setMask(QString::fromUtf8(row.inputMask));
             edit = masked;
         } else {
@@ -307,7 +308,7 @@ QWidget* CalculatorWindow::createControl(const ControlRow& row, QWidget* parent)
     }
     case ControlKind::CheckBox: widget = new QCheckBox(row.caption(), parent); break;
     case ControlKind::Rectangle: {
-        auto* swatch = new ColourSwatch(parent);
+        auto* swatch = new platform::ColourSwatch(parent);
         swatch->setFillColour(QColor(QRgb(row.colour)));
         widget = swatch;
         break;
@@ -575,12 +576,12 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         lastKeyModifiers_ = keyEvent->modifiers();
-        return dispatch(widget, Event::KeyDown, MaskedLineEdit::keyText(keyEvent));
+        return dispatch(widget, Event::KeyDown, platform::MaskedLineEdit::keyText(keyEvent));
     }
     case QEvent::KeyRelease: {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         lastKeyModifiers_ = keyEvent->modifiers();
-        dispatch(widget, Event::KeyUp, MaskedLineEdit::keyText(keyEvent));
+        dispatch(widget, Event::KeyUp, platform::MaskedLineEdit::keyText(keyEvent));
         return false;
     }
     case QEvent::MouseButtonPress: return dispatch(widget, Event::MouseDown);
@@ -622,8 +623,8 @@ QPushButton* CalculatorWindow::pushButton(const QString& name) const {
 QAbstractButton* CalculatorWindow::imageButton(const QString& name) const {
     return qobject_cast<platform::ImageButton*>(control(name));
 }
-ColourSwatch* CalculatorWindow::rectangle(const QString& name) const {
-    return dynamic_cast<ColourSwatch*>(control(name));
+platform::ColourSwatch* CalculatorWindow::rectangle(const QString& name) const {
+    return dynamic_cast<platform::ColourSwatch*>(control(name));
 }
 
 QLabel* CalculatorWindow::LabelInhaltePreis(int index) const {
@@ -777,7 +778,7 @@ bool CalculatorWindow::CountField_MouseDown(const AccessoryField& field) {
 bool CalculatorWindow::CountField_KeyDown(const AccessoryField& field, const QString& key) {
     QLineEdit* edit = textField(field.name());
     if (!edit->isEnabled()) return false;
-    if (key != key::Return) return false;
+    if (key != core::key::Return) return false;
     showAccessoryWindow(field, true);
     if (field.name() == kLeftOutField) pushButton(QStringLiteral("PushButtonLöschen"))->setFocus();
     return false;
@@ -810,7 +811,7 @@ void CalculatorWindow::TextFieldAnzahlMöbel_LostFocus() {
 }
 
 bool CalculatorWindow::TextFieldProzentEingabe_KeyDown(const QString& key) {
-    if (key != key::Return) return false;
+    if (key != core::key::Return) return false;
     Push();
     textField(QStringLiteral("TextFieldProzentEingabe"))->setFocus();
     selectAll(QStringLiteral("TextFieldProzentEingabe"));
@@ -848,15 +849,15 @@ bool CalculatorWindow::TextFieldDatum_MouseDown() {
 void CalculatorWindow::TextFieldDatum_MouseUp() { selectAll(QStringLiteral("TextFieldDatum")); }
 
 bool CalculatorWindow::TextFieldDatum_KeyDown(const QString& key) {
-    if (key != key::Return) return false;
+    if (key != core::key::Return) return false;
     QLineEdit* date = textField(QStringLiteral("TextFieldDatum"));
-    date->setText(completeDate(date->text(), StandardDate, QDate::currentDate().year()));
+    date->setText(core::completeDate(date->text(), StandardDate, QDate::currentDate().year()));
     return false;
 }
 
 void CalculatorWindow::TextFieldDatum_LostFocus() {
     QLineEdit* date = textField(QStringLiteral("TextFieldDatum"));
-    date->setText(completeDateOnLeave(date->text(), StandardDate, TempStandardDate, QDate::currentDate().year()));
+    date->setText(core::completeDateOnLeave(date->text(), StandardDate, TempStandardDate, QDate::currentDate().year()));
 }
 
 // ---- Handlers: phone field ----------------------------------------------------------------------
@@ -866,36 +867,36 @@ void CalculatorWindow::TextFieldTelefon_Open() {
 }
 
 void CalculatorWindow::TextFieldTelefon_GotFocus() {
-    auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
-    TextSelection state = phone->state();
-    phoneFocusGained(state);
+    auto* phone = static_cast<platform::MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    core::TextSelection state = phone->state();
+    core::phoneFocusGained(state);
     phone->setState(state);
 }
 
 void CalculatorWindow::TextFieldTelefon_LostFocus() {
-    auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
-    TextSelection state = phone->state();
-    phoneFocusLost(state);
+    auto* phone = static_cast<platform::MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    core::TextSelection state = phone->state();
+    core::phoneFocusLost(state);
     phone->setState(state);
     comboBox(QStringLiteral("ComboBoxFarbe"))->setFocus();
 }
 
 bool CalculatorWindow::TextFieldTelefon_KeyDown(const QString& key) {
-    auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    auto* phone = static_cast<platform::MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
     // The read-only copy in a role window: keys change nothing there.
     if (phone->isReadOnly()) return false;
-    TextSelection state = phone->state();
-    phoneKeyDown(state, key, app::globals().LöschTaste);
+    core::TextSelection state = phone->state();
+    core::phoneKeyDown(state, key, app::globals().LöschTaste);
     phone->setState(state);
     return false;
 }
 
 void CalculatorWindow::TextFieldTelefon_KeyUp(const QString& key) {
-    auto* phone = static_cast<MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
+    auto* phone = static_cast<platform::MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
     if (phone->isReadOnly()) return;
-    TextSelection state = phone->state();
+    core::TextSelection state = phone->state();
     const bool shiftAndControl = (lastKeyModifiers_ & Qt::ShiftModifier) && (lastKeyModifiers_ & Qt::ControlModifier);
-    phoneKeyUp(state, key, shiftAndControl, app::globals().LöschTaste);
+    core::phoneKeyUp(state, key, shiftAndControl, app::globals().LöschTaste);
     phone->setState(state);
 }
 
@@ -951,7 +952,7 @@ void CalculatorWindow::BevelButtonShow_Open() {
 
 void CalculatorWindow::BevelButtonShow_Action() {
     const QString folder = app::globals().DokumentePfad;
-    const QString path = partsListPath(folder, text(QStringLiteral("TextFieldKunde")),
+    const QString path = core::partsListPath(folder, text(QStringLiteral("TextFieldKunde")),
                                        text(QStringLiteral("TextFieldMoebelnummer")));
     if (!core::isInsideFolder(path, folder)) {
         platform::messageBox(this, fehler(QStringLiteral("Die Stückliste liegt nicht im Dokumenten-Ordner: %1").arg(path)));
@@ -1000,14 +1001,14 @@ void CalculatorWindow::TextFieldKunde_Open() {
     // change (made here) runs this again, which is ignored.
     if (copyingCustomerLine_) return;
     copyingCustomerLine_ = true;
-    textField(QStringLiteral("TextFieldKunde"))->setText(firstLine(customerName()));
+    textField(QStringLiteral("TextFieldKunde"))->setText(core::firstLine(customerName()));
     copyingCustomerLine_ = false;
 }
 
 void CalculatorWindow::BevelButtonAdresseSuchen_Action() {
     app::globals().AufrufendesFenster = className();
     QPlainTextEdit* name = textArea(QStringLiteral("TextFieldKundenname"));
-    const QString line = firstLine(customerName());
+    const QString line = core::firstLine(customerName());
     QTextCursor cursor = name->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(int(line.size()), QTextCursor::KeepAnchor);

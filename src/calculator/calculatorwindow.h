@@ -29,6 +29,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace platform {
+class ColourSwatch;
+}
+
 namespace calc {
 
 enum class Role { Ist, Soll, Ist2, Soll2 };
@@ -38,7 +42,6 @@ QString roleName(Role role);         // "Ist", "Soll", "Ist2", "Soll2"
 QString windowClassName(Role role);  // "Orvik_Zenrech_350", "Orvik_Zenrech_350Soll", ...
 
 class CalculatorWindow;
-class ColourSwatch;
 struct ConfigurationState;
 struct ControlRow;
 
@@ -80,7 +83,7 @@ public:
     QCheckBox* checkBox(const QString& name) const;
     QPushButton* pushButton(const QString& name) const;      // AusrechnenButton, PushButtonLöschen, PushButtonDrucken
     QAbstractButton* imageButton(const QString& name) const;  // BevelButtonExport, ...AdresseSuchen, ...Show
-    ColourSwatch* rectangle(const QString& name) const;       // RectangleFarbe
+    platform::ColourSwatch* rectangle(const QString& name) const;       // RectangleFarbe
     // The two label control arrays, by index: LabelInhaltePreis(0) and
     // LabelInhalte1Anzahl(1); nullptr for any other index.
     QLabel* LabelInhaltePreis(int index) const;

@@ -12,14 +12,14 @@
 #include <QPushButton>
 #include <optional>
 
+#include "app/colours.h"
+#include "app/fontadjust.h"
 #include "app/globals.h"
 #include "app/splashscreen.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/castors.h"
 #include "calculator/clearing.h"
-#include "calculator/colours.h"
 #include "calculator/customernames.h"
-#include "calculator/fontadjust.h"
 #include "calculator/gridrules.h"
 #include "calculator/menuwindows.h"
 #include "calculator/quitting.h"
@@ -122,7 +122,7 @@ void CalculatorWindow::Event_Open() {
     std::optional<platform::WaitCursor> wait;
     if (role_ != Role::Ist) wait.emplace();
     openFlag(g, role_) = true;
-    comboBox(QStringLiteral("ComboBoxFarbe"))->addItems(colourNames());
+    comboBox(QStringLiteral("ComboBoxFarbe"))->addItems(app::colourNames());
     control(QStringLiteral("TextFieldKundenname"))->setFocus();
 
     if (role_ == Role::Ist && !g.KundenDatenbankPfad.trimmed().isEmpty()) {
@@ -375,6 +375,19 @@ void CalculatorWindow::CheckBoxLenkrolleHart_Action() { castorBoxClicked(*this, 
 
 bool CalculatorWindow::ToBoolean(const QString& text) { return toBoolean(text); }
 
-void CalculatorWindow::SchriftenAnpassen() { adjustFonts(controls_, app::globals()); }
+namespace {
+
+// The price display keeps its colours whatever the settings say: the total
+// blue, the percentage price and its input green.
+std::optional<QColor> priceDisplayColour(const QString& objectName) {
+    if (objectName == QLatin1String("LabelPreisTotal")) return QColor(60, 60, 255);
+    if (objectName == QLatin1String("LabelProzentAnzeige") || objectName == QLatin1String("TextFieldProzentEingabe"))
+        return QColor(0, 128, 0);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CalculatorWindow::SchriftenAnpassen() { app::adjustFonts(controls_, app::globals(), priceDisplayColour); }
 
 }  // namespace calc

@@ -11,7 +11,7 @@
 
 #include "app/globals.h"
 #include "app/pictures.h"
-#include "calculator/fieldrules.h"
+#include "core/fieldrules.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "platform/fonts.h"
@@ -346,7 +346,7 @@ void setBold(platform::Page& page, bool bold) {
 
 class ListPrinter {
 public:
-    ListPrinter(platform::Page& page, const PartsListInput& in, const NetPriceLookup& prices)
+    ListPrinter(platform::Page& page, const PartsListInput& in, const db::NetPriceLookup& prices)
         : page_(page), in_(in), prices_(prices) {
         withPrices_ = in.PopupMenuPreise == kMitPreisen;
         cabinets_ = core::CDbl(in.text(kMöbel));
@@ -401,7 +401,7 @@ private:
 
         page_.setColor(kGrey);
         setSize(page_, 9);
-        if (!firstLine(in_.TextFieldKundenname).trimmed().isEmpty())
+        if (!core::firstLine(in_.TextFieldKundenname).trimmed().isEmpty())
             page_.drawText(kCustomerX, h + 150, QStringLiteral("Lieferadresse"));
 
         page_.setFont(pageFont(8, false));
@@ -666,7 +666,7 @@ private:
 
     platform::Page& page_;
     const PartsListInput& in_;
-    const NetPriceLookup& prices_;
+    const db::NetPriceLookup& prices_;
     PartsListResult result_;
     bool withPrices_ = false;
     double cabinets_ = 0;
@@ -706,17 +706,6 @@ const QStringList& partsListTextNames() {
     return names;
 }
 
-NetPriceLookup priceListLookup(db::Database& database) {
-    return [&database](int article) -> std::optional<double> {
-        db::Statement st = database.prepare(QStringLiteral("SELECT PreisOhneMwSt FROM Preisliste WHERE Artikelnummer = ?"));
-        st.bindText(1, QString::number(article));
-        if (!st.step() || st.isNull(0)) return std::nullopt;
-        const QString text = st.text(0).trimmed();
-        if (text.isEmpty()) return std::nullopt;
-        return core::Val(text);
-    };
-}
-
 const QList<FixedPriceEntry>& fixedPrices() { return kFixedPrices; }
 
 double fixedNetPrice(FixedPrice article) {
@@ -741,7 +730,7 @@ int rowLimitForHeight(const QString& heightCaption) {
     return std::min(limit, kLowestRow - kRowStep + 1);
 }
 
-PartsListResult drawPartsList(platform::Page& page, const PartsListInput& input, const NetPriceLookup& prices) {
+PartsListResult drawPartsList(platform::Page& page, const PartsListInput& input, const db::NetPriceLookup& prices) {
     ListPrinter printer(page, input, prices);
     return printer.run();
 }

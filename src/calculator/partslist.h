@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "calculator/cabinet.h"
+#include "db/pricing.h"
 #include "drawing/cabinetdrawing.h"
 
 namespace db {
@@ -73,15 +74,6 @@ struct PartsListInput {
 // the window can fill them in one loop.
 const QStringList& partsListTextNames();
 
-// The net unit price (without VAT) of a price-list article, or nothing when
-// the price list holds none for it.
-using NetPriceLookup = std::function<std::optional<double>(int articleNumber)>;
-
-// Looks prices up in table "Preisliste" of the database, column
-// "PreisOhneMwSt", afresh for every call. A database error is thrown as
-// db::Error.
-NetPriceLookup priceListLookup(db::Database& database);
-
 // Articles that are priced from a fixed net unit price in the code rather
 // than from the price list.
 enum class FixedPrice {
@@ -133,7 +125,7 @@ struct PartsListResult {
 // Draws the whole parts list on the page. Prices of price-list articles are
 // asked from `prices` only in the price mode "mit Preisen" and only for rows
 // that print.
-PartsListResult drawPartsList(platform::Page& page, const PartsListInput& input, const NetPriceLookup& prices);
+PartsListResult drawPartsList(platform::Page& page, const PartsListInput& input, const db::NetPriceLookup& prices);
 
 // Draws the sketch of the cabinet front with the cabinet front drawing,
 // placed on the page by the cabinet's outer dimensions (LabelAnzahlBreite,

@@ -11,54 +11,6 @@
 
 namespace calc {
 
-// ---------------------------------------------------------------- price list
-
-PriceList::PriceList(QString path) : path_(std::move(path)) {}
-
-bool PriceList::open() {
-    if (opened_) return failure_.isEmpty();
-    opened_ = true;
-    try {
-        database_ = db::Database::openExisting(path_);
-        query_ = database_.prepare(QStringLiteral("SELECT PreisOhneMwSt FROM Preisliste WHERE Artikelnummer = ?"));
-    } catch (const db::Error& e) {
-        failure_ = e.message();
-        query_ = db::Statement();
-        database_.close();
-    }
-    return failure_.isEmpty();
-}
-
-std::optional<double> PriceList::piecePrice(int articleNumber) {
-    if (const auto it = known_.find(articleNumber); it != known_.end()) return it->second;
-    std::optional<double> price;
-    if (open()) {
-        try {
-            query_.reset();
-            query_.bindText(1, QString::number(articleNumber));
-            if (query_.step()) price = core::Val(query_.text(0));
-            query_.reset();
-        } catch (const db::Error& e) {
-            if (failure_.isEmpty()) failure_ = e.message();
-        }
-        if (!price && failure_.isEmpty()) missing_.push_back(articleNumber);
-    }
-    known_.emplace(articleNumber, price);
-    return price;
-}
-
-QString PriceList::errorReport() const {
-    QStringList parts;
-    if (!failure_.isEmpty()) parts << failure_;
-    if (!missing_.empty()) {
-        QStringList numbers;
-        for (int n : missing_) numbers << QString::number(n);
-        parts << QStringLiteral("Diese Artikelnummern fehlen in der Preisliste: ") + numbers.join(QStringLiteral(", "));
-    }
-    if (parts.isEmpty()) return {};
-    return db::errorReportText(parts.join(QLatin1Char(' ')));
-}
-
 // ---------------------------------------------------------------- the lines
 
 namespace {
@@ -219,7 +171,7 @@ const QStringList& priceLabelOrder() {
     return order;
 }
 
-std::optional<double> piecePrice(const PriceLine& line, PriceLookup& prices) {
+std::optional<double> piecePrice(const PriceLine& line, db::PriceLookup& prices) {
     double sum = 0;
     bool complete = true;
     for (const auto& part : line.parts) {
@@ -252,7 +204,7 @@ QList<QPair<QString, QString>> LinePrices::labelTexts() const {
     return texts;
 }
 
-LinePrices computeLinePrices(const PricingInput& input, PriceLookup& prices) {
+LinePrices computeLinePrices(const PricingInput& input, db::PriceLookup& prices) {
     LinePrices out;
     const auto& lines = priceLines();
     const double vat = core::Val(input.mwStProzent);

@@ -15,48 +15,9 @@
 #include <optional>
 #include <vector>
 
-#include "db/database.h"
+#include "db/pricing.h"
 
 namespace calc {
-
-// Where the price of one piece without VAT comes from.
-class PriceLookup {
-public:
-    virtual ~PriceLookup() = default;
-    // The price of one piece of the article without VAT; nullopt when it
-    // cannot be had (no database, no such article).
-    virtual std::optional<double> piecePrice(int articleNumber) = 0;
-    // Empty while everything could be read; otherwise the one database error
-    // text ("Datenbankfehler: …") that covers all failures so far.
-    virtual QString errorReport() const { return {}; }
-};
-
-// The price list of the price and stock database at a path. The database is
-// opened on the first question, with one prepared statement whose article
-// number is bound; every later question of the same object uses them. Make
-// one per calculation: it remembers the prices it has read.
-class PriceList final : public PriceLookup {
-public:
-    explicit PriceList(QString path);
-
-    std::optional<double> piecePrice(int articleNumber) override;
-    QString errorReport() const override;
-
-    // The article numbers asked for that the price list does not hold, in the
-    // order they were first asked for.
-    const std::vector<int>& missingArticles() const { return missing_; }
-
-private:
-    bool open();
-
-    QString path_;
-    bool opened_ = false;
-    QString failure_;  // why the database could not be used
-    db::Database database_;
-    db::Statement query_;  // after database_: finalized before it is closed
-    std::map<int, std::optional<double>> known_;
-    std::vector<int> missing_;
-};
 
 // One article of a priced kind: its number and how often it goes into one
 // piece (2 for two per piece, -1 for a price that is subtracted).
@@ -91,7 +52,7 @@ const QStringList& priceLabelOrder();
 
 // The price of one piece of the line: the articles added up from left to
 // right, each times its factor. nullopt when one of them has no price.
-std::optional<double> piecePrice(const PriceLine& line, PriceLookup& prices);
+std::optional<double> piecePrice(const PriceLine& line, db::PriceLookup& prices);
 
 // ((count × piece price) ÷ 100) × (100 + VAT percent), in this order.
 double linePrice(double count, double piecePrice, double vatPercent);
@@ -121,6 +82,6 @@ struct LinePrices {
 
 // A line whose articles cannot all be priced is priced 0; the lookup's
 // errorReport() then tells which.
-LinePrices computeLinePrices(const PricingInput& input, PriceLookup& prices);
+LinePrices computeLinePrices(const PricingInput& input, db::PriceLookup& prices);
 
 }  // namespace calc

@@ -16,7 +16,7 @@
 #include <system_error>
 
 #include "app/globals.h"
-#include "calculator/fieldrules.h"
+#include "core/fieldrules.h"
 #include "core/filenames.h"
 #include "db/database.h"
 #include "platform/page.h"
@@ -86,7 +86,7 @@ struct JobResult {
 
 // Prints the page. A PDF is first written beside its target and only then
 // put in its place, so an earlier PDF of the same name survives a failed job.
-JobResult runJob(QPrinter& printer, const PrintRequest& request, const NetPriceLookup& prices) {
+JobResult runJob(QPrinter& printer, const PrintRequest& request, const db::NetPriceLookup& prices) {
     JobResult job;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     const QString target = printer.outputFileName();
@@ -130,7 +130,7 @@ JobResult runJob(QPrinter& printer, const PrintRequest& request, const NetPriceL
 
 QString proposedPdfPath(const QString& documentsFolder, const QString& customerName, const QString& furnitureNumber) {
     // the show button opens the file by the same rule
-    return partsListPath(documentsFolder, firstLine(customerName), furnitureNumber);
+    return core::partsListPath(documentsFolder, core::firstLine(customerName), furnitureNumber);
 }
 
 PrintOutcome printPartsList(const PrintRequest& request) {
@@ -152,7 +152,7 @@ PrintOutcome printPartsList(const PrintRequest& request) {
         g.AufrufendesFenster = windowClassName(request.role);
 
         const QString documents = g.DokumentePfad;
-        outcome.TextFieldKunde = firstLine(request.list.TextFieldKundenname);
+        outcome.TextFieldKunde = core::firstLine(request.list.TextFieldKundenname);
         outcome.pdfPath = proposedPdfPath(documents, request.list.TextFieldKundenname, request.list.TextFieldMoebelnummer);
         const QString baseName = outcome.pdfPath.chopped(4);
         TitleShowing title(window, baseName);
@@ -172,7 +172,7 @@ PrintOutcome printPartsList(const PrintRequest& request) {
         JobResult job;
         {
             platform::WaitCursor wait;
-            job = runJob(printer, request, priceListLookup(prices));
+            job = runJob(printer, request, db::priceListLookup(prices));
         }
         outcome.printed = job.printed;
         if (!job.error.isEmpty()) platform::messageBox(window, printErrorText(job.error));

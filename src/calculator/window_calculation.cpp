@@ -101,7 +101,7 @@ QString failureText(const QString& reason) {
 void CalculatorWindow::AusrechnenButton_Action() {
     try {
         const CalculationInput input = readInput(*this);
-        PriceList prices(app::globals().PreislistePfad);
+        db::PriceList prices(app::globals().PreislistePfad);
         const CalculationRun run = runCalculation(input, prices);
         for (const RunStep& step : run.steps) play(*this, step);
     } catch (const std::exception& e) {

@@ -9,8 +9,8 @@
 
 #include "app/globals.h"
 #include "calculator/calculatorwindow.h"
-#include "calculator/colours.h"
-#include "calculator/colourswatch.h"
+#include "app/colours.h"
+#include "platform/colourswatch.h"
 #include "calculator/configfile.h"
 #include "calculator/switching.h"
 #include "platform/waitcursor.h"
@@ -96,8 +96,8 @@ void putComboText(QComboBox* combo, const QString& text) {
 
 void putColour(CalculatorWindow& window, const QString& name, const QString& colour) {
     putComboText(requireControlOf<QComboBox>(window, name), colour);
-    if (const auto swatch = swatchFor(colour, kBlank)) {
-        if (ColourSwatch* rectangle = window.rectangle(QStringLiteral("RectangleFarbe"))) rectangle->setFillColour(*swatch);
+    if (const auto swatch = app::swatchFor(colour, kBlank)) {
+        if (platform::ColourSwatch* rectangle = window.rectangle(QStringLiteral("RectangleFarbe"))) rectangle->setFillColour(*swatch);
     }
 }
 

@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "calculator/calculatorwindow.h"
-#include "calculator/colours.h"
-#include "calculator/colourswatch.h"
+#include "app/colours.h"
+#include "platform/colourswatch.h"
 #include "calculator/gridrules.h"
 #include "platform/ui.h"
 
@@ -192,7 +192,7 @@ void CalculatorWindow::ComboBoxBreit_Change(int column) { gridBoxChanged(*this, 
 // ---- Colour box ---------------------------------------------------------------------------------------
 
 void CalculatorWindow::ComboBoxFarbe_TextChanged() {
-    const std::optional<QColor> swatch = swatchFor(comboBox(QStringLiteral("ComboBoxFarbe"))->currentText(), kBlank);
+    const std::optional<QColor> swatch = app::swatchFor(comboBox(QStringLiteral("ComboBoxFarbe"))->currentText(), kBlank);
     if (swatch) rectangle(QStringLiteral("RectangleFarbe"))->setFillColour(*swatch);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace core {
@@ -185,6 +186,21 @@ QString formatCount(std::int64_t value) { return QString::number(value); }
 QString formatPlain(double value) {
     if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+std::int64_t truncToCount(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double kLimit = 9.2e18;
+    if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(std::trunc(value));
+}
+
+std::int64_t scaledCount(std::int64_t count, std::int64_t factor) {
+    const __int128 n = static_cast<__int128>(count) * factor;
+    if (n > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
+    if (n < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(n);
 }
 
 }  // namespace core

@@ -50,4 +50,12 @@ QString formatPlain(double value);
 // decimals -> 1235 (12.345 is stored a little below, so 1234; 0.125 -> 13).
 std::int64_t roundScaled(double value, int decimals);
 
+// A number made a count: cut toward zero; NaN gives 0; anything beyond the
+// range of a 64-bit count, infinities included, is held at the bound.
+std::int64_t truncToCount(double value);
+
+// count × factor, held at the bounds of a 64-bit count instead of
+// overflowing (a count doubled or negated).
+std::int64_t scaledCount(std::int64_t count, std::int64_t factor);
+
 }  // namespace core

@@ -43,7 +43,7 @@ inline void fill(calc::GridTexts& g, int rows, int columns, const QString& text)
 }
 
 // A price list in memory; articles not in it are missing.
-class MapPrices : public calc::PriceLookup {
+class MapPrices : public db::PriceLookup {
 public:
     QHash<int, double> prices;
     std::vector<int> asked;

@@ -414,7 +414,7 @@ TEST_F(PartsList, PriceListIsAskedOnlyForPrintedRowsAndMissingPricesAreReported)
     }
 
     // a failing price list is reported once, the list still prints
-    const calc::NetPriceLookup failing = [](int) -> std::optional<double> { throw db::Error("no such table: Preisliste"); };
+    const db::NetPriceLookup failing = [](int) -> std::optional<double> { throw db::Error("no such table: Preisliste"); };
     RecordingPage page2;
     const auto res2 = calc::drawPartsList(page2, in, failing);
     EXPECT_EQ(res2.databaseError, "no such table: Preisliste");
@@ -432,7 +432,7 @@ TEST_F(PartsList, PriceListLookupReadsTheNetPrice) {
                "('14262', 'Schloss', '10.50'), ('11140', 'Trägerset', NULL), ('15024', 'Griffset', '')");
     }
     db::Database d = db::Database::openExisting(path);
-    const auto lookup = calc::priceListLookup(d);
+    const auto lookup = db::priceListLookup(d);
     EXPECT_EQ(lookup(14262), 10.5);
     EXPECT_EQ(lookup(11140), std::nullopt);
     EXPECT_EQ(lookup(15024), std::nullopt);
@@ -722,7 +722,7 @@ TEST_F(PartsList, CalculatedCabinetPrintsIntoAPdfWithEveryArticleAndTheWindowsTo
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         platform::PainterPage page(&writer);
         ASSERT_TRUE(page.isActive());
-        const auto res = calc::drawPartsList(page, in, calc::priceListLookup(prices));
+        const auto res = calc::drawPartsList(page, in, db::priceListLookup(prices));
         EXPECT_TRUE(res.unpricedArticles.isEmpty());
         ASSERT_TRUE(page.finish());
     }

@@ -109,7 +109,7 @@ QList<QPair<QString, QString>> calculatedTexts(const QString& priceListPath) {
     in.field(calc::InputField::Schlitzrohr750) = "2";
     in.field(calc::InputField::Zwischentablar750_350) = "1";
     in.field(calc::InputField::ProzentEingabe) = "50";
-    calc::PriceList prices(priceListPath);
+    db::PriceList prices(priceListPath);
     const calc::CalculationRun run = calc::runCalculation(in, prices);
     EXPECT_TRUE(run.last && run.last->completed);
     EXPECT_TRUE(prices.errorReport().isEmpty()) << prices.errorReport().toStdString();
@@ -128,7 +128,7 @@ QMap<int, double> samplePrices() {
             {15430, 35},  {15427, 11},  {14998, 9},   {14999, 7},  {15024, 15}, {15234, 20}};
 }
 
-calc::NetPriceLookup lookupOf(const QMap<int, double>& prices, std::vector<int>* asked) {
+db::NetPriceLookup lookupOf(const QMap<int, double>& prices, std::vector<int>* asked) {
     return [prices, asked](int article) -> std::optional<double> {
         if (asked) asked->push_back(article);
         if (!prices.contains(article)) return std::nullopt;

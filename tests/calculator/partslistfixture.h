@@ -32,7 +32,7 @@ calc::PartsListInput freshWindow();
 
 // Net prices of the price-list articles the list asks for.
 QMap<int, double> samplePrices();
-calc::NetPriceLookup lookupOf(const QMap<int, double>& prices, std::vector<int>* asked = nullptr);
+db::NetPriceLookup lookupOf(const QMap<int, double>& prices, std::vector<int>* asked = nullptr);
 
 struct PrintedRow {
     int page = 1;

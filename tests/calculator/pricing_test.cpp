@@ -178,7 +178,7 @@ protected:
 };
 
 TEST_F(PriceListTest, ReadsThePriceOfOnePieceWithVal) {
-    calc::PriceList list(path);
+    db::PriceList list(path);
     EXPECT_EQ(list.piecePrice(10738), 12.5);
     EXPECT_EQ(list.piecePrice(10736), 8.25);
     EXPECT_EQ(list.piecePrice(10734), 0.0) << "a price that is no number counts 0";
@@ -186,7 +186,7 @@ TEST_F(PriceListTest, ReadsThePriceOfOnePieceWithVal) {
 }
 
 TEST_F(PriceListTest, MissingArticlesAreNamedInOneReport) {
-    calc::PriceList list(path);
+    db::PriceList list(path);
     EXPECT_FALSE(list.piecePrice(10741).has_value());
     EXPECT_TRUE(list.piecePrice(10738).has_value());
     EXPECT_FALSE(list.piecePrice(12451).has_value());
@@ -196,7 +196,7 @@ TEST_F(PriceListTest, MissingArticlesAreNamedInOneReport) {
 }
 
 TEST_F(PriceListTest, OpenedOnceForAllQuestions) {
-    calc::PriceList list(path);
+    db::PriceList list(path);
     EXPECT_TRUE(list.piecePrice(10738).has_value());
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(list.piecePrice(10736), 8.25) << "the open connection answers";
@@ -205,7 +205,7 @@ TEST_F(PriceListTest, OpenedOnceForAllQuestions) {
 
 TEST_F(PriceListTest, NoDatabaseIsReportedAndNothingIsCreated) {
     const QString missing = dir.filePath("Fehlt.sqlite");
-    calc::PriceList list(missing);
+    db::PriceList list(missing);
     EXPECT_FALSE(list.piecePrice(10738).has_value());
     EXPECT_FALSE(list.piecePrice(10736).has_value());
     EXPECT_EQ(list.errorReport(), db::errorReportText(QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.").arg(missing)));
@@ -213,7 +213,7 @@ TEST_F(PriceListTest, NoDatabaseIsReportedAndNothingIsCreated) {
 
     const QString empty = dir.filePath("Leer.sqlite");
     db::Database::createNew(empty).exec("CREATE TABLE Lagerliste (ID INTEGER)");
-    calc::PriceList noTable(empty);
+    db::PriceList noTable(empty);
     EXPECT_FALSE(noTable.piecePrice(10738).has_value());
     EXPECT_TRUE(noTable.errorReport().startsWith("Datenbankfehler: ")) << noTable.errorReport().toStdString();
     EXPECT_TRUE(noTable.errorReport().contains("Preisliste")) << noTable.errorReport().toStdString();
@@ -225,7 +225,7 @@ TEST(TemplatePriceList, HoldsEveryArticleTheCalculationPrices) {
     ASSERT_TRUE(QFile::copy(testing_support::templateDir() + "/LagerlisteInstall.sqlite", copy));
     if (db::Database::openExisting(copy).scalar("SELECT count(*) FROM Preisliste").toInt() == 0)
         GTEST_SKIP() << "the template price list holds no rows yet";
-    calc::PriceList list(copy);
+    db::PriceList list(copy);
     for (int article : calc::pricedArticleNumbers()) {
         const auto price = list.piecePrice(article);
         EXPECT_TRUE(price.has_value()) << article;

@@ -18,7 +18,7 @@
 #include "calculator/castors.h"
 #include "calculator/clearing.h"
 #include "calculator/customernames.h"
-#include "calculator/fontadjust.h"
+#include "app/fontadjust.h"
 #include "calculator/switching.h"
 #include "calculator/tutorials.h"
 #include "db/database.h"
@@ -219,18 +219,18 @@ TEST(FontPlan, FollowsTheSettingsOfEachKind) {
     s.SchriftfarbeLabel = QColor(10, 20, 30);
     s.SchriftartComboBox = QStringLiteral("Listenschrift");
 
-    const auto label = calc::fontPlanFor(calc::FontKind::Label, s);
+    const auto label = app::fontPlanFor(app::FontKind::Label, s);
     ASSERT_TRUE(label);
-    EXPECT_EQ(*label, (calc::FontPlan{QStringLiteral("Etikettenschrift"), 9, false, QColor(10, 20, 30), false}));
+    EXPECT_EQ(*label, (app::FontPlan{QStringLiteral("Etikettenschrift"), 9, false, QColor(10, 20, 30), false}));
     // Check boxes take the label font name and size, nothing else.
-    EXPECT_EQ(*calc::fontPlanFor(calc::FontKind::CheckBox, s),
-              (calc::FontPlan{QStringLiteral("Etikettenschrift"), 9, std::nullopt, std::nullopt, false}));
+    EXPECT_EQ(*app::fontPlanFor(app::FontKind::CheckBox, s),
+              (app::FontPlan{QStringLiteral("Etikettenschrift"), 9, std::nullopt, std::nullopt, false}));
     // List boxes keep a fixed font whatever the settings say.
-    EXPECT_EQ(calc::fontPlanFor(calc::FontKind::ListBox, s)->family, QStringLiteral("Frutiger LT 45 Light"));
-    EXPECT_EQ(calc::fontPlanFor(calc::FontKind::ListBox, s)->pointSize, 12);
-    EXPECT_TRUE(calc::fontPlanFor(calc::FontKind::ComboBox, s)->clearSelection);
-    EXPECT_FALSE(calc::fontPlanFor(calc::FontKind::PushButton, s)->textColour);
-    EXPECT_FALSE(calc::fontPlanFor(calc::FontKind::Other, s));
+    EXPECT_EQ(app::fontPlanFor(app::FontKind::ListBox, s)->family, QStringLiteral("Frutiger LT 45 Light"));
+    EXPECT_EQ(app::fontPlanFor(app::FontKind::ListBox, s)->pointSize, 12);
+    EXPECT_TRUE(app::fontPlanFor(app::FontKind::ComboBox, s)->clearSelection);
+    EXPECT_FALSE(app::fontPlanFor(app::FontKind::PushButton, s)->textColour);
+    EXPECT_FALSE(app::fontPlanFor(app::FontKind::Other, s));
 }
 
 TEST(FontAdjust, AppliesPlansByWidgetKindAndFixesThePriceColours) {
@@ -262,8 +262,13 @@ TEST(FontAdjust, AppliesPlansByWidgetKindAndFixesThePriceColours) {
     const QFont imageFont = imageButton->font();
 
     const QList<QWidget*> controls = {label, total, percent, field, check, combo, list, imageButton};
+    const app::FixedColours fixed = [](const QString& name) -> std::optional<QColor> {
+        if (name == QLatin1String("LabelPreisTotal")) return QColor(60, 60, 255);
+        if (name == QLatin1String("TextFieldProzentEingabe")) return QColor(0, 128, 0);
+        return std::nullopt;
+    };
     for (int pass = 0; pass < 2; ++pass) {  // twice gives the same as once
-        calc::adjustFonts(controls, s);
+        app::adjustFonts(controls, s, fixed);
         EXPECT_FALSE(label->font().bold());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(200, 0, 0));
         EXPECT_EQ(total->palette().color(QPalette::WindowText), QColor(60, 60, 255));

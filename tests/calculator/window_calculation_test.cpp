@@ -89,7 +89,7 @@ protected:
                 if (calc::inputFieldName(InputField(i)) == QString::fromUtf8(f.name)) in.field(InputField(i)) = QString::fromUtf8(f.text);
             }
         }
-        calc::PriceList list(priceList);
+        db::PriceList list(priceList);
         return calc::calculatePass(in, list);
     }
 

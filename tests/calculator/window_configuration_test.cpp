@@ -19,8 +19,8 @@
 #endif
 
 #include "app/menubars.h"
-#include "calculator/colours.h"
-#include "calculator/colourswatch.h"
+#include "app/colours.h"
+#include "platform/colourswatch.h"
 #include "calculator/configfile.h"
 #include "core/textfile.h"
 #include "window_driver.h"
@@ -625,7 +625,7 @@ TEST_F(WindowConfiguration, HandWrittenFileGivesTheWindowItsCabinet) {
     const char* widths[] = {"750er", "500er", "750er", " "};
     for (int column = 1; column <= 4; ++column) EXPECT_EQ(s.grid.columnWidth(column), widths[column - 1]) << column;
     EXPECT_EQ(s.ComboBoxFarbe, "Enzianblau");
-    EXPECT_EQ(w->rectangle("RectangleFarbe")->fillColour(), calc::findColour("Enzianblau")->swatch());
+    EXPECT_EQ(w->rectangle("RectangleFarbe")->fillColour(), app::findColour("Enzianblau")->swatch());
 
     // Counts: the deduction fields show the counts of lines 280 to 289 (line
     // 6 says 5, line 280 says 3), the slotted-tube fields keep their lines.

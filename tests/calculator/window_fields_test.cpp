@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "calculator/fieldrules.h"
+#include "core/fieldrules.h"
 #include "core/dates.h"
 #include "core/filenames.h"
 #include "window_driver.h"
@@ -146,7 +146,7 @@ TEST_F(WindowFields, DisabledCountFieldOpensNothing) {
     const auto requests = record(w, &CalculatorWindow::accessoryWindowRequested);
     QLineEdit* f = field(w, "TextFieldAbzug750_250");
     click(f);
-    EXPECT_FALSE(w->CountField_KeyDown(CalculatorWindow::accessoryFields()[1], calc::key::Return));
+    EXPECT_FALSE(w->CountField_KeyDown(CalculatorWindow::accessoryFields()[1], core::key::Return));
     EXPECT_EQ(requests->count(), 0);
 }
 
@@ -330,7 +330,7 @@ TEST_F(WindowFields, AddressSearchHandsOverTheFirstLine) {
     for (const char* name : {"Muster AG\rHans Muster", "Meier", "\rMuster"}) {
         w->setCustomerName(QString::fromUtf8(name));
         click(w->imageButton("BevelButtonAdresseSuchen"));
-        const QString line = calc::firstLine(QString::fromUtf8(name));
+        const QString line = core::firstLine(QString::fromUtf8(name));
         ASSERT_FALSE(searches->calls.empty());
         EXPECT_EQ(searches->calls.back()[0].toString(), line);
         EXPECT_EQ(w->textArea("TextFieldKundenname")->textCursor().selectedText(), line);

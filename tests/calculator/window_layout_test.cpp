@@ -14,8 +14,8 @@
 
 #include "app/menubars.h"
 #include "app/pictures.h"
-#include "calculator/colourswatch.h"
-#include "calculator/colours.h"
+#include "platform/colourswatch.h"
+#include "app/colours.h"
 #include "calculator/controltable.h"
 #include "calculator/gridrules.h"
 #include "core/dates.h"
@@ -38,7 +38,7 @@ ControlKind kindOf(QWidget* w) {
     if (qobject_cast<QComboBox*>(w)) return ControlKind::ComboBox;
     if (qobject_cast<QPushButton*>(w)) return ControlKind::PushButton;
     if (qobject_cast<QCheckBox*>(w)) return ControlKind::CheckBox;
-    if (dynamic_cast<calc::ColourSwatch*>(w)) return ControlKind::Rectangle;
+    if (dynamic_cast<platform::ColourSwatch*>(w)) return ControlKind::Rectangle;
     if (qobject_cast<QAbstractButton*>(w)) return ControlKind::ImageButton;
     ADD_FAILURE() << "unknown kind of " << w->objectName().toStdString();
     return ControlKind::Label;
@@ -56,7 +56,7 @@ QStringList openedItems(const ControlRow& control) {
     const QString name = control.objectName();
     if (const auto grid = calc::gridControlFromName(name)) return calc::entries(*grid);
     QStringList items = control.items();
-    if (name == "ComboBoxFarbe") items += calc::colourNames();
+    if (name == "ComboBoxFarbe") items += app::colourNames();
     return items;
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/numbers.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 struct ParseCase {
@@ -87,6 +90,24 @@ TEST(Numbers, WholeTextIsNumber) {
     EXPECT_FALSE(core::isNumber("12a"));
     EXPECT_FALSE(core::isNumber(""));
     EXPECT_TRUE(core::isNumber("-0.5"));
+}
+
+TEST(Numbers, CountsAreCutTowardZeroAndHeldAtTheBounds) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        double value;
+        std::int64_t count;
+    } cases[] = {
+        {2.9, 2}, {-2.9, -2}, {-0.5, 0}, {0, 0}, {1e30, kMax}, {-1e30, kMin},
+        {std::numeric_limits<double>::infinity(), kMax}, {-std::numeric_limits<double>::infinity(), kMin},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::truncToCount(c.value), c.count) << c.value;
+    EXPECT_EQ(core::scaledCount(21, 2), 42);
+    EXPECT_EQ(core::scaledCount(kMax, 2), kMax);
+    EXPECT_EQ(core::scaledCount(kMin, -1), kMax);
+    EXPECT_EQ(core::scaledCount(kMax, -2), kMin);
 }
 
 }  // namespace

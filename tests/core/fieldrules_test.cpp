@@ -1,11 +1,12 @@
-#include "calculator/fieldrules.h"
+#include "core/fieldrules.h"
+#include "platform/maskedlineedit.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using calc::TextSelection;
-namespace key = calc::key;
+using core::TextSelection;
+namespace key = core::key;
 
 void PrintTo(const TextSelection& s, std::ostream* os) {
     *os << "«" << s.text.toStdString() << "» start " << s.start << " length " << s.length;
@@ -60,21 +61,21 @@ TEST(DateCompletion, TableOfEntries) {
     for (const DateCase& c : kDates) {
         SCOPED_TRACE(c.typed);
         const QString typed = QString::fromUtf8(c.typed);
-        EXPECT_EQ(calc::completeDate(typed, QString(), kYear).toStdString(), c.afterReturn);
+        EXPECT_EQ(core::completeDate(typed, QString(), kYear).toStdString(), c.afterReturn);
         const QString left = c.afterLeaving ? QString::fromUtf8(c.afterLeaving) : kFocusText;
-        EXPECT_EQ(calc::completeDateOnLeave(typed, QString(), kFocusText, kYear).toStdString(), left.toStdString());
+        EXPECT_EQ(core::completeDateOnLeave(typed, QString(), kFocusText, kYear).toStdString(), left.toStdString());
     }
 }
 
 TEST(DateCompletion, AnEmptiedFieldStaysEmptyOnlyWhenItWasEmpty) {
-    EXPECT_EQ(calc::completeDateOnLeave(QString(), QString(), QString(), kYear), QString());
-    EXPECT_EQ(calc::completeDateOnLeave(QString(), QString(), kFocusText, kYear), kFocusText);
+    EXPECT_EQ(core::completeDateOnLeave(QString(), QString(), QString(), kYear), QString());
+    EXPECT_EQ(core::completeDateOnLeave(QString(), QString(), kFocusText, kYear), kFocusText);
 }
 
 TEST(DateCompletion, CurrentYearIsTakenAsGiven) {
-    EXPECT_EQ(calc::completeDate("3.4.", QString(), 2031), "03.04.2031");
-    EXPECT_EQ(calc::completeDate("29.2.", QString(), 2028), "29.02.2028");
-    EXPECT_EQ(calc::completeDate("29.2.", QString(), 2027), "");
+    EXPECT_EQ(core::completeDate("3.4.", QString(), 2031), "03.04.2031");
+    EXPECT_EQ(core::completeDate("29.2.", QString(), 2028), "29.02.2028");
+    EXPECT_EQ(core::completeDate("29.2.", QString(), 2027), "");
 }
 
 // ---- Phone number field --------------------------------------------------------
@@ -99,7 +100,7 @@ TEST(PhoneField, FocusGained) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         TextSelection field{QString::fromUtf8(c.before), c.start, 0};
-        calc::phoneFocusGained(field);
+        core::phoneFocusGained(field);
         EXPECT_EQ(field, (TextSelection{QString::fromUtf8(c.after), c.startAfter, c.lengthAfter}));
     }
 }
@@ -107,7 +108,7 @@ TEST(PhoneField, FocusGained) {
 TEST(PhoneField, FocusLost) {
     for (const char* text : {"+", "", "+4"}) {
         TextSelection field{QString::fromUtf8(text), 0, int(strlen(text))};
-        calc::phoneFocusLost(field);
+        core::phoneFocusLost(field);
         EXPECT_EQ(field.text, QString(text) == "+" ? QString() : QString::fromUtf8(text));
         EXPECT_EQ(field.length, 0);
     }
@@ -139,7 +140,7 @@ TEST(PhoneField, KeyDownOnAFullNumber) {
         SCOPED_TRACE(c.start);
         TextSelection field{kFull, c.start, 0};
         bool atEnd = !c.atEnd;  // the handler sets it for Left and Up
-        calc::phoneKeyDown(field, c.key, atEnd);
+        core::phoneKeyDown(field, c.key, atEnd);
         EXPECT_EQ(field.text.toStdString(), c.after);
         EXPECT_EQ(field.start, c.startAfter);
         if (c.key == key::Left || c.key == key::Up) EXPECT_EQ(atEnd, c.atEnd);
@@ -150,7 +151,7 @@ TEST(PhoneField, AnyKeyOnAnEmptyTextGivesThePlus) {
     for (const QString& k : {QStringLiteral("5"), key::Right, QStringLiteral("x")}) {
         TextSelection field;
         bool atEnd = false;
-        calc::phoneKeyDown(field, k, atEnd);
+        core::phoneKeyDown(field, k, atEnd);
         EXPECT_EQ(field, (TextSelection{QStringLiteral("+"), 1, 0}));
     }
 }
@@ -158,16 +159,16 @@ TEST(PhoneField, AnyKeyOnAnEmptyTextGivesThePlus) {
 TEST(PhoneField, KeyUp) {
     // Control+Shift+Space puts a no-break space at the caret.
     TextSelection field{QStringLiteral("+41 79"), 3, 0};
-    calc::phoneKeyUp(field, key::Space, true, false);
+    core::phoneKeyUp(field, key::Space, true, false);
     EXPECT_EQ(field.text, QStringLiteral("+41") + QChar(0x00A0) + QStringLiteral(" 79"));
     EXPECT_EQ(field.start, 4);
     // Space alone does not.
     TextSelection plain{QStringLiteral("+41 79"), 3, 0};
-    calc::phoneKeyUp(plain, key::Space, false, false);
+    core::phoneKeyUp(plain, key::Space, false, false);
     EXPECT_EQ(plain.text, "+41 79");
     // A digit's key-up at 7 keeps the «7» selected: no fixed character follows.
     TextSelection digit{kFull, 7, 0};
-    calc::phoneKeyUp(digit, QStringLiteral("7"), false, false);
+    core::phoneKeyUp(digit, QStringLiteral("7"), false, false);
     EXPECT_EQ(digit, (TextSelection{kFull, 7, 1}));
 }
 
@@ -197,9 +198,9 @@ TEST(PhoneField, NetEffectOfAKey) {
         SCOPED_TRACE(c.situation);
         TextSelection field{kFull, c.start, c.length};
         bool atEnd = false;
-        calc::phoneKeyDown(field, c.key, atEnd);
-        calc::applyMaskedKey(field, c.key, calc::kPhoneMask, calc::kPhoneMaxLength);
-        calc::phoneKeyUp(field, c.key, false, atEnd);
+        core::phoneKeyDown(field, c.key, atEnd);
+        platform::applyMaskedKey(field, c.key, core::kPhoneMask, core::kPhoneMaxLength);
+        core::phoneKeyUp(field, c.key, false, atEnd);
         EXPECT_EQ(field.text.toStdString(), c.textAfter ? c.textAfter : kFull.toStdString());
         EXPECT_EQ(field.start, c.startAfter);
         EXPECT_EQ(field.length, 1);
@@ -209,19 +210,19 @@ TEST(PhoneField, NetEffectOfAKey) {
 TEST(PhoneField, TypingANumberFillsInTheMask) {
     TextSelection field;
     bool atEnd = false;
-    calc::phoneFocusGained(field);
+    core::phoneFocusGained(field);
     for (QChar digit : QStringLiteral("41079123456789")) {
         const QString k(digit);
-        calc::phoneKeyDown(field, k, atEnd);
-        calc::applyMaskedKey(field, k, calc::kPhoneMask, calc::kPhoneMaxLength);
-        calc::phoneKeyUp(field, k, false, atEnd);
+        core::phoneKeyDown(field, k, atEnd);
+        platform::applyMaskedKey(field, k, core::kPhoneMask, core::kPhoneMaxLength);
+        core::phoneKeyUp(field, k, false, atEnd);
     }
     // The last two digits do not fit the 19 characters.
     EXPECT_EQ(field.text, kFull);
 }
 
 TEST(MaskedField, OwnHandlingOfKeys) {
-    const QString mask = calc::kPhoneMask;
+    const QString mask = core::kPhoneMask;
     struct Case {
         TextSelection before;
         QString key;
@@ -241,26 +242,21 @@ TEST(MaskedField, OwnHandlingOfKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before.text.toStdString());
         TextSelection field = c.before;
-        EXPECT_TRUE(calc::applyMaskedKey(field, c.key, mask, calc::kPhoneMaxLength));
+        EXPECT_TRUE(platform::applyMaskedKey(field, c.key, mask, core::kPhoneMaxLength));
         EXPECT_EQ(field, c.after);
     }
     TextSelection field{kFull, 3, 0};
-    EXPECT_FALSE(calc::applyMaskedKey(field, key::Return, mask, calc::kPhoneMaxLength));
+    EXPECT_FALSE(platform::applyMaskedKey(field, key::Return, mask, core::kPhoneMaxLength));
 }
 
 // ---- Customer name, furniture count, parts list ----------------------------------
 
 TEST(FirstLine, EndsAtTheFirstLineBreak) {
-    EXPECT_EQ(calc::firstLine("Muster AG\rHans Muster"), "Muster AG");
-    EXPECT_EQ(calc::firstLine("Meier"), "Meier");
-    EXPECT_EQ(calc::firstLine("\rMeier"), "");
-    EXPECT_EQ(calc::firstLine("Muster AG\nHans\rMuster"), "Muster AG");
-    EXPECT_EQ(calc::firstLine(""), "");
-}
-
-TEST(FurnitureCount, BelowOneIsRefused) {
-    for (const char* text : {"0", "-2", "0.5", "", "abc", " ", "0.99"}) EXPECT_TRUE(calc::furnitureCountBelowOne(text)) << text;
-    for (const char* text : {"1", "2", "2.5", "10", "1'000"}) EXPECT_FALSE(calc::furnitureCountBelowOne(text)) << text;
+    EXPECT_EQ(core::firstLine("Muster AG\rHans Muster"), "Muster AG");
+    EXPECT_EQ(core::firstLine("Meier"), "Meier");
+    EXPECT_EQ(core::firstLine("\rMeier"), "");
+    EXPECT_EQ(core::firstLine("Muster AG\nHans\rMuster"), "Muster AG");
+    EXPECT_EQ(core::firstLine(""), "");
 }
 
 TEST(PartsListFile, NameFromCustomerLineAndNumber) {
@@ -279,9 +275,9 @@ TEST(PartsListFile, NameFromCustomerLineAndNumber) {
         {"A\\B", "4/2", "A_B 4_2.pdf"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(calc::partsListFileName(QString::fromUtf8(c.customer), c.number), QString::fromUtf8(c.name));
-    EXPECT_EQ(calc::partsListPath("/docs/", "Meier", "1"), "/docs/Meier 1.pdf");
-    EXPECT_EQ(calc::partsListPath("/docs", "Meier", "1"), "/docs/Meier 1.pdf");
+        EXPECT_EQ(core::partsListFileName(QString::fromUtf8(c.customer), c.number), QString::fromUtf8(c.name));
+    EXPECT_EQ(core::partsListPath("/docs/", "Meier", "1"), "/docs/Meier 1.pdf");
+    EXPECT_EQ(core::partsListPath("/docs", "Meier", "1"), "/docs/Meier 1.pdf");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
-// What the calculator window's input fields do with what the user types, as
-// plain functions over texts and selections: date completion, the phone
-// number field, the first line of the customer name, the furniture count and
-// the name of the printed parts list.
+// What the program's input fields do with what the user types, as plain
+// functions over texts and selections: date completion, the phone number
+// field, the first line of a customer name and the name of a printed parts
+// list.
 #pragma once
 
 #include <QString>
 
-namespace calc {
+#include "core/textselection.h"
+
+namespace core {
 
 // ---- Date field ------------------------------------------------------------
 
@@ -20,34 +22,6 @@ QString completeDate(const QString& typed, const QString& fallback, int currentY
 // complete date, the text the field had when it got the focus.
 QString completeDateOnLeave(const QString& typed, const QString& fallback, const QString& focusText,
                             int currentYear);
-
-// ---- Text and selection of a one-line field --------------------------------
-
-struct TextSelection {
-    QString text;
-    int start = 0;   // characters before the caret or the selection
-    int length = 0;  // characters selected
-
-    // The selection never reaches past the end of the text; a start below 0
-    // counts as 0. Setting the start keeps the length as far as it fits.
-    void setStart(int value);
-    void setLength(int value);
-    QString selected() const { return text.mid(start, length); }
-    bool operator==(const TextSelection&) const = default;
-};
-
-// Keys as the field handlers see them: one character; the special keys by
-// their character code.
-namespace key {
-inline const QString Backspace = QString(QChar(8));
-inline const QString Return = QString(QChar(13));
-inline const QString Left = QString(QChar(28));
-inline const QString Right = QString(QChar(29));
-inline const QString Up = QString(QChar(30));
-inline const QString Down = QString(QChar(31));
-inline const QString Space = QString(QChar(32));
-inline const QString Delete = QString(QChar(127));
-}  // namespace key
 
 // ---- Phone number field ("+## (#)## ### ## ##") -----------------------------
 
@@ -67,25 +41,10 @@ void phoneKeyDown(TextSelection& field, const QString& key, bool& atEndFlag);
 // held down as the key came up.
 void phoneKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, bool atEndFlag);
 
-// How a masked field itself applies a key: a typed character replaces the
-// selection (only digits and the mask's own characters are taken; typing at
-// the end fills in the mask's fixed characters before a digit; the text
-// never grows past maxLength); Backspace and Delete remove the selection or
-// one character; Left and Up collapse the selection onto its left edge or
-// move the caret one back, Right and Down likewise forward. Returns false
-// for keys it does not handle.
-bool applyMaskedKey(TextSelection& field, const QString& key, const QString& mask, int maxLength);
-
 // ---- Customer name -----------------------------------------------------------
 
 // The text before the first line break (carriage return or line feed).
 QString firstLine(const QString& name);
-
-// ---- Furniture count -----------------------------------------------------------
-
-// True when the count field's text reads as a number below 1 (a text that is
-// no number counts 0): the field then gets "1".
-bool furnitureCountBelowOne(const QString& text);
 
 // ---- Printed parts list ----------------------------------------------------------
 
@@ -97,4 +56,4 @@ QString partsListFileName(const QString& customerLine, const QString& furnitureN
 // The document's path in the documents folder.
 QString partsListPath(const QString& documentsFolder, const QString& customerLine, const QString& furnitureNumber);
 
-}  // namespace calc
+}  // namespace core

@@ -13,7 +13,7 @@
 #include <array>
 #include <optional>
 
-namespace calc {
+namespace app {
 
 struct Farbe {
     QStringView name;  // exactly as the colour boxes list it and the stock table stores it
@@ -64,4 +64,4 @@ std::optional<QColor> swatchFor(const QString& text, const QString& noColourText
 // The article number of a coloured stock row: number, ".", two-digit code.
 QString colouredArticleNumber(const QString& articleNumber, const Farbe& colour);
 
-}  // namespace calc
+}  // namespace app

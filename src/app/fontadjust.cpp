@@ -1,4 +1,4 @@
-#include "calculator/fontadjust.h"
+#include "app/fontadjust.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 #include "app/globals.h"
 #include "platform/fonts.h"
 
-namespace calc {
+namespace app {
 
 std::optional<FontPlan> fontPlanFor(FontKind kind, const app::Globals& s) {
     switch (kind) {
@@ -35,13 +35,6 @@ std::optional<FontPlan> fontPlanFor(FontKind kind, const app::Globals& s) {
     case FontKind::Other:
         break;
     }
-    return std::nullopt;
-}
-
-std::optional<QColor> fixedTextColour(const QString& objectName) {
-    if (objectName == QLatin1String("LabelPreisTotal")) return QColor(60, 60, 255);
-    if (objectName == QLatin1String("LabelProzentAnzeige") || objectName == QLatin1String("TextFieldProzentEingabe"))
-        return QColor(0, 128, 0);
     return std::nullopt;
 }
 
@@ -87,14 +80,15 @@ void apply(QWidget& control, FontKind kind, const FontPlan& plan) {
 
 }  // namespace
 
-void adjustFonts(const QList<QWidget*>& controls, const app::Globals& settings) {
+void adjustFonts(const QList<QWidget*>& controls, const app::Globals& settings, const FixedColours& fixed) {
     for (QWidget* control : controls) {
         const FontKind kind = fontKindOf(*control);
         if (const auto plan = fontPlanFor(kind, settings)) apply(*control, kind, *plan);
     }
+    if (!fixed) return;
     for (QWidget* control : controls) {
-        if (const auto colour = fixedTextColour(control->objectName())) setTextColour(*control, fontKindOf(*control), *colour);
+        if (const auto colour = fixed(control->objectName())) setTextColour(*control, fontKindOf(*control), *colour);
     }
 }
 
-}  // namespace calc
+}  // namespace app

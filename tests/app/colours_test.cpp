@@ -2,12 +2,12 @@
 
 #include <set>
 
-#include "calculator/colours.h"
+#include "app/colours.h"
 
 namespace {
 
 TEST(Colours, NamesInTheOrderTheColourBoxesList) {
-    EXPECT_EQ(calc::colourNames(),
+    EXPECT_EQ(app::colourNames(),
               QStringList({"Reinweiss", "Lichtgrau", "Mattsilber", "Mittelgrau", "Anthrazitgrau", "Graphitschwarz",
                            "Beige", "Braun", "Rubinrot", "Enzianblau", "Stahlblau", "Grün", "Goldgelb",
                            "Reinorange"}));
@@ -36,28 +36,28 @@ TEST(Colours, SwatchForTheBoxText) {
     };
     for (const Case& c : table) {
         SCOPED_TRACE(("\"" + c.text + "\" / \"" + c.noColourText + "\"").toStdString());
-        const auto swatch = calc::swatchFor(c.text, c.noColourText);
+        const auto swatch = app::swatchFor(c.text, c.noColourText);
         ASSERT_EQ(swatch.has_value(), c.expected.has_value());
         if (!swatch) continue;
         EXPECT_EQ(swatch->rgba(), 0xFF000000u | *c.expected);  // opaque
     }
-    EXPECT_NE(calc::kSwatchAtStartRgb, calc::kNoColourRgb);
+    EXPECT_NE(app::kSwatchAtStartRgb, app::kNoColourRgb);
 }
 
 TEST(Colours, CodesAndColouredArticleNumbers) {
     std::set<int> codes;
-    for (const calc::Farbe& colour : calc::Farbtabelle) codes.insert(colour.code);
+    for (const app::Farbe& colour : app::Farbtabelle) codes.insert(colour.code);
     EXPECT_EQ(codes.size(), 14u);
     EXPECT_EQ(*codes.begin(), 22);
     EXPECT_EQ(*codes.rbegin(), 35);
 
-    EXPECT_EQ(calc::Farbtabelle[7].name, u"Braun");
-    EXPECT_EQ(calc::Farbtabelle[7].code, 22);
-    const calc::Farbe* weiss = calc::findColour("Reinweiss");
+    EXPECT_EQ(app::Farbtabelle[7].name, u"Braun");
+    EXPECT_EQ(app::Farbtabelle[7].code, 22);
+    const app::Farbe* weiss = app::findColour("Reinweiss");
     ASSERT_NE(weiss, nullptr);
-    EXPECT_EQ(calc::colouredArticleNumber("11207", *weiss), "11207.24");
-    EXPECT_EQ(calc::colouredArticleNumber("14190", *calc::findColour("Mattsilber")), "14190.35");
-    EXPECT_EQ(calc::findColour("Grün "), nullptr);
+    EXPECT_EQ(app::colouredArticleNumber("11207", *weiss), "11207.24");
+    EXPECT_EQ(app::colouredArticleNumber("14190", *app::findColour("Mattsilber")), "14190.35");
+    EXPECT_EQ(app::findColour("Grün "), nullptr);
 }
 
 }  // namespace

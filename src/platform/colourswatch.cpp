@@ -1,8 +1,8 @@
-#include "calculator/colourswatch.h"
+#include "platform/colourswatch.h"
 
 #include <QPainter>
 
-namespace calc {
+namespace platform {
 
 void ColourSwatch::setFillColour(const QColor& colour) {
     fill_ = colour;
@@ -31,4 +31,4 @@ void ColourSwatch::paintEvent(QPaintEvent*) {
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-}  // namespace calc
+}  // namespace platform

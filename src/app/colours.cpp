@@ -1,6 +1,6 @@
-#include "calculator/colours.h"
+#include "app/colours.h"
 
-namespace calc {
+namespace app {
 
 QStringList colourNames() {
     QStringList names;
@@ -25,4 +25,4 @@ QString colouredArticleNumber(const QString& articleNumber, const Farbe& colour)
     return articleNumber + QLatin1Char('.') + colour.codeText();
 }
 
-}  // namespace calc
+}  // namespace app

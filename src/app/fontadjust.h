@@ -1,21 +1,20 @@
-// The font adjustment of a calculator window: the module-wide font settings
-// applied to its controls by kind, then fixed colours for the three controls
-// of the price display.
+// The font adjustment of a window: the module-wide font settings applied to
+// its controls by kind, then the window's own fixed text colours (the
+// calculator's price display, the difference list's totals, ...).
 #pragma once
 
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <cstdint>
 #include <optional>
 
 class QWidget;
 
 namespace app {
-struct Globals;
-}
 
-namespace calc {
+struct Globals;
 
 enum class FontKind { TextField, TextArea, Label, CheckBox, PushButton, TabPanel, ListBox, ComboBox, Other };
 
@@ -41,16 +40,16 @@ struct FontPlan {
 //   combo boxes:                the combo box font and boldness, selection cleared
 std::optional<FontPlan> fontPlanFor(FontKind kind, const app::Globals& settings);
 
-// The colour that no setting changes: the total price blue (60, 60, 255), the
-// percentage price and its input green (0, 128, 0). std::nullopt for others.
-std::optional<QColor> fixedTextColour(const QString& objectName);
+// The text colour that no setting changes, by a control's object name;
+// std::nullopt for a control that takes the settings' colour.
+using FixedColours = std::function<std::optional<QColor>(const QString& objectName)>;
 
-// The kind of a control of a calculator window, from its widget class.
+// The kind of a control, from its widget class.
 FontKind fontKindOf(const QWidget& control);
 
 // Applies the plans to the controls of a window, then the fixed colours.
 // Positions, sizes, texts, values, enabled and visible states stay as they
 // are; running it twice gives the same result as once.
-void adjustFonts(const QList<QWidget*>& controls, const app::Globals& settings);
+void adjustFonts(const QList<QWidget*>& controls, const app::Globals& settings, const FixedColours& fixed = {});
 
-}  // namespace calc
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "calculator/fieldrules.h"
+#include "core/fieldrules.h"
 
 #include <QDate>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include "core/filenames.h"
 #include "core/numbers.h"
 
-namespace calc {
+namespace core {
 
 // ---- Date field ------------------------------------------------------------
 
@@ -15,7 +15,7 @@ namespace {
 
 // The number of a part of the entry: its leading decimal number, 0 when it
 // begins with none.
-int leadingNumber(const QString& text) { return int(core::Val(text)); }
+int leadingNumber(const QString& text) { return int(Val(text)); }
 
 QString yearText(int year) { return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')); }
 
@@ -71,15 +71,6 @@ QString completeDateOnLeave(const QString& typed, const QString& fallback, const
     if (t.size() != 10 || !date.isValid()) return focusText;
     return core::shortDate(date);
 }
-
-// ---- Text and selection ------------------------------------------------------
-
-void TextSelection::setStart(int value) {
-    start = std::clamp(value, 0, int(text.size()));
-    length = std::clamp(length, 0, int(text.size()) - start);
-}
-
-void TextSelection::setLength(int value) { length = std::clamp(value, 0, int(text.size()) - start); }
 
 // ---- Phone number field --------------------------------------------------------
 
@@ -182,57 +173,7 @@ void phoneKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, 
     if (field.length <= 1) field.setLength(1);
 }
 
-bool applyMaskedKey(TextSelection& field, const QString& key, const QString& mask, int maxLength) {
-    const int end = int(field.text.size());
-    if (key == key::Left || key == key::Up) {
-        field.setStart(field.length > 0 ? field.start : field.start - 1);
-        field.length = 0;
-        return true;
-    }
-    if (key == key::Right || key == key::Down) {
-        const int caret = field.length > 0 ? field.start + field.length : field.start + 1;
-        field.length = 0;
-        field.setStart(caret);
-        return true;
-    }
-    if (key == key::Backspace || key == key::Delete) {
-        if (field.length == 0) {
-            if (key == key::Backspace && field.start > 0) {
-                field.text.remove(field.start - 1, 1);
-                field.setStart(field.start - 1);
-            } else if (key == key::Delete && field.start < end) {
-                field.text.remove(field.start, 1);
-            }
-        } else {
-            field.text.remove(field.start, field.length);
-            field.length = 0;
-        }
-        return true;
-    }
-    if (key.size() != 1 || key[0].category() == QChar::Other_Control) return false;
-
-    const QChar c = key[0];
-    const bool fixed = mask.contains(c) && c != QLatin1Char('#');
-    if (!c.isDigit() && !fixed) return true;  // refused: not a character of the mask
-    QString text = field.text;
-    int at = field.start;
-    text.remove(at, field.length);
-    if (at == text.size() && c.isDigit()) {
-        // Typing at the end: the fixed characters of the mask come first.
-        while (at < mask.size() && mask[at] != QLatin1Char('#')) {
-            text.insert(at, mask[at]);
-            ++at;
-        }
-    }
-    text.insert(at, c);
-    if (maxLength > 0 && text.size() > maxLength) return true;  // full: the key is refused
-    field.text = text;
-    field.length = 0;
-    field.setStart(at + 1);
-    return true;
-}
-
-// ---- Customer name, furniture count, parts list ----------------------------------
+// ---- Customer name, parts list ----------------------------------
 
 QString firstLine(const QString& name) {
     qsizetype end = name.size();
@@ -243,11 +184,9 @@ QString firstLine(const QString& name) {
     return name.left(end);
 }
 
-bool furnitureCountBelowOne(const QString& text) { return core::CDbl(text) < 1.0; }
-
 QString partsListFileName(const QString& customerLine, const QString& furnitureNumber) {
     const QString separator = customerLine.trimmed().isEmpty() ? QString() : QStringLiteral(" ");
-    return core::safeNamePart(customerLine) + separator + core::safeNamePart(furnitureNumber) + QStringLiteral(".pdf");
+    return safeNamePart(customerLine) + separator + safeNamePart(furnitureNumber) + QStringLiteral(".pdf");
 }
 
 QString partsListPath(const QString& documentsFolder, const QString& customerLine, const QString& furnitureNumber) {
@@ -256,4 +195,4 @@ QString partsListPath(const QString& documentsFolder, const QString& customerLin
     return folder + partsListFileName(customerLine, furnitureNumber);
 }
 
-}  // namespace calc
+}  // namespace core

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
-namespace calc {
+namespace platform {
 
 class ColourSwatch : public QWidget {
 public:
@@ -27,4 +27,4 @@ private:
     QColor bottomRight_ = QColor(0, 0, 0);
 };
 
-}  // namespace calc
+}  // namespace platform

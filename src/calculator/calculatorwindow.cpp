@@ -25,6 +25,9 @@
 #include "app/menubars.h"
 #include "app/pictures.h"
 #include "platform/colourswatch.h"
+#include "platform/controlbuilder.h"
+#include "platform/eventbinding.h"
+#include "platform/fehler.h"
 #include "app/colours.h"
 #include "calculator/controltable.h"
 #include "calculator/switching.h"
@@ -137,28 +140,21 @@ const AccessoryField kAccessoryFields[] = {
 
 const QString kLeftOutField = QStringLiteral("TextFieldAbzug750_350Ist");
 
-Qt::Alignment alignmentOf(TextAlign align) {
-    switch (align) {
-    case TextAlign::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TextAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case TextAlign::Default:
-    case TextAlign::Left: break;
+// The calculator window's image buttons: export, show and address search.
+void setImageButtonPictures(platform::ImageButton& button, const ControlRow& row) {
+    const QString name = row.objectName();
+    using namespace app::pictures;
+    const auto picture = [](const QImage* image) { return image ? *image : QImage(); };
+    if (name == QLatin1String("BevelButtonExport")) {
+        button.setImageNormal(picture(Export_Icon()));
+        button.setImageMouseOver(picture(Export_Icon()));
+        button.setImagePressed(picture(Export_Icon_gedrueckt()));
+        button.setImagePressedMouseOver(picture(Export_Icon_gedrueckt()));
+    } else if (name == QLatin1String("BevelButtonShow")) {
+        button.setImages(picture(ShowIcon()));
+    } else {
+        button.setImageNormal(picture(suchen()));
     }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-QString errorText(const std::exception& e) {
-    return platform::joinMessageLines({QStringLiteral(" Fehler "), QStringLiteral(" %1 ").arg(QString::fromUtf8(e.what()))});
-}
-
-QString fehler(const QString& text) {
-    return platform::joinMessageLines({QStringLiteral(" Fehler "), QLatin1Char(' ') + text + QLatin1Char(' ')});
 }
 
 }  // namespace
@@ -184,19 +180,16 @@ std::span<const AccessoryField> CalculatorWindow::accessoryFields() { return kAc
 
 // ---- Construction ------------------------------------------------------------
 
-CalculatorWindow::CalculatorWindow(Role role) : role_(role) {
+CalculatorWindow::CalculatorWindow(Role role) : role_(role), events_(new platform::EventBinding(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(windowClassName(role));
     applyFrame();
 
     const std::vector<ControlRow> rows = controlTable(role);
-    QWidget* content = centralWidget();
-    for (const ControlRow& row : rows) {
-        QWidget* widget = createControl(row, content);
-        controls_.append(widget);
-        byName_.insert(row.objectName(), widget);
-    }
-    setUpTabOrder(rows);
+    platform::BuiltControls built = platform::buildControls(rows, centralWidget(), setImageButtonPictures);
+    controls_ = std::move(built.inOrder);
+    byName_ = std::move(built.byName);
+    platform::setUpTabOrder(rows, byName_);
     bindEvents();
 
     // Escape presses the print button (its cancel-button role).
@@ -206,7 +199,7 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role) {
         if (print && print->isEnabled() && print->isVisible()) print->click();
     });
 
-    runOpenHandlers();
+    events_->runOpenHandlers(controls_);
     Event_Open();
 }
 
@@ -230,163 +223,12 @@ void CalculatorWindow::applyFrame() {
     setFixedSize(sizeHint());
 }
 
-QWidget* CalculatorWindow::createControl(const ControlRow& row, QWidget* parent) {
-    using namespace control_flag;
-    const QFont layoutFont = platform::makeFont(platform::kDefaultFontName, 0, false);
-    QWidget* widget = nullptr;
-    switch (row.kind) {
-    case ControlKind::Label: {
-        auto* label = new QLabel(row.caption(), parent);
-        label->setAlignment(alignmentOf(row.align));
-        label->setAutoFillBackground(row.has(Opaque));
-        setTextColour(label, QPalette::WindowText, QColor(QRgb(row.colour)));
-        label->setFocusPolicy(Qt::NoFocus);
-        if (row.arrayIndex >= 0) label->setProperty("Index", row.arrayIndex);
-        widget = label;
-        break;
-    }
-    case ControlKind::TextField: {
-        QLineEdit* edit = nullptr;
-        if (*row.inputMask) {
-            auto* masked = new platform::MaskedLineEdit(parent);
-            masked->setMask(QString::fromUtf8(row.inputMask));
-            edit = masked;
-        } else {
-            edit = new QLineEdit(parent);
-        }
-        edit->setText(row.caption());
-        edit->setAlignment(alignmentOf(row.align));
-        if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
-        edit->setReadOnly(row.has(ReadOnly));
-        widget = edit;
-        break;
-    }
-    case ControlKind::TextArea: {
-        auto* area = new QPlainTextEdit(parent);
-        area->setPlainText(row.caption());
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setTabChangesFocus(true);
-        area->setReadOnly(row.has(ReadOnly));
-        widget = area;
-        break;
-    }
-    case ControlKind::ComboBox: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(row.items());
-        combo->setCurrentIndex(0);
-        if (!row.has(AutoComplete)) combo->setCompleter(nullptr);
-        widget = combo;
-        break;
-    }
-    case ControlKind::PushButton: {
-        auto* button = new QPushButton(row.caption(), parent);
-        button->setAutoDefault(false);
-        widget = button;
-        break;
-    }
-    case ControlKind::ImageButton: {
-        // The pictures come before the rest of the button's settings.
-        auto* button = new platform::ImageButton(parent);
-        const QString name = row.objectName();
-        using namespace app::pictures;
-        const auto picture = [](const QImage* image) { return image ? *image : QImage(); };
-        if (name == QLatin1String("BevelButtonExport")) {
-            button->setImageNormal(picture(Export_Icon()));
-            button->setImageMouseOver(picture(Export_Icon()));
-            button->setImagePressed(picture(Export_Icon_gedrueckt()));
-            button->setImagePressedMouseOver(picture(Export_Icon_gedrueckt()));
-        } else if (name == QLatin1String("BevelButtonShow")) {
-            button->setImages(picture(ShowIcon()));
-        } else {
-            button->setImageNormal(picture(suchen()));
-        }
-        widget = button;
-        break;
-    }
-    case ControlKind::CheckBox: widget = new QCheckBox(row.caption(), parent); break;
-    case ControlKind::Rectangle: {
-        auto* swatch = new platform::ColourSwatch(parent);
-        swatch->setFillColour(QColor(QRgb(row.colour)));
-        widget = swatch;
-        break;
-    }
-    }
-
-    widget->setObjectName(row.objectName());
-    widget->setGeometry(row.left, row.top, row.width, row.height);
-    if (fontGroup(row.kind) != FontGroup::None) widget->setFont(layoutFont);
-    if (*row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
-    widget->setEnabled(!row.has(Disabled));
-    widget->setHidden(row.has(Hidden));
-    if (row.kind != ControlKind::Label) {
-        const bool clickable = row.kind != ControlKind::Rectangle;
-        widget->setFocusPolicy(row.has(TabStop) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
-    }
-    return widget;
-}
-
-void CalculatorWindow::setUpTabOrder(const std::vector<ControlRow>& rows) {
-    // Tab stops in ascending tab index; labels take no focus, and the one
-    // grid cell that is a tab stop (index -1) comes last.
-    std::vector<const ControlRow*> stops;
-    for (const ControlRow& row : rows) {
-        if (row.has(control_flag::TabStop) && row.kind != ControlKind::Label) stops.push_back(&row);
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](const ControlRow* a, const ControlRow* b) {
-        const int ta = a->tabIndex < 0 ? INT_MAX : a->tabIndex;
-        const int tb = b->tabIndex < 0 ? INT_MAX : b->tabIndex;
-        return ta < tb;
-    });
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(byName_.value(stops[i - 1]->objectName()), byName_.value(stops[i]->objectName()));
-}
-
 // ---- Event bindings ------------------------------------------------------------
 
 void CalculatorWindow::bind(const QString& controlName, Event event, Handler handler) {
     QWidget* widget = control(controlName);
     Q_ASSERT(widget);
-    if (!widget) return;
-    switch (event) {
-    case Event::GotFocus:
-    case Event::LostFocus:
-    case Event::KeyDown:
-    case Event::KeyUp:
-    case Event::MouseDown:
-    case Event::MouseUp:
-    case Event::Open:
-        if (event != Event::Open) widget->installEventFilter(this);  // once per widget, however often called
-        filtered_[widget].append({event, std::move(handler)});
-        break;
-    case Event::Action:
-    case Event::Change:
-    case Event::SelectionChange:
-    case Event::TextChanged: connectSignal(widget, event, handler); break;
-    }
-}
-
-void CalculatorWindow::connectSignal(QWidget* widget, Event event, const Handler& handler) {
-    auto run = [this, handler] {
-        try {
-            handler(QString());
-        } catch (const std::exception& e) {
-            platform::messageBox(this, errorText(e));
-        }
-    };
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        connect(button, &QAbstractButton::clicked, this, run);
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (event == Event::Change) connect(combo, &QComboBox::activated, this, run);
-        if (event == Event::SelectionChange) connect(combo, &QComboBox::currentIndexChanged, this, run);
-        if (event == Event::TextChanged) connect(combo, &QComboBox::currentTextChanged, this, run);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        connect(edit, &QLineEdit::textChanged, this, run);
-    } else if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
-        connect(area, &QPlainTextEdit::textChanged, this, run);
-    }
+    if (widget) events_->bind(widget, event, std::move(handler));
 }
 
 void CalculatorWindow::bindEvents() {
@@ -515,83 +357,6 @@ void CalculatorWindow::bindEvents() {
     on("PopupMenuPreise", Event::SelectionChange, call(&CalculatorWindow::PopupMenuPreise_Change));
     on("BevelButtonShow", Event::Action, call(&CalculatorWindow::BevelButtonShow_Action));
     on("BevelButtonShow", Event::Open, call(&CalculatorWindow::BevelButtonShow_Open));
-}
-
-void CalculatorWindow::runOpenHandlers() {
-    // In creation order. An error here ends the window's construction and
-    // goes to whoever asked for the window.
-    for (QWidget* widget : std::as_const(controls_)) {
-        const auto it = filtered_.constFind(widget);
-        if (it == filtered_.constEnd()) continue;
-        for (const Binding& binding : *it) {
-            if (binding.event == Event::Open) binding.handler(QString());
-        }
-    }
-}
-
-bool CalculatorWindow::dispatch(QWidget* widget, Event event, const QString& key) {
-    const auto it = filtered_.constFind(widget);
-    if (it == filtered_.constEnd()) return false;
-    bool consumed = false;
-    const QList<Binding> bindings = *it;  // a handler may rebind nothing, but stay safe
-    for (const Binding& binding : bindings) {
-        if (binding.event != event) continue;
-        try {
-            consumed = binding.handler(key) || consumed;
-        } catch (const std::exception& e) {
-            platform::messageBox(this, errorText(e));
-        }
-    }
-    return consumed;
-}
-
-bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !filtered_.contains(widget)) return QMainWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::FocusIn: {
-        // Coming back from a popup or from another window is no new focus
-        // gain; the first activation of the window is one.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason) return false;
-        if (reason == Qt::ActiveWindowFocusReason && focused_ == widget) return false;
-        // The field's own focus handling first, then the handler.
-        watched->event(event);
-        focused_ = widget;
-        dispatch(widget, Event::GotFocus);
-        return true;
-    }
-    case QEvent::FocusOut: {
-        // Opening a popup or switching to another window keeps the focus.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-        watched->event(event);
-        // A control that lost the focus before its gain was handled (the
-        // focus moved on at once) runs no focus-loss handler.
-        if (focused_ != widget) return true;
-        focused_ = nullptr;
-        dispatch(widget, Event::LostFocus);
-        return true;
-    }
-    case QEvent::KeyPress: {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        lastKeyModifiers_ = keyEvent->modifiers();
-        return dispatch(widget, Event::KeyDown, platform::MaskedLineEdit::keyText(keyEvent));
-    }
-    case QEvent::KeyRelease: {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        lastKeyModifiers_ = keyEvent->modifiers();
-        dispatch(widget, Event::KeyUp, platform::MaskedLineEdit::keyText(keyEvent));
-        return false;
-    }
-    case QEvent::MouseButtonPress: return dispatch(widget, Event::MouseDown);
-    case QEvent::MouseButtonRelease:
-        watched->event(event);
-        dispatch(widget, Event::MouseUp);
-        return true;
-    default: break;
-    }
-    return false;
 }
 
 void CalculatorWindow::changeEvent(QEvent* event) {
@@ -739,7 +504,7 @@ bool CalculatorWindow::readFurnitureNumber() {
     QString error;
     const std::optional<std::int64_t> number = core::readCounterFile(path, &error);
     if (!number) {
-        platform::messageBox(this, fehler(error));
+        platform::messageBox(this, platform::fehler(error));
         return false;
     }
     textField(QStringLiteral("TextFieldMoebelnummer"))->setText(core::formatCount(*number));
@@ -895,7 +660,7 @@ void CalculatorWindow::TextFieldTelefon_KeyUp(const QString& key) {
     auto* phone = static_cast<platform::MaskedLineEdit*>(textField(QStringLiteral("TextFieldTelefon")));
     if (phone->isReadOnly()) return;
     core::TextSelection state = phone->state();
-    const bool shiftAndControl = (lastKeyModifiers_ & Qt::ShiftModifier) && (lastKeyModifiers_ & Qt::ControlModifier);
+    const bool shiftAndControl = (events_->lastKeyModifiers() & Qt::ShiftModifier) && (events_->lastKeyModifiers() & Qt::ControlModifier);
     core::phoneKeyUp(state, key, shiftAndControl, app::globals().LöschTaste);
     phone->setState(state);
 }
@@ -955,11 +720,11 @@ void CalculatorWindow::BevelButtonShow_Action() {
     const QString path = core::partsListPath(folder, text(QStringLiteral("TextFieldKunde")),
                                        text(QStringLiteral("TextFieldMoebelnummer")));
     if (!core::isInsideFolder(path, folder)) {
-        platform::messageBox(this, fehler(QStringLiteral("Die Stückliste liegt nicht im Dokumenten-Ordner: %1").arg(path)));
+        platform::messageBox(this, platform::fehler(QStringLiteral("Die Stückliste liegt nicht im Dokumenten-Ordner: %1").arg(path)));
         return;
     }
     if (!platform::ui().launch(QUrl::fromLocalFile(path)))
-        platform::messageBox(this, fehler(QStringLiteral("Die Stückliste %1 kann nicht geöffnet werden.").arg(path)));
+        platform::messageBox(this, platform::fehler(QStringLiteral("Die Stückliste %1 kann nicht geöffnet werden.").arg(path)));
 }
 
 // ---- Handlers: customer name and address search -------------------------------------------------
@@ -1089,7 +854,7 @@ void CalculatorWindow::registerMenuHandlers() {
             try {
                 return method ? (this->*method)() : _DateiEinstellungen_Action(index);
             } catch (const std::exception& e) {
-                platform::messageBox(this, errorText(e));
+                platform::messageBox(this, platform::errorText(e));
                 return true;
             }
         });

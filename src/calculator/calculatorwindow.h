@@ -20,6 +20,7 @@
 
 #include "calculator/cabinet.h"
 #include "db/database.h"
+#include "platform/eventbinding.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -31,6 +32,7 @@ class QPushButton;
 
 namespace platform {
 class ColourSwatch;
+struct ControlRow;
 }
 
 namespace calc {
@@ -43,7 +45,6 @@ QString windowClassName(Role role);  // "Orvik_Zenrech_350", "Orvik_Zenrech_350S
 
 class CalculatorWindow;
 struct ConfigurationState;
-struct ControlRow;
 
 // One of the fifteen accessory count fields: the count property it shows and
 // the accessory window it opens.
@@ -292,32 +293,21 @@ Q_SIGNALS:
     void customerSearchRequested(const QString& searchText);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit CalculatorWindow(Role role);
 
-    enum class Event { Open, Action, Change, SelectionChange, TextChanged, GotFocus, LostFocus, KeyDown, KeyUp,
-                       MouseDown, MouseUp };
+    using Event = platform::Event;
     // A handler gets the key (KeyDown, KeyUp) and tells whether it consumed
     // the event (always false here, as the field then handles it as usual).
-    using Handler = std::function<bool(const QString& key)>;
-    struct Binding {
-        Event event;
-        Handler handler;
-    };
+    using Handler = platform::Handler;
 
     void applyFrame();
-    QWidget* createControl(const ControlRow& row, QWidget* parent);
     void bindEvents();
     void bind(const QString& controlName, Event event, Handler handler);
-    void connectSignal(QWidget* widget, Event event, const Handler& handler);
-    void runOpenHandlers();
-    void setUpTabOrder(const std::vector<ControlRow>& rows);
     void registerMenuHandlers();
-    bool dispatch(QWidget* widget, Event event, const QString& key = QString());
 
     void showAccessoryWindow(const AccessoryField& field, bool withinWindow);
     void copyFromIst(const QString& fieldName);
@@ -333,10 +323,8 @@ private:
     db::Database DB;
     QList<QWidget*> controls_;
     QHash<QString, QWidget*> byName_;
-    QHash<QWidget*, QList<Binding>> filtered_;  // events that arrive through the event filter
-    QPointer<QWidget> focused_;                 // the control whose focus gain was handled last
+    platform::EventBinding* events_;
     bool copyingCustomerLine_ = false;
-    Qt::KeyboardModifiers lastKeyModifiers_ = Qt::NoModifier;  // of the key event being handled
 };
 
 }  // namespace calc

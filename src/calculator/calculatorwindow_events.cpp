@@ -27,16 +27,13 @@
 #include "calculator/toboolean.h"
 #include "calculator/tutorials.h"
 #include "core/dates.h"
+#include "platform/fehler.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
 namespace calc {
 
 namespace {
-
-QString fehler(const QString& text) {
-    return platform::joinMessageLines({QStringLiteral(" Fehler "), QLatin1Char(' ') + text + QLatin1Char(' ')});
-}
 
 // Shows `window` as a top-level window of `parent` that blocks its parent
 // until it closes. A window that is already shown is shown anew, as its
@@ -262,11 +259,11 @@ bool CalculatorWindow::_TutorialsItem_Action() {
     const QString address = app::globals().TutorialsAdresse;
     const QUrl url = tutorialsUrl(address);
     if (!url.isValid()) {
-        platform::messageBox(this, fehler(QStringLiteral("Die Adresse der Tutorials-Seite ist ungültig: %1").arg(address)));
+        platform::messageBox(this, platform::fehler(QStringLiteral("Die Adresse der Tutorials-Seite ist ungültig: %1").arg(address)));
         return true;
     }
     if (!platform::ui().launch(url))
-        platform::messageBox(this, fehler(QStringLiteral("Die Tutorials-Seite %1 kann nicht geöffnet werden.").arg(address)));
+        platform::messageBox(this, platform::fehler(QStringLiteral("Die Tutorials-Seite %1 kann nicht geöffnet werden.").arg(address)));
     return true;
 }
 

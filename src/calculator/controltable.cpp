@@ -332,10 +332,6 @@ constexpr RoleDifference kRoleDifferences[] = {
 
 }  // namespace
 
-QStringList ControlRow::items() const {
-    return QString::fromUtf8(text).split(QLatin1Char('\n'));
-}
-
 std::span<const ControlRow> controlTable() { return kControls; }
 
 std::vector<ControlRow> controlTable(Role role) {
@@ -350,20 +346,6 @@ std::vector<ControlRow> controlTable(Role role) {
         }
     }
     return rows;
-}
-
-FontGroup fontGroup(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::Label: return FontGroup::Label;
-    case ControlKind::TextField:
-    case ControlKind::TextArea: return FontGroup::TextField;
-    case ControlKind::ComboBox: return FontGroup::ComboBox;
-    case ControlKind::PushButton: return FontGroup::PushButton;
-    case ControlKind::CheckBox: return FontGroup::CheckBox;
-    case ControlKind::ImageButton:
-    case ControlKind::Rectangle: return FontGroup::None;
-    }
-    return FontGroup::None;
 }
 
 QStringList priceModes() {

@@ -1,27 +1,20 @@
 #include "calculator/printcommand.h"
 #include "calculator/switching.h"
 
-#include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
 #include <QAbstractButton>
-#include <QGuiApplication>
-#include <QPrinter>
-#include <QTemporaryFile>
 #include <QWidget>
 
 #include <exception>
-#include <filesystem>
-#include <memory>
-#include <system_error>
 
 #include "app/globals.h"
 #include "core/fieldrules.h"
 #include "core/filenames.h"
 #include "db/database.h"
+#include "platform/fehler.h"
 #include "platform/page.h"
+#include "platform/printflow.h"
 #include "platform/ui.h"
-#include "platform/waitcursor.h"
 
 namespace calc {
 
@@ -41,89 +34,10 @@ private:
     T old_;
 };
 
-// Shows the proposed name in the window title and puts the old title back.
-class TitleShowing {
-public:
-    TitleShowing(QWidget* window, const QString& title) : window_(window) {
-        if (!window_) return;
-        saved_ = window_->windowTitle();
-        window_->setWindowTitle(title);
-    }
-    ~TitleShowing() {
-        if (window_) window_->setWindowTitle(saved_);
-    }
-    TitleShowing(const TitleShowing&) = delete;
-    TitleShowing& operator=(const TitleShowing&) = delete;
-
-private:
-    QWidget* window_;
-    QString saved_;
-};
-
-QString printErrorText(const QString& detail) {
-    return platform::joinMessageLines({QStringLiteral(" Fehler "), QLatin1Char(' ') + detail + QLatin1Char(' ')});
-}
-
 QString unpricedText(const QList<int>& articles) {
     QStringList numbers;
     for (int a : articles) numbers << QString::number(a);
     return QStringLiteral("Kein Preis in der Preisliste für Artikelnummer ") + numbers.join(QStringLiteral(", "));
-}
-
-// Replaces the file at `target` with the one at `source` in one step.
-bool replaceFile(const QString& source, const QString& target) {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(source.toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), error);
-    return !error;
-}
-
-struct JobResult {
-    bool printed = false;
-    QString error;  // for the user
-    PartsListResult list;
-};
-
-// Prints the page. A PDF is first written beside its target and only then
-// put in its place, so an earlier PDF of the same name survives a failed job.
-JobResult runJob(QPrinter& printer, const PrintRequest& request, const db::NetPriceLookup& prices) {
-    JobResult job;
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-    const QString target = printer.outputFileName();
-    std::unique_ptr<QTemporaryFile> temporary;
-    if (toFile) {
-        temporary = std::make_unique<QTemporaryFile>(QFileInfo(target).absolutePath() + QStringLiteral("/.Stueckliste-XXXXXX.pdf"));
-        if (!temporary->open()) {
-            job.error = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(target));
-            return job;
-        }
-        temporary->close();
-        printer.setOutputFileName(temporary->fileName());
-    }
-
-    bool finished = false;
-    {
-        platform::PainterPage page(&printer);
-        if (!page.isActive()) {
-            job.error = QStringLiteral("Der Drucker konnte nicht gestartet werden.");
-            return job;
-        }
-        job.list = drawPartsList(page, request.list, prices);
-        finished = page.finish();
-    }
-    if (!finished) {
-        job.error = QStringLiteral("Die Stückliste konnte nicht gedruckt werden.");
-        return job;
-    }
-    if (toFile) {
-        if (!replaceFile(temporary->fileName(), target)) {
-            job.error = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(target));
-            return job;
-        }
-        printer.setOutputFileName(target);
-    }
-    job.printed = true;
-    return job;
 }
 
 }  // namespace
@@ -154,31 +68,24 @@ PrintOutcome printPartsList(const PrintRequest& request) {
         const QString documents = g.DokumentePfad;
         outcome.TextFieldKunde = core::firstLine(request.list.TextFieldKundenname);
         outcome.pdfPath = proposedPdfPath(documents, request.list.TextFieldKundenname, request.list.TextFieldMoebelnummer);
-        const QString baseName = outcome.pdfPath.chopped(4);
-        TitleShowing title(window, baseName);
-
-        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(outcome.pdfPath);
-
-        if (!g.DokumentenOrdnerBestätigt) {
-            platform::ui().selectFolder(window, QStringLiteral("Dokumenten Ordner auswählen"), documents);
-            g.DokumentenOrdnerBestätigt = true;
-        }
-
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QFileInfo(outcome.pdfPath).completeBaseName());
-        if (!documents.isEmpty()) printer.setOutputFileName(outcome.pdfPath);
-        if (!platform::ui().printDialog(window, &printer)) return outcome;
-
-        JobResult job;
-        {
-            platform::WaitCursor wait;
-            job = runJob(printer, request, db::priceListLookup(prices));
-        }
-        outcome.printed = job.printed;
-        if (!job.error.isEmpty()) platform::messageBox(window, printErrorText(job.error));
-        if (!job.list.unpricedArticles.isEmpty() || !job.list.databaseError.isEmpty()) {
-            const QString detail = job.list.databaseError.isEmpty() ? unpricedText(job.list.unpricedArticles)
-                                                                   : job.list.databaseError;
+        PartsListResult list;
+        const db::NetPriceLookup lookup = db::priceListLookup(prices);
+        platform::PrintJob job;
+        job.window = window;
+        job.title = outcome.pdfPath.chopped(4);
+        job.pdfPath = outcome.pdfPath;
+        job.documentsFolder = documents;
+        job.folderConfirmed = &g.DokumentenOrdnerBestätigt;
+        job.failureText = QStringLiteral("Die Stückliste konnte nicht gedruckt werden.");
+        job.draw = [&](platform::Page& page) {
+            list = drawPartsList(page, request.list, lookup);
+            return true;
+        };
+        const platform::PrintJobResult printed = platform::printDocument(job);
+        if (!printed.accepted) return outcome;
+        outcome.printed = printed.printed;
+        if (!list.unpricedArticles.isEmpty() || !list.databaseError.isEmpty()) {
+            const QString detail = list.databaseError.isEmpty() ? unpricedText(list.unpricedArticles) : list.databaseError;
             platform::messageBox(window, db::errorReportText(detail));
         }
 
@@ -192,7 +99,7 @@ PrintOutcome printPartsList(const PrintRequest& request) {
         }
         outcome.showButton[std::size_t(request.role)] = found;
     } catch (const std::exception& e) {
-        platform::messageBox(window, printErrorText(QString::fromLocal8Bit(e.what())));
+        platform::messageBox(window, platform::fehler(QString::fromLocal8Bit(e.what())));
     }
     return outcome;
 }

@@ -13,6 +13,7 @@
 #include "calculator/calculation.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/pricing.h"
+#include "platform/fehler.h"
 #include "platform/ui.h"
 
 namespace calc {
@@ -92,10 +93,6 @@ void play(CalculatorWindow& window, const RunStep& step) {
     }
 }
 
-QString failureText(const QString& reason) {
-    return platform::joinMessageLines({QStringLiteral(" Fehler "), QLatin1Char(' ') + reason + QLatin1Char(' ')});
-}
-
 }  // namespace
 
 void CalculatorWindow::AusrechnenButton_Action() {
@@ -105,9 +102,9 @@ void CalculatorWindow::AusrechnenButton_Action() {
         const CalculationRun run = runCalculation(input, prices);
         for (const RunStep& step : run.steps) play(*this, step);
     } catch (const std::exception& e) {
-        platform::messageBox(this, failureText(QString::fromUtf8(e.what())));
+        platform::messageBox(this, platform::fehler(QString::fromUtf8(e.what())));
     } catch (...) {
-        platform::messageBox(this, failureText(QStringLiteral("Die Berechnung wurde unerwartet abgebrochen.")));
+        platform::messageBox(this, platform::fehler(QStringLiteral("Die Berechnung wurde unerwartet abgebrochen.")));
     }
 }
 

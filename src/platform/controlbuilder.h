@@ -1,0 +1,49 @@
+// Builds a window's controls from their rows (controlrow.h): one widget per
+// row, with the row's object name, geometry, caption or items, alignment,
+// colour, tooltip, enabled, visible and focus states, and the layout font.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <span>
+
+#include "platform/controlrow.h"
+
+class QWidget;
+
+namespace platform {
+
+class ImageButton;
+
+// Gives an image button built from a row its pictures (they come before the
+// rest of the button's settings).
+using ImageButtonPictures = std::function<void(ImageButton& button, const ControlRow& row)>;
+
+// One control from its row, as a child of `parent`:
+//   Label        QLabel (Opaque: own background; arrayIndex as property "Index")
+//   TextField    QLineEdit, or MaskedLineEdit when the row has an input mask
+//   TextArea     QPlainTextEdit, vertical scroll bar, Tab moves the focus
+//   ComboBox     editable QComboBox of the row's items, first item current
+//   PushButton   QPushButton, never a default button
+//   ImageButton  platform::ImageButton
+//   CheckBox     QCheckBox
+//   Rectangle    platform::ColourSwatch filled with the row's colour
+// Labels and swatches take no focus; a tab stop takes the focus by Tab and
+// click, other controls by click only.
+QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButtonPictures& pictures = {});
+
+// The controls of a window built in creation order.
+struct BuiltControls {
+    QList<QWidget*> inOrder;
+    QHash<QString, QWidget*> byName;
+};
+BuiltControls buildControls(std::span<const ControlRow> rows, QWidget* parent,
+                            const ImageButtonPictures& pictures = {});
+
+// Chains the tab stops in ascending tab index (labels take no focus); a tab
+// stop with index -1 comes last.
+void setUpTabOrder(std::span<const ControlRow> rows, const QHash<QString, QWidget*>& byName);
+
+}  // namespace platform

@@ -36,7 +36,11 @@ inline constexpr std::uint32_t ReadOnly = 1u << 3;
 inline constexpr std::uint32_t Opaque = 1u << 4;        // label with a background of its own
 inline constexpr std::uint32_t AutoComplete = 1u << 5;  // combo box completes typed text
 inline constexpr std::uint32_t CancelButton = 1u << 6;  // the Escape key presses it
+inline constexpr std::uint32_t Multiline = 1u << 7;     // label whose text wraps onto further lines
 }  // namespace control_flag
+
+// ControlRow::background of a control that keeps the platform's background.
+inline constexpr std::uint32_t kDefaultBackground = 0xFF000000u;
 
 struct ControlRow {
     int number;  // creation number
@@ -57,6 +61,8 @@ struct ControlRow {
     int maxLength = 0;          // 0: no limit
     const char* inputMask = "";  // the phone field's mask
     int arrayIndex = -1;        // member of a control array: its index
+    // Background 0xRRGGBB of a text field; kDefaultBackground: the platform's.
+    std::uint32_t background = kDefaultBackground;
 
     bool has(std::uint32_t flag) const { return (flags & flag) != 0; }
     QString objectName() const { return QString::fromUtf8(name); }

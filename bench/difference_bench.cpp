@@ -17,6 +17,7 @@
 #include "difference/rowengine.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
+#include "support/temphome.h"
 
 namespace {
 
@@ -119,9 +120,7 @@ BENCHMARK(openingOverCalculatedWindows)->Unit(benchmark::kMillisecond)->Repetiti
 
 int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    testing_support::useHome(home.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installFontSubstitutions();

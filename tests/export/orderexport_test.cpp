@@ -78,10 +78,10 @@ TEST_F(OrderExport, GoldenCabinetWritesTheHandDerivedFile) {
         name(d, QStringLiteral("S"));
     });
     EXPECT_EQ(script.shown(), 1);
-    // The contents in between are the calculation's description of the cabinet.
-    EXPECT_TRUE(proposed.startsWith("1 Orvik Möbel 42 2breit(750/500), 3hoch(350/350/250), 350mm tief, 1 Klapptüre, "))
-        << proposed.toStdString();
-    EXPECT_TRUE(proposed.endsWith(", Lichtgrau")) << proposed.toStdString();
+    EXPECT_EQ(proposed,
+              "1 Orvik Möbel 42 2breit(750/500), 3hoch(350/350/250), 350mm tief, 1 Klapptüre, "
+              "1 Klapptüre abschliessbar, 1 Einschubtüre abschliessbar, 1 Ausziehtüre abschliessbar, "
+              "1 Ausziehtablar 500x350,  Lenkrollen weich, Lichtgrau");
     const QByteArray expected = contentOf(testing_support::testDataDir() + "/export/fixtures/golden_transfer.csv");
     ASSERT_FALSE(expected.isEmpty());
     const QByteArray written = contentOf(transferFile);

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 
@@ -67,6 +68,11 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
+    bool pageSetupDialog(QWidget* parent, QPrinter* printer) override {
+        QPageSetupDialog dialog(printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
     bool launch(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 
     void beep() override { QApplication::beep(); }
@@ -80,6 +86,8 @@ QtUserInterface& defaultUi() {
 UserInterface* current = nullptr;
 
 }  // namespace
+
+bool UserInterface::pageSetupDialog(QWidget*, QPrinter*) { return false; }
 
 UserInterface& ui() { return current ? *current : defaultUi(); }
 

@@ -11,6 +11,8 @@ void FakeUi::clear() {
     folderAnswers.clear();
     onPrintDialog = nullptr;
     printDialogs = 0;
+    onPageSetupDialog = nullptr;
+    pageSetupDialogs = 0;
     launched.clear();
     beeps = 0;
     onMessage = nullptr;
@@ -47,6 +49,11 @@ QString FakeUi::selectFolder(QWidget*, const QString&, const QString&) { return 
 bool FakeUi::printDialog(QWidget*, QPrinter* printer) {
     ++printDialogs;
     return onPrintDialog ? onPrintDialog(printer) : false;
+}
+
+bool FakeUi::pageSetupDialog(QWidget*, QPrinter* printer) {
+    ++pageSetupDialogs;
+    return onPageSetupDialog ? onPageSetupDialog(printer) : false;
 }
 
 bool FakeUi::launch(const QUrl& url) {

@@ -10,10 +10,13 @@
 #include <climits>
 #include <vector>
 
+#include "platform/bevelbutton.h"
+#include "platform/canvas.h"
 #include "platform/colourswatch.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
+#include "platform/tabpanel.h"
 
 namespace platform {
 
@@ -107,6 +110,9 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         widget = swatch;
         break;
     }
+    case ControlKind::Canvas: widget = new Canvas(parent); break;
+    case ControlKind::TabPanel: widget = new TabPanel(row.items(), parent); break;
+    case ControlKind::BevelButton: widget = new BevelButton(parent); break;
     }
 
     widget->setObjectName(row.objectName());
@@ -116,7 +122,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
     widget->setEnabled(!row.has(Disabled));
     widget->setHidden(row.has(Hidden));
     if (row.kind != ControlKind::Label) {
-        const bool clickable = row.kind != ControlKind::Rectangle;
+        const bool clickable = row.kind != ControlKind::Rectangle && row.kind != ControlKind::Canvas;
         widget->setFocusPolicy(row.has(TabStop) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
     }
     return widget;

@@ -15,7 +15,10 @@ FontGroup fontGroup(ControlKind kind) {
     case ControlKind::PushButton: return FontGroup::PushButton;
     case ControlKind::CheckBox: return FontGroup::CheckBox;
     case ControlKind::ImageButton:
-    case ControlKind::Rectangle: return FontGroup::None;
+    case ControlKind::Rectangle:
+    case ControlKind::Canvas:
+    case ControlKind::BevelButton: return FontGroup::None;
+    case ControlKind::TabPanel: return FontGroup::TextField;
     }
     return FontGroup::None;
 }

@@ -19,6 +19,9 @@ enum class ControlKind : std::uint8_t {
     ImageButton,  // button that shows pictures
     CheckBox,     // QCheckBox
     Rectangle,    // colour swatch
+    Canvas,       // drawing surface (platform::Canvas)
+    TabPanel,     // pages with tabs (platform::TabPanel); text: the titles, one per line
+    BevelButton,  // icon-only button (platform::BevelButton)
 };
 
 // Which of the module-wide font settings a control takes.

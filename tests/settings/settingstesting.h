@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "app/apptesting.h"
 #include "app/globals.h"
 #include "app/pictures.h"
 #include "app/settingsfile.h"
@@ -68,17 +69,7 @@ protected:
     }
     static QString settingsPath() { return app::settingsFolder() + app::kSettingsFileName; }
 
-    // Renders the window into a picture; with ZENRECH_RENDER_DIR set the
-    // picture is also saved there as <name>.png, to look at.
-    static QImage render(QWidget* widget, const QString& name) {
-        const QImage image = widget->grab().toImage();
-        const QString folder = qEnvironmentVariable("ZENRECH_RENDER_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-        }
-        return image;
-    }
+    static QImage render(QWidget* widget, const QString& name) { return apptesting::render(widget, name); }
 };
 
 }  // namespace settingstesting

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "accessories/accessorywindow.h"
 #include "app/aboutbox.h"
 #include "app/filetypes.h"
 #include "app/globals.h"
@@ -117,6 +118,7 @@ int runApplication(int argc, char** argv) {
 
     App app;
     app.registerMenuHandlers();
+    accessories::connectCalculatorRequests();
 
     if (!app.Event_Open()) return 1;
     app.Event_NewDocument();

@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QUrl>
 #include <climits>
+#include <vector>
 #include <exception>
 #include <optional>
 
@@ -72,12 +73,12 @@ std::array<QPointer<CalculatorWindow>, 4>& openWindows() {
     return windows;
 }
 
-// What the four roles' frames differ in.
-struct Frame {
-    QRgb background;
-    app::pictures::Id backdrop;
-    app::MenuBarKind menuBar;
-};
+std::vector<std::function<void(CalculatorWindow&)>>& creationHooks() {
+    static std::vector<std::function<void(CalculatorWindow&)>> hooks;
+    return hooks;
+}
+
+}  // namespace
 
 Frame frameOf(Role role) {
     switch (role) {
@@ -88,6 +89,8 @@ Frame frameOf(Role role) {
     }
     return {0xFFFF93, app::pictures::Id::Backdrop_Ist, app::MenuBarKind::MainMenuBarIst};
 }
+
+namespace {
 
 // The window's content area: the background colour, the backdrop picture
 // over it (when there is one), the controls on top.
@@ -169,6 +172,10 @@ CalculatorWindow* CalculatorWindow::instance(Role role) {
 
 CalculatorWindow* CalculatorWindow::existing(Role role) { return openWindows()[int(role)]; }
 
+void CalculatorWindow::addCreationHook(std::function<void(CalculatorWindow&)> hook) {
+    creationHooks().push_back(std::move(hook));
+}
+
 CalculatorWindow* CalculatorWindow::instanceByClassName(const QString& className) {
     for (Role role : kRoles) {
         if (windowClassName(role) == className) return instance(role);
@@ -199,8 +206,19 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role), events_(new platfor
         if (print && print->isEnabled() && print->isVisible()) print->click();
     });
 
+    // Every change of a grid text is a change of the cabinet.
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column)
+            connect(comboBox(cellName(row, column)), &QComboBox::currentTextChanged, this, &CalculatorWindow::cabinetChanged);
+        connect(comboBox(rowSelectorName(row)), &QComboBox::currentTextChanged, this, &CalculatorWindow::cabinetChanged);
+    }
+    for (int column = 1; column <= kColumns; ++column)
+        connect(comboBox(columnSelectorName(column)), &QComboBox::currentTextChanged, this,
+                &CalculatorWindow::cabinetChanged);
+
     events_->runOpenHandlers(controls_);
     Event_Open();
+    for (const auto& hook : creationHooks()) hook(*this);
 }
 
 CalculatorWindow::~CalculatorWindow() {
@@ -483,6 +501,12 @@ void CalculatorWindow::setGridTexts(const GridTexts& grid) {
         put(comboBox(rowSelectorName(row)), grid.rowHeight(row));
     }
     for (int column = 1; column <= kColumns; ++column) put(comboBox(columnSelectorName(column)), grid.columnWidth(column));
+    Q_EMIT cabinetChanged();
+}
+
+void CalculatorWindow::setFlag(const FlagId& id, bool value) {
+    flags_.set(id, value);
+    Q_EMIT cabinetChanged();
 }
 
 bool CalculatorWindow::chooseEntry(const QString& comboName, const QString& entry) {

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <exception>
@@ -112,12 +112,6 @@ AccessoryWindow::AccessoryWindow(const AccessoryKind& kind, calc::CalculatorWind
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     setFixedSize(sizeHint());
-
-    // Return and Enter press OK; Escape does nothing.
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, ok_, &QPushButton::click);
-    }
 
     connect(&calculator, &calc::CalculatorWindow::cabinetChanged, this, &AccessoryWindow::cabinetChangedOutside);
 }
@@ -298,6 +292,15 @@ void AccessoryWindow::changeEvent(QEvent* event) {
             platform::messageBox(this, platform::errorText(e));
         }
     }
+}
+
+void AccessoryWindow::keyPressEvent(QKeyEvent* event) {
+    // Return and Enter press OK, wherever the focus is; Escape does nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ok_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void AccessoryWindow::closeEvent(QCloseEvent* event) {

@@ -66,6 +66,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     AccessoryWindow(const AccessoryKind& kind, calc::CalculatorWindow& calculator, QWidget* parent);

@@ -222,7 +222,11 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role), events_(new platfor
 }
 
 CalculatorWindow::~CalculatorWindow() {
-    if (openWindows()[int(role_)] == this) openFlag(app::globals(), role_) = false;
+    if (openWindows()[int(role_)] != this) return;
+    openFlag(app::globals(), role_) = false;
+    // A window being destroyed is no longer the open one of its role, also
+    // for the windows that end with it.
+    openWindows()[int(role_)] = nullptr;
 }
 
 void CalculatorWindow::applyFrame() {

@@ -270,7 +270,7 @@ void AccessoryWindow::Event_Close() {
 // ---- Painting -----------------------------------------------------------------------------
 
 void AccessoryWindow::Canvas1_Paint(QPainter& painter) {
-    if (const QImage* backdrop = app::pictures::get(calc::frameOf(role_).backdrop))
+    if (const QImage* backdrop = app::pictures::get(calc::windowFrame(role_).backdrop))
         painter.drawImage(QRectF(canvas_->rect()), *backdrop, QRectF(backdrop->rect()));
     if (!calculator()) return;
     const drawing::CabinetFront f = front();
@@ -341,7 +341,8 @@ void connectCalculatorRequests() {
     for (calc::Role role : calc::kRoles) {
         if (calc::CalculatorWindow* window = calc::CalculatorWindow::existing(role)) connectWindow(*window);
     }
-    calc::CalculatorWindow::addCreationHook(connectWindow);
+    QObject::connect(&calc::CalculatorWindow::announcer(), &calc::CalculatorWindowAnnouncer::created,
+                     [connectWindow](calc::CalculatorWindow* window) { connectWindow(*window); });
 }
 
 }  // namespace accessories

@@ -8,13 +8,17 @@
 
 #include "accessories/accessorywindow.h"
 #include "app/aboutbox.h"
+#include "app/companydata.h"
 #include "app/filetypes.h"
 #include "app/globals.h"
 #include "app/menubars.h"
 #include "app/placeholderwindow.h"
 #include "app/settingsfile.h"
 #include "app/splashscreen.h"
+#include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
+#include "export/orderexport.h"
+#include "platform/fehler.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
 
@@ -66,6 +70,12 @@ bool App::Event_Open() {
         return false;
     }
     if (!message.isEmpty()) platform::messageBox(nullptr, message);
+
+    // The company data after the settings (its VAT percent starts from the
+    // settings'), then the stored letterhead and signature of the printouts.
+    const CompanyDataResult company = readCompanyData(companyDataPath(), globals());
+    if (!company.ok) platform::messageBox(nullptr, platform::fehler(company.error));
+    drawStoredPictures(pictureFolder());
     return true;
 }
 
@@ -109,6 +119,18 @@ void App::registerMenuHandlers() {
                                    [this](int i) { return _DateiOrvik_Zenrech_Action(i); });
 }
 
+void connectCalculatorRequests() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    QObject::connect(&calc::CalculatorWindow::announcer(), &calc::CalculatorWindowAnnouncer::created,
+                     [](calc::CalculatorWindow* window) {
+                         QObject::connect(window, &calc::CalculatorWindow::exportRequested, window,
+                                          [window] { orderexport::exportToOrderProgram(*window); });
+                     });
+    accessories::connectCalculatorRequests();
+}
+
 int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvik Zenrech 350 leicht"));
@@ -118,7 +140,7 @@ int runApplication(int argc, char** argv) {
 
     App app;
     app.registerMenuHandlers();
-    accessories::connectCalculatorRequests();
+    connectCalculatorRequests();
 
     if (!app.Event_Open()) return 1;
     app.Event_NewDocument();

@@ -35,8 +35,10 @@ public:
 
     const VersionRecord& version() const { return version_; }
 
-    // Settings folder, counter files, settings file. Opens no window. On a
-    // problem it shows a German message; false when the program cannot go on.
+    // Settings folder, counter files, settings file, then the company data
+    // and the stored letterhead and signature. Opens no window. On a problem
+    // it shows a German message; false when the program cannot go on (an
+    // unreadable company data file is told, and the run goes on without it).
     bool Event_Open();
     // Makes the splash window, keeps it in SplashFenster and shows it.
     void Event_NewDocument();
@@ -51,6 +53,12 @@ public:
 private:
     VersionRecord version_;
 };
+
+// Connects the requests of every calculator window built from now on to the
+// windows and actions that serve them (the export to the order program).
+// Call it before the first calculator window is built; a second call does
+// nothing.
+void connectCalculatorRequests();
 
 // Sets up the toolkit, the module-wide settings and the application object,
 // and runs the event loop until the program quits. Returns the exit code.

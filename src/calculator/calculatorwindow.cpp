@@ -73,14 +73,9 @@ std::array<QPointer<CalculatorWindow>, 4>& openWindows() {
     return windows;
 }
 
-std::vector<std::function<void(CalculatorWindow&)>>& creationHooks() {
-    static std::vector<std::function<void(CalculatorWindow&)>> hooks;
-    return hooks;
-}
-
 }  // namespace
 
-Frame frameOf(Role role) {
+WindowFrame windowFrame(Role role) {
     switch (role) {
     case Role::Ist: return {0xFFFF93, app::pictures::Id::Backdrop_Ist, app::MenuBarKind::MainMenuBarIst};
     case Role::Soll: return {0xFFFF80, app::pictures::Id::Backdrop_Soll, app::MenuBarKind::MainMenuBarDifferenz};
@@ -166,15 +161,20 @@ void setImageButtonPictures(platform::ImageButton& button, const ControlRow& row
 
 CalculatorWindow* CalculatorWindow::instance(Role role) {
     auto& slot = openWindows()[int(role)];
-    if (!slot) slot = new CalculatorWindow(role);
+    if (!slot) {
+        slot = new CalculatorWindow(role);
+        Q_EMIT announcer().created(slot);
+    }
     return slot;
+}
+
+CalculatorWindowAnnouncer& CalculatorWindow::announcer() {
+    static CalculatorWindowAnnouncer announcer;
+    return announcer;
 }
 
 CalculatorWindow* CalculatorWindow::existing(Role role) { return openWindows()[int(role)]; }
 
-void CalculatorWindow::addCreationHook(std::function<void(CalculatorWindow&)> hook) {
-    creationHooks().push_back(std::move(hook));
-}
 
 CalculatorWindow* CalculatorWindow::instanceByClassName(const QString& className) {
     for (Role role : kRoles) {
@@ -218,7 +218,6 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role), events_(new platfor
 
     events_->runOpenHandlers(controls_);
     Event_Open();
-    for (const auto& hook : creationHooks()) hook(*this);
 }
 
 CalculatorWindow::~CalculatorWindow() {
@@ -230,7 +229,7 @@ CalculatorWindow::~CalculatorWindow() {
 }
 
 void CalculatorWindow::applyFrame() {
-    const Frame frame = frameOf(role_);
+    const WindowFrame frame = windowFrame(role_);
     // Backdrop, then menu bar, then the stored frame.
     const QImage* backdrop = app::pictures::get(frame.backdrop);
     setCentralWidget(new ContentArea(QColor(frame.background), backdrop, this));
@@ -547,9 +546,7 @@ void CalculatorWindow::LabelProzentAnzeige_Open() {
     label(QStringLiteral("LabelProzentAnzeige"))->setText(QStringLiteral("0.00"));
 }
 
-void CalculatorWindow::BevelButtonExport_Action() {
-    // Export to the order program (filled in later).
-}
+void CalculatorWindow::BevelButtonExport_Action() { Q_EMIT exportRequested(); }
 
 // ---- Handlers: accessory count fields ---------------------------------------------------
 
@@ -887,7 +884,7 @@ void CalculatorWindow::registerMenuHandlers() {
             }
         });
     }
-    app::installMenuBar(this, frameOf(role_).menuBar, handlers);
+    app::installMenuBar(this, windowFrame(role_).menuBar, handlers);
 }
 
 // ---- Own methods -------------------------------------------------------------------------------------

@@ -50,12 +50,21 @@ struct ConfigurationState;
 
 // What the four roles' windows differ in: background colour, backdrop
 // picture and menu bar. The accessory windows of a role show its backdrop.
-struct Frame {
+struct WindowFrame {
     QRgb background;
     app::pictures::Id backdrop;
     app::MenuBarKind menuBar;
 };
-Frame frameOf(Role role);
+WindowFrame windowFrame(Role role);
+
+// Tells about every calculator window right after it is built, so that the
+// application can connect the window's requests (export, accessory windows,
+// customer search) before any of them can be made.
+class CalculatorWindowAnnouncer : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void created(calc::CalculatorWindow* window);
+};
 
 // One of the fifteen accessory count fields: the count property it shows and
 // the accessory window it opens.
@@ -77,12 +86,11 @@ public:
     static CalculatorWindow* instance(Role role);
     // The open window of the role, or nullptr.
     static CalculatorWindow* existing(Role role);
-    // Runs for every calculator window made from now on, at the end of its
-    // construction: the application connects the window's requests there.
-    static void addCreationHook(std::function<void(CalculatorWindow&)> hook);
     // The window whose class name is `className` (AktivesFenster,
     // AufrufendesFenster), created when needed; nullptr for an unknown name.
     static CalculatorWindow* instanceByClassName(const QString& className);
+    // Announces each new window (created) before instance() returns it.
+    static CalculatorWindowAnnouncer& announcer();
 
     ~CalculatorWindow() override;
 
@@ -314,6 +322,9 @@ Q_SIGNALS:
     // The cabinet changed: a grid text (picked, cleared, opened from a file)
     // or a position flag. Sent for every change, while the change is made.
     void cabinetChanged();
+    // The export button asks for the export of this window's cabinet to the
+    // order program.
+    void exportRequested();
 
 protected:
     void changeEvent(QEvent* event) override;

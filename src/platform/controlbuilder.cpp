@@ -10,7 +10,9 @@
 #include <climits>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/colourswatch.h"
+#include "platform/editablelist.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
@@ -107,6 +109,8 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         widget = swatch;
         break;
     }
+    case ControlKind::Canvas: widget = new Canvas(parent); break;
+    case ControlKind::ListBox: widget = new EditableList(parent); break;
     }
 
     widget->setObjectName(row.objectName());
@@ -116,7 +120,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
     widget->setEnabled(!row.has(Disabled));
     widget->setHidden(row.has(Hidden));
     if (row.kind != ControlKind::Label) {
-        const bool clickable = row.kind != ControlKind::Rectangle;
+        const bool clickable = row.kind != ControlKind::Rectangle && row.kind != ControlKind::Canvas;
         widget->setFocusPolicy(row.has(TabStop) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
     }
     return widget;

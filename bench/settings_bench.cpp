@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/ui.h"
 #include "settings/windoweinstellungen.h"
+#include "support/temphome.h"
 
 namespace {
 
@@ -94,16 +95,7 @@ BENCHMARK(largePhotoAsLetterhead)->Unit(benchmark::kMillisecond)->Iterations(3)-
 
 int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    const QByteArray h = home.path().toUtf8();
-    qputenv("HOME", h);
-    qputenv("XDG_DATA_HOME", h + "/.local/share");
-    qputenv("XDG_CONFIG_HOME", h + "/.config");
-    qputenv("XDG_CACHE_HOME", h + "/.cache");
-    qputenv("XDG_RUNTIME_DIR", h + "/.runtime");
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QDir().mkpath(home.path() + QStringLiteral("/.runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/.runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    testing_support::useHome(home.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installFontSubstitutions();

@@ -22,10 +22,11 @@ enum class ControlKind : std::uint8_t {
     Canvas,       // drawing surface (platform::Canvas)
     TabPanel,     // pages with tabs (platform::TabPanel); text: the titles, one per line
     BevelButton,  // icon-only button (platform::BevelButton)
+    ListBox,      // platform::EditableList; its columns come from the window
 };
 
 // Which of the module-wide font settings a control takes.
-enum class FontGroup : std::uint8_t { None, TextField, Label, ComboBox, PushButton, CheckBox };
+enum class FontGroup : std::uint8_t { None, TextField, Label, ComboBox, PushButton, CheckBox, ListBox };
 
 enum class TextAlign : std::uint8_t { Default, Left, Center, Right };
 
@@ -39,7 +40,18 @@ inline constexpr std::uint32_t ReadOnly = 1u << 3;
 inline constexpr std::uint32_t Opaque = 1u << 4;        // label with a background of its own
 inline constexpr std::uint32_t AutoComplete = 1u << 5;  // combo box completes typed text
 inline constexpr std::uint32_t CancelButton = 1u << 6;  // the Escape key presses it
+// How a control follows the edges of a window that can be resized (the list
+// windows' own resizing applies them; see app::ListWindow). Without these a
+// control keeps its distance to the left and top edges.
+inline constexpr std::uint32_t StretchRight = 1u << 7;  // keeps its distance to the right edge too: grows
+inline constexpr std::uint32_t StretchDown = 1u << 8;   // keeps its distance to the bottom edge too: grows
+inline constexpr std::uint32_t FollowRight = 1u << 9;   // keeps its distance to the right edge only: moves
+inline constexpr std::uint32_t FollowBottom = 1u << 10;  // keeps its distance to the bottom edge only: moves
+inline constexpr std::uint32_t Multiline = 1u << 11;    // label whose text wraps onto further lines
 }  // namespace control_flag
+
+// ControlRow::background of a control that keeps the platform's background.
+inline constexpr std::uint32_t kDefaultBackground = 0xFF000000u;
 
 struct ControlRow {
     int number;  // creation number
@@ -60,6 +72,8 @@ struct ControlRow {
     int maxLength = 0;          // 0: no limit
     const char* inputMask = "";  // the phone field's mask
     int arrayIndex = -1;        // member of a control array: its index
+    // Background 0xRRGGBB of a text field; kDefaultBackground: the platform's.
+    std::uint32_t background = kDefaultBackground;
 
     bool has(std::uint32_t flag) const { return (flags & flag) != 0; }
     QString objectName() const { return QString::fromUtf8(name); }

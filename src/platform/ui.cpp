@@ -111,6 +111,10 @@ UserInterface* current = nullptr;
 
 }  // namespace
 
+QString UserInterface::fileDialog(const FileDialogRequest&) { return QString(); }
+
+bool UserInterface::selectColour(QWidget*, QColor&, const QString&) { return false; }
+
 UserInterface& ui() { return current ? *current : defaultUi(); }
 
 void setUi(UserInterface* replacement) { current = replacement; }

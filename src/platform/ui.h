@@ -60,11 +60,13 @@ public:
     virtual QString selectFolder(QWidget* parent, const QString& caption, const QString& startFolder) = 0;
     // The file dialog of the request, modal and without a parent window: the
     // chosen file or folder as an absolute path (a folder's ending in "/"),
-    // or empty when cancelled.
-    virtual QString fileDialog(const FileDialogRequest& request) = 0;
+    // or empty when cancelled. An interface that does not offer it answers
+    // as cancelled.
+    virtual QString fileDialog(const FileDialogRequest& request);
     // The colour picker, starting from `colour`: true and the chosen colour
-    // in `colour` when confirmed; false and `colour` untouched when cancelled.
-    virtual bool selectColour(QWidget* parent, QColor& colour, const QString& prompt) = 0;
+    // in `colour` when confirmed; false and `colour` untouched when cancelled
+    // (also where the interface offers no picker).
+    virtual bool selectColour(QWidget* parent, QColor& colour, const QString& prompt);
     // The printer dialog for the printer; true when the user chose to print.
     virtual bool printDialog(QWidget* parent, QPrinter* printer) = 0;
     // Opens a file with its program, or a link (web page, "mailto:").

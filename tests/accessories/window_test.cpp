@@ -9,6 +9,7 @@
 
 #include "accessorytesting.h"
 #include "app/menubars.h"
+#include "calculator/configfile.h"
 
 namespace {
 
@@ -106,6 +107,14 @@ TEST_F(DeductionWindow, BoxesFollowTheCabinetAtOnce) {
     w->PushButtonLöschen_Action();
     for (QCheckBox* box : a->boxes()) EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
     EXPECT_TRUE(a->checkBox(QStringLiteral("CheckBox1_1_m"))->isChecked());
+
+    // So do the cabinet and the flags a configuration file brings.
+    calc::ConfigurationState state = w->configurationState();
+    state.grid = gridOf({"750er"}, {"350er"}, {{kLeer}});
+    state.flags.set(*calc::flagFromName(QStringLiteral("Box1_1_u")), false);
+    w->applyConfigurationState(state);
+    EXPECT_TRUE(visible("CheckBox1_1_u"));
+    EXPECT_FALSE(a->checkBox(QStringLiteral("CheckBox1_1_u"))->isChecked());
 }
 
 // Two windows of one role that stand for the same flags: a tick in one

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "accessories/accessorywindow.h"
 #include "app/aboutbox.h"
 #include "app/companydata.h"
 #include "app/filetypes.h"
@@ -127,6 +128,7 @@ void connectCalculatorRequests() {
                          QObject::connect(window, &calc::CalculatorWindow::exportRequested, window,
                                           [window] { orderexport::exportToOrderProgram(*window); });
                      });
+    accessories::connectCalculatorRequests();
 }
 
 int runApplication(int argc, char** argv) {

@@ -328,10 +328,6 @@ std::optional<QString> storedFurnitureNumber(db::Database& db, std::int64_t id) 
     return textOrEmpty(query, 0);
 }
 
-QString partsListMissingText(const QString& path) {
-    return platform::fehler(QStringLiteral("Die Stückliste „%1“ kann nicht geöffnet werden.").arg(path));
-}
-
 // ---- The printed list ------------------------------------------------------------
 
 app::ListPrintLayout articleListLayout(const QDate& today) {

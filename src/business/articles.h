@@ -226,9 +226,6 @@ QString deleteArticlesSql(const QString& idList);
 // the article is gone. Throws db::Error.
 std::optional<QString> storedFurnitureNumber(db::Database& db, std::int64_t id);
 
-// " Fehler " / " Die Stückliste „<path>“ kann nicht geöffnet werden. "
-QString partsListMissingText(const QString& path);
-
 // ---- The printed list ------------------------------------------------------------
 
 // Title "Artikelliste  <d.M.yyyy>", the headings "Bezeichnung", "Anzahl",

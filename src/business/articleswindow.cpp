@@ -2,18 +2,16 @@
 
 #include <QClipboard>
 #include <QDate>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QUrl>
 #include <functional>
 
 #include "app/globals.h"
+#include "business/documentname.h"
 #include "business/listmenus.h"
 #include "calculator/calculatorwindow.h"
 #include "core/counterfile.h"
 #include "core/fieldrules.h"
-#include "core/filenames.h"
 #include "core/numbers.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
@@ -190,11 +188,7 @@ void Artikel::ListboxArtikel_DoubleClick() {
     // the name the parts-list printing gives its PDF
     const app::Globals& g = app::globals();
     const QString path = core::partsListPath(g.DokumentePfad, core::firstLine(g.GewählterKundeText), *number);
-    if (!QFileInfo(path).isFile() || !core::isInsideFolder(path, g.DokumentePfad)) {
-        platform::messageBox(this, partsListMissingText(path));
-        return;
-    }
-    platform::ui().launch(QUrl::fromLocalFile(path));
+    openPartsListPdf(this, path, g.DokumentePfad);
 }
 
 bool Artikel::ListboxArtikel_HeaderPressed(int column) {

@@ -1,12 +1,20 @@
-// The stock list on a stock table of 100,000 rows: loading all rows, one
-// search keystroke, and one booking of a calculation.
+// The stock list window on a stock table of 100,000 rows: loading every row
+// into the list ("zurück"), one search keystroke, and one booking (the
+// booking alone, and the press of "gekauft" with the reload after it).
+// Runs offscreen.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 
+#include "app/globals.h"
 #include "catalogue/stockbooking.h"
-#include "catalogue/stocklist.h"
+#include "catalogue/stocklistwindow.h"
 #include "db/database.h"
 
 namespace {
@@ -33,7 +41,7 @@ public:
         ok_ = true;
     }
     bool ok() const { return ok_; }
-    db::Database open() const { return db::Database::openExisting(path_); }
+    QString path() const { return path_; }
 
 private:
     QTemporaryDir dir_;
@@ -46,31 +54,92 @@ BigStock& bigStock() {
     return stock;
 }
 
-void loadAllRows(benchmark::State& state) {
-    if (!bigStock().ok()) return state.SkipWithError("no stock copy");
-    db::Database database = bigStock().open();
-    for (auto _ : state) benchmark::DoNotOptimize(catalogue::loadStock(database));
+catalogue::WindowLagerListe* openWindow(benchmark::State& state) {
+    if (!bigStock().ok()) {
+        state.SkipWithError("no stock copy");
+        return nullptr;
+    }
+    app::globals().PreislistePfad = bigStock().path();
+    auto* window = catalogue::WindowLagerListe::Instanz();
+    window->PushButtonZurück()->click();
+    if (window->ListboxLagerListe()->rowCount() != kRows + 133) {
+        state.SkipWithError("the stock list did not load");
+        return nullptr;
+    }
+    return window;
 }
 
-void searchKeystroke(benchmark::State& state) {
+// The window's opening: its connection, the copy of the table read, the
+// list filled.
+void openAndLoad(benchmark::State& state) {
     if (!bigStock().ok()) return state.SkipWithError("no stock copy");
-    db::Database database = bigStock().open();
-    for (auto _ : state) benchmark::DoNotOptimize(catalogue::searchStock(database, QStringLiteral("Teil 12")));
+    app::globals().PreislistePfad = bigStock().path();
+    for (auto _ : state) {
+        if (auto* open = catalogue::WindowLagerListe::existing()) {
+            state.PauseTiming();
+            delete open;
+            state.ResumeTiming();
+        }
+        auto* window = catalogue::WindowLagerListe::Instanz();
+        if (window->ListboxLagerListe()->rowCount() != kRows + 133) return state.SkipWithError("not loaded");
+    }
 }
 
-void oneBooking(benchmark::State& state) {
+// "zurück" after a search: every row again, from the copy.
+void showAllAgain(benchmark::State& state) {
+    auto* window = openWindow(state);
+    if (!window) return;
+    for (auto _ : state) window->PushButtonZurück()->click();
+}
+
+// A key that leaves the text as it is (End) still searches: each run
+// searches the same text.
+void searchKeystroke(benchmark::State& state, const char* text) {
+    auto* window = openWindow(state);
+    if (!window) return;
+    QLineEdit* field = window->TextFieldSuchen();
+    field->setText(QString::fromUtf8(text));
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
+        QApplication::sendEvent(field, &release);
+    }
+    field->clear();
+}
+
+void bookingAlone(benchmark::State& state) {
     if (!bigStock().ok()) return state.SkipWithError("no stock copy");
-    db::Database database = bigStock().open();
+    db::Database database = db::Database::openExisting(bigStock().path());
     const auto count = [](const catalogue::BookingEntry&) { return QStringLiteral("3"); };
     for (auto _ : state)
         benchmark::DoNotOptimize(
             catalogue::bookStock(database, catalogue::BookingSign::Gekauft, QStringLiteral("Reinweiss"), count));
 }
 
+void pressGekauft(benchmark::State& state) {
+    auto* window = openWindow(state);
+    if (!window) return;
+    for (auto _ : state) {
+        window->PushButtonGekauft()->setEnabled(true);
+        window->PushButtonGekauft()->click();
+    }
+}
+
 }  // namespace
 
-BENCHMARK(loadAllRows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(searchKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(oneBooking)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(openAndLoad)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(showAllAgain)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(searchKeystroke, few_rows, "Teil 12")->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(searchKeystroke, every_row, "Teil")->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(bookingAlone)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(pressGekauft)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -78,12 +78,12 @@ bool BookingEntry::booksIn(const QString& chosenColour) const {
 
 std::span<const BookingEntry> bookingTable() { return kBookingTable; }
 
-int bookStock(db::Database& database, BookingSign sign, const QString& chosenColour, const CountText& countText) {
+std::vector<std::int64_t> bookStock(db::Database& database, BookingSign sign, const QString& chosenColour, const CountText& countText) {
     const double factor = static_cast<int>(sign);
     db::Transaction transaction(database);
     db::Statement select = database.prepare(QStringLiteral("SELECT ID, Anzahl FROM Lagerliste WHERE Artikelnummer = ?"));
     db::Statement update = database.prepare(QStringLiteral("UPDATE Lagerliste SET Anzahl = ? WHERE ID = ?"));
-    int written = 0;
+    std::vector<std::int64_t> written;
     for (const BookingEntry& entry : kBookingTable) {
         if (!entry.booksIn(chosenColour)) continue;
         std::vector<StockCount> rows;
@@ -97,7 +97,7 @@ int bookStock(db::Database& database, BookingSign sign, const QString& chosenCol
             update.bindInt(1, core::truncToCount(static_cast<double>(row.anzahl) + factor * count));
             update.bindInt(2, row.id);
             update.run();
-            ++written;
+            written.push_back(row.id);
         }
     }
     transaction.commit();

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace db {
 class Database;
@@ -61,8 +62,8 @@ using CountText = std::function<QString(const BookingEntry&)>;
 // whose Artikelnummer is the entry's number gets
 //   Anzahl := Anzahl + sign × Val(count text), cut toward zero.
 // All of it runs in one transaction: a failing query or write throws
-// db::Error and leaves every count as it was. Returns the number of rows
-// written.
-int bookStock(db::Database& database, BookingSign sign, const QString& chosenColour, const CountText& countText);
+// db::Error and leaves every count as it was. Returns the IDs of the rows
+// written, in booking order.
+std::vector<std::int64_t> bookStock(db::Database& database, BookingSign sign, const QString& chosenColour, const CountText& countText);
 
 }  // namespace catalogue

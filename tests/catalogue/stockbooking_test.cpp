@@ -56,7 +56,7 @@ TEST_P(BookingColours, BooksThePlainPartsAndTheColouredPartsOfTheChosenColourOnl
     stock.exec("UPDATE Lagerliste SET Anzahl = 100");
 
     db::Database database = stock.open();
-    const int written = bookStock(database, BookingSign::Gekauft, QString::fromUtf8(c.colour), countsOf(kDistinctCounts));
+    const auto written = bookStock(database, BookingSign::Gekauft, QString::fromUtf8(c.colour), countsOf(kDistinctCounts));
 
     int expectedWritten = 0;
     db::Statement rows = database.prepare("SELECT Artikelnummer, Anzahl FROM Lagerliste");
@@ -70,7 +70,7 @@ TEST_P(BookingColours, BooksThePlainPartsAndTheColouredPartsOfTheChosenColourOnl
         if (delta) ++expectedWritten;
         EXPECT_EQ(rows.int64(1), 100 + delta) << number.toStdString();
     }
-    EXPECT_EQ(written, expectedWritten);
+    EXPECT_EQ(static_cast<int>(written.size()), expectedWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, BookingColours,

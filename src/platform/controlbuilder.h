@@ -22,16 +22,19 @@ class ImageButton;
 using ImageButtonPictures = std::function<void(ImageButton& button, const ControlRow& row)>;
 
 // One control from its row, as a child of `parent`:
-//   Label        QLabel (Opaque: own background; arrayIndex as property "Index")
-//   TextField    QLineEdit, or MaskedLineEdit when the row has an input mask
+//   Label        QLabel (Opaque: own background; Multiline: the text wraps;
+//                arrayIndex as property "Index")
+//   TextField    QLineEdit, or MaskedLineEdit when the row has an input mask;
+//                the row's text colour and background
 //   TextArea     QPlainTextEdit, vertical scroll bar, Tab moves the focus
 //   ComboBox     editable QComboBox of the row's items, first item current
 //   PushButton   QPushButton, never a default button
 //   ImageButton  platform::ImageButton
 //   CheckBox     QCheckBox
 //   Rectangle    platform::ColourSwatch filled with the row's colour
+//   Canvas       platform::Canvas (drawn by its paint handler)
 //   ListBox      platform::EditableList without columns
-// Labels and swatches take no focus; a tab stop takes the focus by Tab and
+// Labels, swatches and canvases take no focus; a tab stop takes the focus by Tab and
 // click, other controls by click only.
 QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButtonPictures& pictures = {});
 

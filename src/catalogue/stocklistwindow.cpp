@@ -1,6 +1,5 @@
 #include "catalogue/stocklistwindow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -12,6 +11,8 @@
 #include "app/listprintout.h"
 #include "calculator/calculatorwindow.h"
 #include "catalogue/stocklist.h"
+#include "difference/differenzliste.h"
+#include "difference/rowengine.h"
 #include "platform/colourswatch.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
@@ -81,19 +82,20 @@ constexpr std::array<std::pair<const char*, bool>, 9> kOpenedStates = {{
     {"TextFieldSuchen", true},
 }};
 
+// The caption of a count label of the "Ist" calculator window; "0", its
+// caption before any calculation, while the window is not open.
 QString istCountText(const QString& label) {
     calc::CalculatorWindow* ist = calc::CalculatorWindow::existing(calc::Role::Ist);
     return ist ? ist->text(label) : QStringLiteral("0");
 }
 
-// The difference list's door-front field while the list is open.
-std::optional<QString> openDoorFrontsText() {
-    if (!app::globals().DifferenzlisteOffen) return std::nullopt;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() != QLatin1String("Differenzliste")) continue;
-        if (auto* field = window->findChild<QLineEdit*>(QString::fromUtf8(kDoorFrontsField))) return field->text();
-    }
-    return std::nullopt;
+// The difference list's door-front field while the list is open; otherwise
+// the text that field gets when the list opens, from the same rule, without
+// opening it.
+QString doorFrontsText() {
+    const QString field = QString::fromUtf8(kDoorFrontsField);
+    if (diff::Differenzliste* list = diff::Differenzliste::existing()) return list->text(field);
+    return diff::fillOfField(field, istCountText).value_or(QStringLiteral("0"));
 }
 
 }  // namespace
@@ -242,9 +244,7 @@ void WindowLagerListe::ComboBoxFarbe_Change() {
 // ---- Booking ---------------------------------------------------------------------
 
 QString WindowLagerListe::countText(const BookingEntry& entry) {
-    if (entry.source == CountSource::IstLabel) return istCountText(entry.control());
-    if (std::optional<QString> typed = openDoorFrontsText()) return *typed;
-    return QStringLiteral("0");
+    return entry.source == CountSource::IstLabel ? istCountText(entry.control()) : doorFrontsText();
 }
 
 void WindowLagerListe::book(BookingSign sign, QPushButton* button) {

@@ -25,6 +25,7 @@
 #include "catalogue/stockfixture.h"
 #include "catalogue/stocklist.h"
 #include "catalogue/stocklistwindow.h"
+#include "difference/differenzliste.h"
 #include "platform/colourswatch.h"
 #include "platform/page.h"
 #include "support/fakeui.h"
@@ -81,6 +82,7 @@ protected:
     }
     static void closeStockWindow() {
         if (WindowLagerListe* w = WindowLagerListe::existing()) w->close();
+        if (diff::Differenzliste* list = diff::Differenzliste::existing()) list->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -390,8 +392,8 @@ TEST_F(StockEditTest, AFailedWriteIsReportedOnce) {
 // The "Ist" window after calculating one empty compartment, 350 high and
 // 750 wide: 750er 4, 350er 8, connectors 24, balls 8, feet 4, 750x350 3,
 // 350x350A 2.
-calc::CalculatorWindow* calculatedIst(window_driver::WindowTest&) {
-    calc::CalculatorWindow* ist = calc::CalculatorWindow::instance(calc::Role::Ist);
+calc::CalculatorWindow* calculated(calc::Role role) {
+    calc::CalculatorWindow* ist = calc::CalculatorWindow::instance(role);
     EXPECT_TRUE(ist->chooseEntry(calc::columnSelectorName(1), "750er"));
     EXPECT_TRUE(ist->chooseEntry(calc::rowSelectorName(1), "350er"));
     EXPECT_TRUE(ist->chooseEntry(calc::cellName(1, 1), "leer"));
@@ -399,6 +401,8 @@ calc::CalculatorWindow* calculatedIst(window_driver::WindowTest&) {
     EXPECT_EQ(ist->text("LabelAnzahl750_350"), "3");
     return ist;
 }
+
+calc::CalculatorWindow* calculatedIst(window_driver::WindowTest&) { return calculated(calc::Role::Ist); }
 
 struct BookingCase {
     const char* colour;
@@ -475,6 +479,55 @@ TEST_F(StockWindowTest, AFailingBookingBooksNothingAndLeavesTheButtonOn) {
     EXPECT_EQ(stock.allCounts(), before);
     EXPECT_TRUE(w->PushButtonGekauft()->isEnabled());
     EXPECT_EQ(w->ListboxLagerListe()->rowCount(), 0);
+}
+
+TEST_F(StockWindowTest, TheOpenDifferenceListGivesTheDoorFrontsAndStaysOpen) {
+    calculatedIst(*this);
+    stock.setCount("14263.30", 5);
+    // Role windows with a cabinet of their own stay open beside the list.
+    for (calc::Role role : {calc::Role::Soll, calc::Role::Ist2, calc::Role::Soll2}) calculated(role);
+    diff::Differenzliste* list = diff::Differenzliste::instance();
+    list->show();
+    QApplication::setActiveWindow(list);
+    QCoreApplication::processEvents();
+    list->setText("TextFieldAnzahlFronten750_350Ist", "2.5");
+    WindowLagerListe* w = open();
+    chooseColour(w->ComboBoxFarbe(), "Graphitschwarz");
+    w->PushButtonverkauft()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(stock.count("14263.30"), 2);
+    EXPECT_EQ(diff::Differenzliste::existing(), list);
+    EXPECT_TRUE(list->isVisible());
+    for (calc::Role role : {calc::Role::Soll, calc::Role::Ist2, calc::Role::Soll2}) {
+        ASSERT_NE(calc::CalculatorWindow::existing(role), nullptr) << calc::roleName(role).toStdString();
+        EXPECT_TRUE(calc::CalculatorWindow::existing(role)->isVisible());
+    }
+}
+
+TEST_F(StockWindowTest, WithoutTheDifferenceListTheDoorFrontsAreCountedWithoutOpeningAWindow) {
+    // One flap door and one lockable pull-out door, 750 wide and 350 high.
+    calc::CalculatorWindow* ist = calc::CalculatorWindow::instance(calc::Role::Ist);
+    ASSERT_TRUE(ist->chooseEntry(calc::columnSelectorName(1), "750er"));
+    ASSERT_TRUE(ist->chooseEntry(calc::rowSelectorName(1), "350er"));
+    ASSERT_TRUE(ist->chooseEntry(calc::rowSelectorName(2), "350er"));
+    ASSERT_TRUE(ist->chooseEntry(calc::cellName(1, 1), "Klapptüre"));
+    ASSERT_TRUE(ist->chooseEntry(calc::cellName(2, 1), "Ausziehtüre $"));
+    ist->Push();
+    ASSERT_EQ(ist->text("LabelAnzahlKlapptüren750_350"), "1");
+    stock.setCount("14263.24", 1);
+    WindowLagerListe* w = open();
+    const QWidgetList before = QApplication::topLevelWidgets();
+
+    chooseColour(w->ComboBoxFarbe(), "Reinweiss");
+    w->PushButtonGekauft()->click();
+
+    EXPECT_EQ(stock.count("14263.24"), 3);
+    EXPECT_EQ(diff::Differenzliste::existing(), nullptr);
+    for (calc::Role role : {calc::Role::Soll, calc::Role::Ist2, calc::Role::Soll2})
+        EXPECT_EQ(calc::CalculatorWindow::existing(role), nullptr) << calc::roleName(role).toStdString();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size());
+    EXPECT_TRUE(fakeUi().messages.isEmpty());
 }
 
 // ---------------------------------------------------------------- printing

@@ -173,6 +173,87 @@ void phoneKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, 
     if (field.length <= 1) field.setLength(1);
 }
 
+// ---- Bank account field ----------------------------------------------------------
+
+namespace {
+
+// Setting the caret of the bank account field leaves nothing selected.
+void putCaret(TextSelection& field, int position) {
+    field.length = 0;
+    field.setStart(position);
+}
+
+bool isKeyOf(const QString& key, QChar letter) { return key.compare(QString(letter), Qt::CaseInsensitive) == 0; }
+
+// The character at the caret selected; a group blank is stepped over.
+void selectAtCaret(TextSelection& field) {
+    field.setLength(1);
+    if (field.selected() == QLatin1String(" ")) putCaret(field, field.start + 1);
+}
+
+void insertNoBreakSpace(TextSelection& field) {
+    const int s = field.start;
+    setText(field, field.text.left(s) + QChar(0x00A0) + field.text.mid(s));
+    putCaret(field, s + 1);
+}
+
+}  // namespace
+
+void ibanFocusGained(TextSelection& field) {
+    field.setLength(0);
+    putCaret(field, 0);
+}
+
+void ibanKeyDown(TextSelection& field, const QString& key, bool& atEndFlag) {
+    const int p = field.start;
+    if (p <= 2) {
+        if (isKeyOf(key, QLatin1Char('C')) || isKeyOf(key, QLatin1Char('H'))) field.setLength(1);
+    } else if (isDigitKey(key)) {
+        selectAtCaret(field);
+    }
+    if (key == key::Backspace && p <= field.text.size()) {
+        const QChar before = p > 0 ? field.text.at(p - 1) : QChar();
+        setText(field, field.text.left(p));
+        putCaret(field, int(field.text.size()));
+        if (before == QLatin1Char(' ')) {
+            setText(field, field.text + QLatin1Char(' '));
+            putCaret(field, int(field.text.size()) - 1);
+        }
+    }
+    if (key == key::Delete) {
+        const int s = field.start;
+        const QChar at = s < field.text.size() ? field.text.at(s) : QChar();
+        setText(field, field.text.left(s));
+        putCaret(field, int(field.text.size()));
+        if (at == QLatin1Char(' ')) setText(field, field.text + QLatin1Char(' '));
+        putCaret(field, int(field.text.size()));
+    }
+    if (key == key::Left || key == key::Up) atEndFlag = field.start == field.text.size();
+}
+
+void ibanKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, bool atEndFlag) {
+    if (key == key::Space && shiftAndControl) insertNoBreakSpace(field);
+    if (!field.text.startsWith(QStringLiteral("CH"), Qt::CaseInsensitive)) {
+        setText(field, field.text.size() <= 2 ? QStringLiteral("CH") : QStringLiteral("CH") + field.text.mid(2));
+        field.setLength(1);
+        putCaret(field, 2);
+    }
+    if (isDigitKey(key)) {
+        selectAtCaret(field);
+    } else if (key == key::Left || key == key::Up) {
+        putCaret(field, field.start - 1);
+        field.setLength(1);
+        if (atEndFlag) {
+            putCaret(field, field.start + 1);
+        } else if (field.selected() == QLatin1String(" ")) {
+            putCaret(field, field.start - 1);
+        }
+    } else if (key == key::Right || key == key::Down) {
+        selectAtCaret(field);
+    }
+    if (field.length <= 1) field.setLength(1);
+}
+
 // ---- Customer name, parts list ----------------------------------
 
 QString firstLine(const QString& name) {

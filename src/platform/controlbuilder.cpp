@@ -10,12 +10,14 @@
 #include <climits>
 #include <vector>
 
+#include "platform/bevelbutton.h"
 #include "platform/canvas.h"
 #include "platform/colourswatch.h"
 #include "platform/editablelist.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
+#include "platform/tabpanel.h"
 
 namespace platform {
 
@@ -113,6 +115,8 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         break;
     }
     case ControlKind::Canvas: widget = new Canvas(parent); break;
+    case ControlKind::TabPanel: widget = new TabPanel(row.items(), parent); break;
+    case ControlKind::BevelButton: widget = new BevelButton(parent); break;
     case ControlKind::ListBox: widget = new EditableList(parent); break;
     }
 

@@ -33,6 +33,8 @@ using ImageButtonPictures = std::function<void(ImageButton& button, const Contro
 //   CheckBox     QCheckBox
 //   Rectangle    platform::ColourSwatch filled with the row's colour
 //   Canvas       platform::Canvas (drawn by its paint handler)
+//   TabPanel     platform::TabPanel with the row's pages, the first selected
+//   BevelButton  platform::BevelButton, no icon yet
 //   ListBox      platform::EditableList without columns
 // Labels, swatches and canvases take no focus; a tab stop takes the focus by Tab and
 // click, other controls by click only.

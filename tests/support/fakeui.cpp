@@ -9,6 +9,11 @@ void FakeUi::clear() {
     openFileAnswers.clear();
     saveFileAnswers.clear();
     folderAnswers.clear();
+    fileDialogs.clear();
+    fileDialogAnswers.clear();
+    colourPrompts.clear();
+    colourStarts.clear();
+    colourAnswers.clear();
     onPrintDialog = nullptr;
     printDialogs = 0;
     launched.clear();
@@ -43,6 +48,22 @@ QString FakeUi::openFile(QWidget*, const QString&, const QString&, const QString
 QString FakeUi::saveFile(QWidget*, const QString&, const QString&, const QString&) { return take(saveFileAnswers); }
 
 QString FakeUi::selectFolder(QWidget*, const QString&, const QString&) { return take(folderAnswers); }
+
+QString FakeUi::fileDialog(const platform::FileDialogRequest& request) {
+    fileDialogs.push_back(request);
+    return take(fileDialogAnswers);
+}
+
+bool FakeUi::selectColour(QWidget*, QColor& colour, const QString& prompt) {
+    colourPrompts.push_back(prompt);
+    colourStarts.push_back(colour);
+    if (colourAnswers.empty()) return false;
+    const std::optional<QColor> answer = colourAnswers.front();
+    colourAnswers.pop_front();
+    if (!answer) return false;
+    colour = *answer;
+    return true;
+}
 
 bool FakeUi::printDialog(QWidget*, QPrinter* printer) {
     ++printDialogs;

@@ -102,6 +102,7 @@ bool ListWindow::openDatabase(const QString& path) {
 }
 
 void ListWindow::reportDatabaseError(const QString& message) {
+    failedInAction_ = true;
     if (actionDepth_ > 0) {
         if (reportedInAction_) return;
         reportedInAction_ = true;
@@ -110,7 +111,10 @@ void ListWindow::reportDatabaseError(const QString& message) {
 }
 
 void ListWindow::handle(const std::function<void()>& action) {
-    if (actionDepth_ == 0) reportedInAction_ = false;
+    if (actionDepth_ == 0) {
+        reportedInAction_ = false;
+        failedInAction_ = false;
+    }
     ++actionDepth_;
     try {
         action();

@@ -112,6 +112,9 @@ public:
 
     // Shows "Datenbankfehler: " + message, at most once in a user action.
     void reportDatabaseError(const QString& message);
+    // Whether a database failure came up in the user action under way (or,
+    // between actions, in the last one), shown or not; a window's DBError.
+    bool databaseFailed() const { return failedInAction_; }
 
     // Runs a user action: one database message at most, errors caught and
     // shown (db::Error as a database message, others as " Fehler ").
@@ -142,6 +145,7 @@ private:
     db::Database db_;
     int actionDepth_ = 0;
     bool reportedInAction_ = false;
+    bool failedInAction_ = false;
     bool closing_ = false;
 };
 

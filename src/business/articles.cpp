@@ -169,6 +169,10 @@ std::optional<double> programNumber(const QString& text) {
 
 QVariant storedCellValue(int column, const QString& text) {
     if (column != col::Anzahl && column != col::Stueckpreis && column != col::Preis) return text;
+    return storedAmountValue(text);
+}
+
+QVariant storedAmountValue(const QString& text) {
     const std::optional<double> number = programNumber(text);
     if (!number) return text;
     if (!text.contains(QLatin1Char('.')) && std::fabs(*number) < 9.0e15) return QVariant::fromValue(qlonglong(*number));

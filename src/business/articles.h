@@ -126,6 +126,11 @@ double linePrice(double count, double unitPrice);
 // optional "." and decimals, blanks around allowed ("1'240.50" -> 1240.5).
 std::optional<double> programNumber(const QString& text);
 
+// The value an amount cell ("Anzahl", "à", "Preis") stores for its text: a
+// text in the program's number form as that number (an integer when it has
+// no decimals), any other text as typed.
+QVariant storedAmountValue(const QString& text);
+
 // The value written for an edited cell: for "Anzahl", "à" and "Preis" a text
 // in the program's number form as that number (an integer when it has no
 // decimals), any other text as typed.

@@ -14,7 +14,11 @@ app::MenuHandlers listWindowMenuHandlers() {
     };
     namespace windows = calc::menuwindows;
     return {
-        {QStringLiteral("DateiAuftragsverwaltung"), showing(&windows::Auftragsverwaltung)},
+        {QStringLiteral("DateiAuftragsverwaltung"),
+         [](int) {
+             windows::openAuftragsverwaltung();
+             return true;
+         }},
         {QStringLiteral("DateiRechnungen"), showing(&windows::Rechnungen)},
         {QStringLiteral("DateiQuittungen"), showing(&windows::Quittungen)},
         {QStringLiteral("DateiPreisliste"), showing(&windows::WindowPreisListe)},

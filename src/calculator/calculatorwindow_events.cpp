@@ -223,7 +223,7 @@ bool CalculatorWindow::_DateiPreisliste_Action() {
 // The order, invoice and receipt lists reload their rows from the customer
 // database each time they are chosen, once they are more than stand-ins.
 bool CalculatorWindow::_DateiAuftragsverwaltung_Action() {
-    menuwindows::showInFront(menuwindows::Auftragsverwaltung());
+    menuwindows::openAuftragsverwaltung();
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
+#include "business/orderlistwindow.h"
 #include "catalogue/stocklistwindow.h"
 #include "difference/differenzliste.h"
 
@@ -18,9 +19,9 @@ QWidget* WindowPreisListe() {
     return app::placeholderWindow(QStringLiteral("WindowPreisListe"), QStringLiteral("Preisliste"));
 }
 
-QWidget* Auftragsverwaltung() {
-    return app::placeholderWindow(QStringLiteral("Auftragsverwaltung"), QStringLiteral("Auftragsverwaltung"));
-}
+QWidget* Auftragsverwaltung() { return business::Auftragsverwaltung::Instanz(); }
+
+void openAuftragsverwaltung() { business::Auftragsverwaltung::showAndOpen(); }
 
 QWidget* Rechnungen() { return app::placeholderWindow(QStringLiteral("Rechnungen"), QStringLiteral("Rechnungen")); }
 

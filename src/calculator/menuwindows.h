@@ -13,6 +13,8 @@ QWidget* Kundenkartei();         // "Kundenkartei"
 QWidget* WindowLagerListe();     // "Lagerliste"
 QWidget* WindowPreisListe();     // "Preisliste"
 QWidget* Auftragsverwaltung();   // "Auftragsverwaltung"
+// Shows the order list in front, then connects it and loads its rows.
+void openAuftragsverwaltung();
 QWidget* Rechnungen();           // "Rechnungen"
 QWidget* Quittungen();           // "Quittungen"
 QWidget* Differenzliste();       // "Material-/ Differenzliste", the real window

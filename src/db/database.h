@@ -3,6 +3,7 @@
 // SQLite's message; windows turn them into "Datenbankfehler: " reports.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -102,6 +103,9 @@ public:
     QString columnName(int column) const;
     bool isNull(int column) const;
     QString text(int column) const;
+    // The column's text as SQLite's own UTF-8 bytes, without a copy; valid
+    // until the next step. Empty for NULL (ask isNull()).
+    QByteArrayView utf8(int column) const;
     std::int64_t int64(int column) const;
     double real(int column) const;
     QVariant value(int column) const;

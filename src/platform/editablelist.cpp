@@ -45,8 +45,15 @@ public:
 
     QString text(int row, int column) const {
         if (row < 0 || row >= int(rows_.size()) || column < 0) return {};
-        const QStringList& cells = rows_[std::size_t(row)].cells;
-        return column < cells.size() ? cells[column] : QString();
+        const ListRow& r = rows_[std::size_t(row)];
+        if (r.cells.isEmpty() && r.stored >= 0 && source_) return column < headings_.size() ? source_(r.stored, column) : QString();
+        return column < r.cells.size() ? r.cells[column] : QString();
+    }
+
+    void setSource(CellSource source) {
+        beginResetModel();
+        source_ = std::move(source);
+        endResetModel();
     }
 
     void setHeadings(const QStringList& headings) {
@@ -75,7 +82,11 @@ public:
     }
 
     void setText(int row, int column, const QString& text) {
-        QStringList& cells = rows_[std::size_t(row)].cells;
+        ListRow& r = rows_[std::size_t(row)];
+        if (r.cells.isEmpty() && r.stored >= 0 && source_) {
+            for (int c = 0; c < headings_.size(); ++c) r.cells.append(source_(r.stored, c));
+        }
+        QStringList& cells = r.cells;
         while (cells.size() <= column) cells.append(QString());
         cells[column] = text;
         const QModelIndex at = index(row, column);
@@ -84,12 +95,18 @@ public:
 
     void sortBy(int column, Qt::SortOrder order) {
         beginResetModel();
-        std::stable_sort(rows_.begin(), rows_.end(), [column, order](const ListRow& a, const ListRow& b) {
-            const QString left = column < a.cells.size() ? a.cells[column] : QString();
-            const QString right = column < b.cells.size() ? b.cells[column] : QString();
-            const int c = QString::compare(left, right, Qt::CaseInsensitive);
+        // each text read once, also from a store
+        std::vector<std::pair<QString, std::size_t>> keys;
+        keys.reserve(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i) keys.emplace_back(text(int(i), column), i);
+        std::stable_sort(keys.begin(), keys.end(), [order](const auto& a, const auto& b) {
+            const int c = QString::compare(a.first, b.first, Qt::CaseInsensitive);
             return order == Qt::AscendingOrder ? c < 0 : c > 0;
         });
+        std::vector<ListRow> sorted;
+        sorted.reserve(rows_.size());
+        for (const auto& key : keys) sorted.push_back(std::move(rows_[key.second]));
+        rows_ = std::move(sorted);
         endResetModel();
     }
 
@@ -98,6 +115,7 @@ public:
 private:
     QStringList headings_;
     std::vector<ListRow> rows_;
+    CellSource source_;
 };
 
 // ---- Painting a cell: background, selection, then the aligned text ------------
@@ -204,6 +222,8 @@ void EditableList::applyColumnWidths() {
     for (int i = 0; i < int(columns_.size()); ++i) {
         const ListColumn& c = columns_[std::size_t(i)];
         const bool last = i == int(columns_.size()) - 1;
+        header->setSectionHidden(i, c.hidden);
+        if (c.hidden) continue;
         if (c.width <= 0 && last) {
             stretchLast = true;
             continue;
@@ -318,6 +338,12 @@ void EditableList::setRows(std::vector<ListRow> rows) {
     model_->setRows(std::move(rows));
     sortedColumn_ = -1;
     horizontalHeader()->setSortIndicatorShown(false);
+    noteSelection();
+}
+
+void EditableList::setCellSource(CellSource source) {
+    endEdit(true);
+    model_->setSource(std::move(source));
     noteSelection();
 }
 

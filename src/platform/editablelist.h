@@ -8,6 +8,11 @@
 //     and colour, whether a click opens the editor);
 //   - rows as ListRow (cells + ID), filled in one step by setRows() (100,000
 //     rows in a few milliseconds) or one by one with addRow();
+//   - or rows whose texts stay in the window's own store: a ListRow without
+//     cells names its place there (ListRow::stored) and the list reads a
+//     text through the window's cell source only when it shows or reads
+//     that cell, so a list of 100,000 rows is refilled without copying a
+//     text;
 //   - single or multiple selection; selectedRow() is the lowest selected row
 //     or -1, selectedRows() all of them; the selectionChanged hook runs
 //     whenever the set of selected rows changes, by the user or by code
@@ -94,12 +99,20 @@ struct ListColumn {
     bool bold = false;
     QColor textColour;       // invalid: the list's text colour
     bool clickEdits = false;  // a click on a cell opens its editor
+    bool hidden = false;      // not shown (its cells are there all the same), also as the last column
 };
 
 struct ListRow {
     std::int64_t id = 0;  // the row's table ID (the row tag)
     QStringList cells;    // one text per column; missing ones read as empty
+    // A row kept in the window's store: its place there, whose texts the
+    // list reads through its cell source while `cells` is empty; -1: none.
+    // Setting one of its cells copies the row's texts into `cells` first.
+    std::int32_t stored = -1;
 };
+
+// The text of a stored row's cell (ListRow::stored, column).
+using CellSource = std::function<QString(std::int32_t stored, int column)>;
 
 // A key typed in the open editor.
 struct CellKey {
@@ -188,9 +201,13 @@ public:
     // Replaces every row; ends an open edit first. No row is selected
     // afterwards.
     void setRows(std::vector<ListRow> rows);
+    // Where the texts of stored rows come from (see ListRow::stored). The
+    // window keeps the store as it is while the list shows its rows.
+    void setCellSource(CellSource source);
     void removeAllRows();
     void addRow(const QStringList& cells, std::int64_t id);
     void removeRow(int row);
+    // The rows as the list holds them (a stored row's texts: cell()).
     const std::vector<ListRow>& rows() const;
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);

@@ -201,52 +201,6 @@ std::vector<platform::ListRow> queryOrderRows(db::Database& db, const OrderQuery
 
 namespace {
 
-inline char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
-
-// Whether the needle (A-Z already folded) stands in the text, A-Z folded.
-bool containsFolded(std::string_view text, std::string_view needle) {
-    if (needle.empty()) return true;
-    if (text.size() < needle.size()) return false;
-    const char first = needle.front();
-    const char firstUpper = first >= 'a' && first <= 'z' ? char(first - ('a' - 'A')) : first;
-    const char* p = text.data();
-    const char* const last = text.data() + (text.size() - needle.size());
-    for (; p <= last; ++p) {
-        if (*p != first && *p != firstUpper) continue;
-        std::size_t j = 1;
-        while (j < needle.size() && foldAscii(p[j]) == needle[j]) ++j;
-        if (j == needle.size()) return true;
-    }
-    return false;
-}
-
-// A search pattern "%" + text + "%" matched against UTF-8 field bytes as
-// SQLite's LIKE matches. Without wildcards of its own the text is looked
-// for as bytes: a UTF-8 character never holds an ASCII byte, so a match of
-// bytes is a match of characters.
-class LikeBytes {
-public:
-    explicit LikeBytes(const QString& text)
-        : pattern_(QStringLiteral("%") + text + QStringLiteral("%")),
-          plain_(!text.contains(QLatin1Char('%')) && !text.contains(QLatin1Char('_'))) {
-        const QByteArray bytes = text.toUtf8();
-        needle_.reserve(std::size_t(bytes.size()));
-        for (char c : bytes) needle_.push_back(foldAscii(c));
-    }
-    bool plain() const { return plain_; }
-    bool emptyText() const { return needle_.empty(); }
-    std::string_view needle() const { return needle_; }
-    bool matches(std::string_view field) const {
-        if (plain_) return containsFolded(field, needle_);
-        return core::sqlLike(pattern_, QString::fromUtf8(field.data(), qsizetype(field.size())));
-    }
-
-private:
-    QString pattern_;
-    bool plain_;
-    std::string needle_;
-};
-
 // substr(text, from, length) of SQLite, counting UTF-8 characters from 1.
 std::string_view substrChars(std::string_view text, int from, int length) {
     std::size_t i = 0;
@@ -263,35 +217,80 @@ std::string_view substrChars(std::string_view text, int from, int length) {
 
 }  // namespace
 
-OrderRows::ResultColumns OrderRows::resultColumns(const db::Statement& query) {
-    ResultColumns columns{};
-    const std::span<const OrderColumn> fields = orderColumns();
-    for (std::size_t c = 0; c < fields.size(); ++c) columns[c] = resultColumn(query, QString::fromUtf8(fields[c].field));
-    columns[col::Count] = resultColumn(query, QStringLiteral("ArtikelID"));
-    return columns;
+namespace {
+
+// The store's select: the article's ID, then the list's fields in column
+// order, of the rows of one state (?1), in the order the join reads them.
+QString storeSelect() {
+    QStringList fields = {QStringLiteral("Artikel.ID")};
+    for (const OrderColumn& c : orderColumns()) fields << QString::fromUtf8(c.field);
+    return QStringLiteral(
+               "Select %1 From Artikel INNER JOIN Kundenkartei where Kundenkartei.ID = Artikel.KundenkarteiID And "
+               "Status = ?1")
+        .arg(fields.join(QStringLiteral(", ")));
 }
 
-void OrderRows::readInto(Row& row, const db::Statement& query, const ResultColumns& columns) {
-    row.id = query.int64(columns[col::Count]);
-    row.begin = std::uint32_t(text_.size());
-    row.nulls = 0;
-    for (int c = 0; c < col::Count; ++c) {
-        const int at = columns[std::size_t(c)];
-        if (query.isNull(at)) row.nulls |= 1u << c;
-        else text_.append(query.utf8(at));
-        row.end[std::size_t(c)] = std::uint32_t(text_.size());
+constexpr std::size_t kBlockSize = 4u << 20;
+
+}  // namespace
+
+char* OrderRows::Arena::allocate(std::size_t size) {
+    if (free < size) {
+        const std::size_t capacity = std::max(kBlockSize, size);
+        blocks.emplace_back(new char[capacity]);
+        next = blocks.back().get();
+        free = capacity;
     }
+    char* at = next;
+    next += size;
+    free -= size;
+    return at;
+}
+
+void OrderRows::Arena::clear() {
+    blocks.clear();
+    next = nullptr;
+    free = 0;
+}
+
+void OrderRows::readInto(Row& row, const db::Statement& query) {
+    std::array<QByteArrayView, col::Count> fields;
+    std::array<double, col::Count> reals{};
+    std::size_t size = 0;
+    row.id = query.int64(0);
+    row.nulls = 0;
+    row.reals = 0;
+    for (int c = 0; c < col::Count; ++c) {
+        // the amounts are only shown, never searched: their text waits
+        if (c >= col::Anzahl && c <= col::Preis && query.isReal(c + 1)) {
+            row.reals |= 1u << c;
+            reals[std::size_t(c)] = query.real(c + 1);
+            fields[std::size_t(c)] = QByteArrayView(reinterpret_cast<const char*>(&reals[std::size_t(c)]), sizeof(double));
+        } else {
+            fields[std::size_t(c)] = query.utf8(c + 1);
+            if (!fields[std::size_t(c)].data()) row.nulls |= 1u << c;
+        }
+        size += std::size_t(fields[std::size_t(c)].size());
+    }
+    char* text = text_.allocate(size);
+    std::uint32_t end = 0;
+    for (int c = 0; c < col::Count; ++c) {
+        const QByteArrayView field = fields[std::size_t(c)];
+        if (!field.isEmpty()) std::memcpy(text + end, field.data(), std::size_t(field.size()));
+        end += std::uint32_t(field.size());
+        row.end[std::size_t(c)] = end;
+    }
+    row.text = text;
 }
 
 void OrderRows::load(db::Database& db, const QString& state) {
     clear();
     dataVersion_ = db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
-    db::Statement query = db.prepare(kSelect + QStringLiteral("?1"));
+    db::Statement query = db.prepare(storeSelect());
     query.bindText(1, state);
-    const ResultColumns columns = resultColumns(query);
     while (query.step()) {
         Row row;
-        readInto(row, query, columns);
+        readInto(row, query);
         rows_.push_back(row);
     }
     state_ = state;
@@ -301,6 +300,8 @@ void OrderRows::load(db::Database& db, const QString& state) {
 void OrderRows::clear() {
     rows_.clear();
     text_.clear();
+    foldedText_.clear();
+    folded_.clear();
     state_.clear();
     loaded_ = false;
     dropOrders();
@@ -319,11 +320,12 @@ bool OrderRows::changedElsewhere(db::Database& db) const {
 void OrderRows::reloadRow(db::Database& db, std::int64_t id) {
     const auto at = std::find_if(rows_.begin(), rows_.end(), [id](const Row& r) { return r.id == id; });
     if (at == rows_.end()) return;
-    db::Statement query = db.prepare(kSelect + QStringLiteral("?1 And Artikel.ID = ?2"));
+    db::Statement query = db.prepare(storeSelect() + QStringLiteral(" And Artikel.ID = ?2"));
     query.bindText(1, state_);
     query.bindInt(2, id);
-    if (query.step()) readInto(*at, query, resultColumns(query));
+    if (query.step()) readInto(*at, query);
     else at->left = true;
+    if (std::size_t(at - rows_.begin()) < folded_.size()) folded_[std::size_t(at - rows_.begin())] = nullptr;
     dropOrders();
 }
 
@@ -332,13 +334,19 @@ std::int64_t OrderRows::id(int place) const {
 }
 
 std::string_view OrderRows::bytes(const Row& row, int column) const {
-    const std::uint32_t begin = column == 0 ? row.begin : row.end[std::size_t(column - 1)];
-    return std::string_view(text_.constData() + begin, row.end[std::size_t(column)] - begin);
+    const std::uint32_t begin = column == 0 ? 0 : row.end[std::size_t(column - 1)];
+    return std::string_view(row.text + begin, row.end[std::size_t(column)] - begin);
 }
 
 QString OrderRows::cell(int place, int column) const {
     if (place < 0 || place >= size() || column < 0 || column >= col::Count) return {};
-    const std::string_view b = bytes(rows_[std::size_t(place)], column);
+    const Row& row = rows_[std::size_t(place)];
+    const std::string_view b = bytes(row, column);
+    if (row.reals & (1u << column)) {
+        double value = 0;
+        std::memcpy(&value, b.data(), sizeof value);
+        return db::realText(value);
+    }
     return QString::fromUtf8(b.data(), qsizetype(b.size()));
 }
 
@@ -394,33 +402,74 @@ std::vector<std::int32_t> OrderRows::placesOf(const OrderQuery& query) const {
     if (byOrderDate_.empty()) byOrderDate_ = inDateOrder(DateField::Bestelldatum, false);
     if (query.kind == OrderQuery::Kind::State) return byOrderDate_;
 
-    const LikeBytes pattern(query.searchText);
-    std::uint32_t searched = 0;
-    for (std::size_t c = 0; c < orderColumns().size(); ++c) {
-        if (orderColumns()[c].searched) searched |= 1u << c;
+    // the pattern as UTF-8 with A to Z folded; without wildcards of its own
+    // the text is looked for as bytes, else its longest run without
+    // wildcards must be in the row before its fields are matched
+    std::string pattern = (QStringLiteral("%") + query.searchText + QStringLiteral("%")).toStdString();
+    for (char& c : pattern) c = core::foldAsciiLetter(c);
+    const std::string_view inner = std::string_view(pattern).substr(1, pattern.size() - 2);
+    const bool plain = inner.find_first_of("%_") == std::string_view::npos;
+    std::string literal;
+    for (std::size_t from = 0; from <= inner.size();) {
+        const std::size_t to = std::min(inner.find_first_of("%_", from), inner.size());
+        if (to - from > literal.size()) literal = std::string(inner.substr(from, to - from));
+        from = to + 1;
     }
     std::vector<std::int32_t> found;
     for (std::int32_t place : byOrderDate_) {
-        const Row& row = rows_[std::size_t(place)];
-        const std::uint32_t present = searched & ~row.nulls;
-        if (present == 0) continue;
-        if (pattern.emptyText()) {
-            found.push_back(place);
-            continue;
-        }
-        // a text found in no part of the row is in none of its fields
-        if (pattern.plain()
-            && !containsFolded(std::string_view(text_.constData() + row.begin, row.end[col::Count - 1] - row.begin),
-                               pattern.needle()))
-            continue;
-        for (int c = 0; c < col::Count; ++c) {
-            if ((present & (1u << c)) && pattern.matches(bytes(row, c))) {
-                found.push_back(place);
-                break;
-            }
-        }
+        if (matches(place, pattern, literal, plain)) found.push_back(place);
     }
     return found;
+}
+
+namespace {
+
+// The list columns the search looks at, as bits.
+std::uint32_t searchedColumns() {
+    static const std::uint32_t bits = [] {
+        std::uint32_t b = 0;
+        for (std::size_t c = 0; c < orderColumns().size(); ++c) {
+            if (orderColumns()[c].searched) b |= 1u << c;
+        }
+        return b;
+    }();
+    return bits;
+}
+
+}  // namespace
+
+std::string_view OrderRows::foldedBytes(int place) const {
+    if (folded_.size() != rows_.size()) folded_.assign(rows_.size(), nullptr);
+    const Row& row = rows_[std::size_t(place)];
+    const std::size_t size = row.end[col::Count - 1];
+    if (!folded_[std::size_t(place)]) {
+        char* copy = foldedText_.allocate(size);
+        for (std::size_t i = 0; i < size; ++i) copy[i] = core::foldAsciiLetter(row.text[i]);
+        folded_[std::size_t(place)] = copy;
+    }
+    return std::string_view(folded_[std::size_t(place)], size);
+}
+
+bool OrderRows::matches(int place, const std::string& pattern, const std::string& literal, bool plain) const {
+    const Row& row = rows_[std::size_t(place)];
+    const std::uint32_t present = searchedColumns() & ~row.nulls;
+    if (present == 0) return false;
+    if (literal.empty() && plain) return true;  // "%%": any value that is there
+    const std::string_view text = foldedBytes(place);
+    if (!plain) {
+        if (!literal.empty() && text.find(literal) == std::string_view::npos) return false;
+        for (int c = 0; c < col::Count; ++c) {
+            if ((present & (1u << c)) && core::sqlLikeUtf8(pattern, bytes(row, c))) return true;
+        }
+        return false;
+    }
+    // each place the text stands in the row: inside one field that is searched?
+    for (std::size_t at = text.find(literal); at != std::string_view::npos; at = text.find(literal, at + 1)) {
+        int c = 0;
+        while (row.end[std::size_t(c)] <= at) ++c;
+        if ((present & (1u << c)) && at + literal.size() <= row.end[std::size_t(c)]) return true;
+    }
+    return false;
 }
 
 std::vector<platform::ListRow> OrderRows::listRows(const OrderQuery& query) const {

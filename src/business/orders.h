@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -161,9 +162,10 @@ public:
 private:
     struct Row {
         std::int64_t id = 0;
-        std::uint32_t begin = 0;  // the first field's bytes in text_
-        std::array<std::uint32_t, order_column::Count> end{};
+        const char* text = nullptr;  // the fields' bytes, one after the other
+        std::array<std::uint32_t, order_column::Count> end{};  // where each field ends in `text`
         std::uint32_t nulls = 0;  // bit c: field c is NULL
+        std::uint32_t reals = 0;  // bit c: field c holds a real number's 8 bytes, its text made when shown
         bool left = false;        // no longer of the state
     };
     struct DateKey {
@@ -172,16 +174,28 @@ private:
     };
     static constexpr int kDateFields = 3;
 
-    using ResultColumns = std::array<int, order_column::Count + 1>;  // the 19 fields, then ArtikelID
-    static ResultColumns resultColumns(const db::Statement& query);
-    void readInto(Row& row, const db::Statement& query, const ResultColumns& columns);
+    // Bytes in blocks that never move.
+    struct Arena {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        char* next = nullptr;
+        std::size_t free = 0;
+        char* allocate(std::size_t size);
+        void clear();
+    };
+
+    void readInto(Row& row, const db::Statement& query);
     std::string_view bytes(const Row& row, int column) const;
+    // The row's bytes with A to Z folded, made at the first search.
+    std::string_view foldedBytes(int place) const;
+    bool matches(int place, const std::string& pattern, const std::string& literal, bool plain) const;
     const std::vector<DateKey>& dateKeys(DateField field) const;
     std::vector<std::int32_t> inDateOrder(DateField field, bool descending) const;
     void dropOrders();
 
     std::vector<Row> rows_;
-    QByteArray text_;
+    Arena text_;
+    mutable Arena foldedText_;
+    mutable std::vector<const char*> folded_;  // per row; nullptr: not made yet
     QString state_;
     bool loaded_ = false;
     std::int64_t dataVersion_ = 0;

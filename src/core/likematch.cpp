@@ -48,6 +48,53 @@ bool sqlLike(QStringView pattern, QStringView text) {
     return p == m;
 }
 
+namespace {
+
+// The byte after the UTF-8 character that starts at i.
+inline std::size_t nextUtf8(std::string_view s, std::size_t i) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+}  // namespace
+
+bool sqlLikeUtf8(std::string_view pattern, std::string_view text) {
+    constexpr std::size_t none = std::string_view::npos;
+    std::size_t p = 0;
+    std::size_t t = 0;
+    std::size_t starP = none;  // the pattern just after the last "%"
+    std::size_t starT = 0;     // where that "%" began to match in the text
+    const std::size_t m = pattern.size();
+    const std::size_t n = text.size();
+    while (t < n) {
+        if (p < m && pattern[p] == '%') {
+            while (p < m && pattern[p] == '%') ++p;
+            if (p == m) return true;
+            starP = p;
+            starT = t;
+            continue;
+        }
+        if (p < m && pattern[p] == '_') {
+            ++p;
+            t = nextUtf8(text, t);
+            continue;
+        }
+        if (p < m && foldAsciiLetter(pattern[p]) == foldAsciiLetter(text[t])) {
+            ++p;
+            ++t;
+            continue;
+        }
+        if (starP == none) return false;
+        // let the last "%" take one more character
+        starT = nextUtf8(text, starT);
+        t = starT;
+        p = starP;
+    }
+    while (p < m && pattern[p] == '%') ++p;
+    return p == m;
+}
+
 LikePattern::LikePattern(const QString& pattern) : pattern_(pattern) {
     if (pattern.size() >= 2 && pattern.front() == u'%' && pattern.back() == u'%') {
         const QStringView inner = QStringView(pattern).mid(1, pattern.size() - 2);

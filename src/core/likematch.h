@@ -13,11 +13,20 @@
 
 #include <QString>
 #include <QStringView>
+#include <string_view>
 
 namespace core {
 
 // Whether the text matches the pattern.
 bool sqlLike(QStringView pattern, QStringView text);
+
+// The same on UTF-8 bytes as SQLite keeps them, without decoding: "_" takes
+// one whole character, A to Z fold byte by byte (no byte of a longer UTF-8
+// character is ever an ASCII letter).
+bool sqlLikeUtf8(std::string_view pattern, std::string_view text);
+
+// A to Z of UTF-8 bytes folded to a to z, as the matching above folds them.
+inline char foldAsciiLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
 
 // A pattern prepared for matching many texts: the common search pattern
 // "%" + text + "%" without further wildcards runs as a substring search.

@@ -20,7 +20,9 @@ QString sqliteMessage(sqlite3* db) {
 Database Database::openWithFlags(const QString& path, int flags) {
     sqlite3* handle = nullptr;
     const QByteArray name = path.toUtf8();
-    const int rc = sqlite3_open_v2(name.constData(), &handle, flags, nullptr);
+    // a connection is used only by the thread that works the windows, so it
+    // needs no lock of its own around every call
+    const int rc = sqlite3_open_v2(name.constData(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = handle ? sqliteMessage(handle) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(handle);
@@ -199,6 +201,17 @@ int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
 QString Statement::columnName(int column) const { return QString::fromUtf8(sqlite3_column_name(stmt_, column)); }
 
 bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+bool Statement::isReal(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_FLOAT; }
+
+QString realText(double value) {
+    // the conversion a query's text of a real column goes through
+    static Database memory = Database::openWithFlags(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    static Statement cast = memory.prepare(QStringLiteral("SELECT CAST(?1 AS TEXT)"));
+    cast.reset();
+    cast.bindDouble(1, value);
+    return cast.step() ? cast.text(0) : QString();
+}
 
 QString Statement::text(int column) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

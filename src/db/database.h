@@ -30,6 +30,10 @@ QString errorReportText(const QString& message);
 
 class Statement;
 
+// The text SQLite gives back for a real number (as text() of a real column
+// reads it: 12.5 -> "12.5", 3.0 -> "3.0"), made by SQLite itself.
+QString realText(double value);
+
 class Database {
 public:
     Database() = default;
@@ -67,6 +71,7 @@ public:
     void close();
 
 private:
+    friend QString realText(double value);
     static Database openWithFlags(const QString& path, int flags);
     sqlite3* db_ = nullptr;
     QString path_;
@@ -102,9 +107,12 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     bool isNull(int column) const;
+    // Whether the column holds a real number (ask before text()).
+    bool isReal(int column) const;
     QString text(int column) const;
     // The column's text as SQLite's own UTF-8 bytes, without a copy; valid
-    // until the next step. Empty for NULL (ask isNull()).
+    // until the next step. NULL gives a view without data (data() is
+    // nullptr), an empty text an empty view with data.
     QByteArrayView utf8(int column) const;
     std::int64_t int64(int column) const;
     double real(int column) const;

@@ -274,6 +274,19 @@ TEST_F(ListWindowTest, EachUserActionShowsAtMostOneDatabaseMessage) {
               (QStringList{"Datenbankfehler: database is locked", "Datenbankfehler: database is locked", " Fehler \r kaputt "}));
 }
 
+TEST_F(ListWindowTest, ADatabaseFailureIsKnownUntilTheNextAction) {
+    TestWindow* w = app::instance<TestWindow>();
+    bool insideAfterFailure = false;
+    w->handle([&] {
+        w->handle([] { throw db::Error("database is locked"); });
+        insideAfterFailure = w->databaseFailed();
+    });
+    EXPECT_TRUE(insideAfterFailure);
+    EXPECT_TRUE(w->databaseFailed());
+    w->handle([] {});
+    EXPECT_FALSE(w->databaseFailed());
+}
+
 TEST_F(ListWindowTest, ControlsFollowTheEdgesTheirRowsName) {
     TestWindow* w = app::instance<TestWindow>();
     app::showInFront(w);

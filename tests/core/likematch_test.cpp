@@ -64,6 +64,8 @@ TEST(LikeMatch, AgreesWithSqliteOnTheSearchesOfTheLists) {
         EXPECT_EQ(sql(pattern, text), c.matches) << "SQLite itself: " << pattern.toStdString() << " / " << text.toStdString();
         EXPECT_EQ(core::sqlLike(pattern, text), c.matches) << pattern.toStdString() << " / " << text.toStdString();
         EXPECT_EQ(core::LikePattern(pattern).matches(text), c.matches) << pattern.toStdString() << " / " << text.toStdString();
+        EXPECT_EQ(core::sqlLikeUtf8(pattern.toStdString(), text.toStdString()), c.matches)
+            << "UTF-8: " << pattern.toStdString() << " / " << text.toStdString();
     }
 }
 
@@ -86,6 +88,8 @@ TEST(LikeMatch, AgreesWithSqliteOnRandomPatterns) {
         const QString text = make(8, false);
         ASSERT_EQ(core::sqlLike(pattern, text), sql(pattern, text)) << pattern.toStdString() << " / " << text.toStdString();
         ASSERT_EQ(core::LikePattern(pattern).matches(text), sql(pattern, text)) << pattern.toStdString() << " / " << text.toStdString();
+        ASSERT_EQ(core::sqlLikeUtf8(pattern.toStdString(), text.toStdString()), sql(pattern, text))
+            << "UTF-8: " << pattern.toStdString() << " / " << text.toStdString();
     }
 }
 

@@ -50,6 +50,28 @@ TEST(Database, BoundValuesRoundTrip) {
     EXPECT_FALSE(d.scalar("SELECT a FROM t WHERE ID = 99;").isValid());
 }
 
+TEST(Database, ARealNumbersTextIsTheOneAQueryGivesBack) {
+    QTemporaryDir dir;
+    db::Database d = db::Database::createNew(dir.filePath("t.sqlite"));
+    d.exec("CREATE TABLE t (v REAL)");
+    for (double v : {12.5, 1234.5, 0.1, -20.0, 1e20, 3703.5, 1.0 / 3.0}) {
+        db::Statement insert = d.prepare("INSERT INTO t VALUES (?)");
+        insert.bindDouble(1, v);
+        insert.run();
+        db::Statement select = d.prepare("SELECT v FROM t WHERE rowid = last_insert_rowid()");
+        ASSERT_TRUE(select.step());
+        ASSERT_TRUE(select.isReal(0));
+        EXPECT_EQ(db::realText(v), select.text(0)) << v;
+        const QByteArrayView bytes = select.utf8(0);
+        EXPECT_EQ(QString::fromUtf8(bytes), select.text(0));
+    }
+    EXPECT_EQ(db::realText(12.5), "12.5");
+    db::Statement nothing = d.prepare("SELECT NULL, ''");
+    ASSERT_TRUE(nothing.step());
+    EXPECT_EQ(nothing.utf8(0).data(), nullptr);  // NULL
+    EXPECT_NE(nothing.utf8(1).data(), nullptr);  // an empty text
+}
+
 TEST(Database, StatementCanBeReusedWithNewValues) {
     QTemporaryDir dir;
     db::Database d = db::Database::createNew(dir.filePath("r.sqlite"));

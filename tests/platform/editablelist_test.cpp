@@ -341,6 +341,53 @@ TEST_F(ListTest, SortingIgnoresLetterCaseAndKeepsTheOrderOfEqualTexts) {
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 1, 4}));
 }
 
+TEST_F(ListTest, StoredRowsAreReadFromTheWindowsStoreUntilACellIsSet) {
+    // the window's store: three rows of four texts
+    const std::vector<QStringList> store = {{"10741", "Rohr", "14.9", "16.11"},
+                                            {"12451", "Connector", "3.2", "3.46"},
+                                            {"11207", "Metallelement", "38.5", "41.62"}};
+    int reads = 0;
+    list->setCellSource([&](std::int32_t place, int column) {
+        ++reads;
+        return store[std::size_t(place)][column];
+    });
+    std::vector<ListRow> rows(2);
+    rows[0].id = 12;
+    rows[0].stored = 2;
+    rows[1].id = 7;
+    rows[1].stored = 0;
+    list->setRows(rows);
+    EXPECT_EQ(list->cell(0, 1), "Metallelement");
+    EXPECT_EQ(list->cell(1, 3), "16.11");
+    EXPECT_EQ(list->cell(1, 9), "");
+    EXPECT_EQ(list->rowOfId(7), 1);
+
+    // a set cell belongs to the list from then on; the others keep their texts
+    list->setCell(1, 2, "15.5");
+    EXPECT_EQ(list->cell(1, 2), "15.5");
+    EXPECT_EQ(list->cell(1, 1), "Rohr");
+    EXPECT_EQ(store[0][2], "14.9");
+
+    // sorting by a heading reads each text once
+    reads = 0;
+    Q_EMIT list->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(list->rowId(0), 12);
+    EXPECT_EQ(list->rowId(1), 7);
+    EXPECT_LE(reads, 2);
+}
+
+TEST_F(ListTest, AHiddenLastColumnOfWidthNaughtTakesNoRoom) {
+    std::vector<ListColumn> columns = priceColumns();
+    columns.push_back({"Email", 0});
+    columns.back().hidden = true;
+    list->setColumns(columns);
+    list->setRows({{1, {"10741", "Rohr", "14.9", "16.11", "info@example.ch"}}});
+    EXPECT_TRUE(list->horizontalHeader()->isSectionHidden(4));
+    EXPECT_FALSE(list->horizontalHeader()->stretchLastSection());
+    EXPECT_EQ(list->horizontalHeader()->length(), 810);
+    EXPECT_EQ(list->cell(0, 4), "info@example.ch");
+}
+
 TEST_F(ListTest, EvenRowsAreTintedDownToTheBottomOfTheList) {
     const QImage image = list->viewport()->grab().toImage();
     const int x = 300;  // inside "Artikel", right of its text

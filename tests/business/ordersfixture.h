@@ -1,0 +1,89 @@
+// Orders under test: a copy of the template customer database and a
+// documents folder of the test's own, with helpers to put customers,
+// articles, invoices and receipts in and read them back.
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <vector>
+
+#include "app/globals.h"
+#include "db/database.h"
+#include "support/fakeui.h"
+
+namespace ordertest {
+
+class OrdersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::resetGlobals();
+        testing_support::fakeUi().clear();
+        ASSERT_TRUE(dir.isValid());
+        databasePath = dir.filePath(QStringLiteral("Kundenkartei.sqlite"));
+        ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"), databasePath));
+        QFile::setPermissions(databasePath, QFile::ReadOwner | QFile::WriteOwner);
+        documents = dir.path() + QStringLiteral("/Dokumente/");
+        QDir().mkpath(documents);
+        app::Globals& g = app::globals();
+        g.KundenDatenbankPfad = databasePath;
+        g.DokumentePfad = documents;
+        db = db::Database::openExisting(databasePath);
+    }
+
+    void TearDown() override {
+        app::resetGlobals();
+        testing_support::fakeUi().clear();
+    }
+
+    // A customer: name, then address, postcode, town, phone, e-mail.
+    std::int64_t addCustomer(const QString& name, const QString& town = {}, const QString& email = {},
+                             const QString& address = {}, const QString& postcode = {}, const QString& phone = {}) {
+        db::Statement insert = db.prepare(QStringLiteral(
+            "INSERT INTO Kundenkartei (Kundenname, Adresse, Postleitzahl, Ort, Telefon, Email) VALUES (?, ?, ?, ?, ?, ?)"));
+        insert.bindAll({name, address, postcode, town, phone, email});
+        insert.run();
+        return db.lastInsertRowId();
+    }
+
+    // An article with the given columns and values (SQL literals).
+    std::int64_t addArticle(std::int64_t customer, const QString& columns, const QString& values) {
+        db.exec(QStringLiteral("INSERT INTO Artikel (KundenkarteiID, %1) VALUES (%2, %3)")
+                    .arg(columns, QString::number(customer), values));
+        return db.lastInsertRowId();
+    }
+
+    QVariant field(std::int64_t id, const QString& column) {
+        return db.scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Artikel WHERE ID = ?"),
+                         {QVariant::fromValue<qlonglong>(id)});
+    }
+
+    std::int64_t count(const QString& table, const QString& where = QStringLiteral("1")) {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM ") + table + QStringLiteral(" WHERE ") + where).toLongLong();
+    }
+
+    // A file in the documents folder.
+    QString document(const QString& name) {
+        const QString path = documents + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write("%PDF-1.4\n");
+        return path;
+    }
+
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QString databasePath;
+    QString documents;
+    db::Database db;
+};
+
+}  // namespace ordertest

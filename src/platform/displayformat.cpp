@@ -1,10 +1,12 @@
 #include "platform/displayformat.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace platform {
 
@@ -48,13 +50,28 @@ private:
         option.features = QStyleOptionFrame::None;
         style->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &field);
 
-        // QLineEdit keeps 2 pixels left and right and 1 above and below the text
-        QRect area = style->subElementRect(QStyle::SE_LineEditContents, &option, &field);
-        area = area.marginsRemoved(field.textMargins()).adjusted(2, 1, -2, -1);
+        // placed as QLineEdit places its text: 2 pixels inside left and right,
+        // centred on the font's height, the alignment applied the way it
+        // scrolls a text that fits
+        const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+                                   .marginsRemoved(field.textMargins());
+        const QFontMetrics metrics = field.fontMetrics();
+        const int height = std::max(metrics.boundingRect(text).height(), metrics.height());
+        const Qt::Alignment align = QStyle::visualAlignment(field.layoutDirection(), field.alignment());
+        int top = contents.y() + (contents.height() - height + 1) / 2;
+        if (align & Qt::AlignTop) top = contents.y() + 1;
+        if (align & Qt::AlignBottom) top = contents.y() + contents.height() - height - 1;
+        const QRect line(contents.x() + 2, top, contents.width() - 4, height);
+        const int used = qRound(QFontMetricsF(field.font()).horizontalAdvance(text)) + 1;
+        int scroll = 0;
+        if (used <= line.width()) {
+            if (align & Qt::AlignRight) scroll = used - line.width() + 1;
+            else if (align & Qt::AlignHCenter) scroll = (used - line.width()) / 2;
+        }
+        painter.setClipRect(contents);
         painter.setFont(field.font());
         painter.setPen(field.palette().color(field.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-        const Qt::Alignment align = QStyle::visualAlignment(field.layoutDirection(), field.alignment());
-        painter.drawText(area, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+        painter.drawText(QPoint(line.x() - scroll, top + metrics.ascent()), text);
     }
 
     DisplayPattern pattern_;

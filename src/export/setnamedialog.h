@@ -23,6 +23,7 @@
 #include "platform/controlrow.h"
 
 class QCheckBox;
+class QPainter;
 class QLineEdit;
 class QPushButton;
 
@@ -97,6 +98,13 @@ public:
     void Event_Close();
     void SchriftenAnpassen();
 
+    // The paint of Canvas1: the set picture (setpicture.h). What it could
+    // not do stays for the opening to tell: the price list's database
+    // message, and the error that ended the paint.
+    void Canvas1_Paint(QPainter& painter);
+    const QString& pictureDatabaseReport() const { return pictureReport_; }
+    const QString& pictureFailure() const { return pictureFailure_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -118,6 +126,8 @@ private:
     QList<QWidget*> controls_;
     QHash<QString, QWidget*> byName_;
     bool finished_ = false;
+    QString pictureReport_;
+    QString pictureFailure_;
 };
 
 }  // namespace orderexport

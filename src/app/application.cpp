@@ -17,6 +17,8 @@
 #include "app/splashscreen.h"
 #include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
+#include "difference/differenzliste.h"
+#include "export/differenceexport.h"
 #include "export/orderexport.h"
 #include "platform/fehler.h"
 #include "platform/fonts.h"
@@ -131,6 +133,17 @@ void connectCalculatorRequests() {
     accessories::connectCalculatorRequests();
 }
 
+void connectDifferenceListRequests() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    QObject::connect(&diff::Differenzliste::announcer(), &diff::DifferenzlisteAnnouncer::created,
+                     [](diff::Differenzliste* window) {
+                         QObject::connect(window, &diff::Differenzliste::exportRequested, window,
+                                          [window] { orderexport::exportDifferenceList(*window); });
+                     });
+}
+
 int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvik Zenrech 350 leicht"));
@@ -141,6 +154,7 @@ int runApplication(int argc, char** argv) {
     App app;
     app.registerMenuHandlers();
     connectCalculatorRequests();
+    connectDifferenceListRequests();
 
     if (!app.Event_Open()) return 1;
     app.Event_NewDocument();

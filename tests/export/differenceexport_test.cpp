@@ -333,6 +333,24 @@ TEST_F(DifferenceExport, DialogIsLaidOutAsTheForm) {
             reached << w->objectName();
         }
         EXPECT_EQ(reached, tabs);
+
+        const QImage picture = d.grab().toImage();
+        if (const QByteArray out = qgetenv("ZENRECH_SHOT_DIR"); !out.isEmpty())
+            picture.save(QString::fromUtf8(out) + "/setnamedifferenzliste.png");
+        EXPECT_NE(picture.pixelColor(2, 2), d.palette().color(QPalette::Window)) << "the backdrop";
+        d.PushButtonAbbrechen()->click();
+    });
+}
+
+TEST_F(DifferenceExport, DialogFontsFollowTheSettings) {
+    app::Globals& g = app::globals();
+    g.SchriftgrösseLabel = 20;
+    g.SchriftgrössePushButton = 9;
+    g.FettTextField = true;
+    exportWith([](WindowSetNameDifferenzliste& d) {
+        EXPECT_EQ(d.CheckBoxSetNameFehlt()->font().pixelSize(), 20);
+        EXPECT_EQ(d.PushButtonOK()->font().pixelSize(), 9);
+        EXPECT_TRUE(d.TextFieldSetNameRest()->font().bold());
         d.PushButtonAbbrechen()->click();
     });
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QPushButton>
 
-#include <exception>
 #include <memory>
 
 #include "app/globals.h"
@@ -86,13 +85,7 @@ void runExport(diff::Differenzliste& window) {
 }  // namespace
 
 void exportDifferenceList(diff::Differenzliste& window) {
-    try {
-        runExport(window);
-    } catch (const ExportError& e) {
-        platform::messageBox(&window, e.message());
-    } catch (const std::exception& e) {
-        platform::messageBox(&window, platform::errorText(e));
-    }
+    showingExportErrors(&window, [&window] { runExport(window); });
 }
 
 }  // namespace orderexport

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <array>
 #include <deque>
+#include <exception>
 #include <vector>
 
 #include "app/fontadjust.h"
@@ -79,6 +80,16 @@ std::array<QPointer<SetNameDialog>, 4>& openDialogs() {
 }
 
 }  // namespace
+
+void showingExportErrors(QWidget* window, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ExportError& e) {
+        platform::messageBox(window, e.message());
+    } catch (const std::exception& e) {
+        platform::messageBox(window, platform::errorText(e));
+    }
+}
 
 QString setNameDialogClassName(Role role) { return QString::fromUtf8(frameOf(role).className); }
 

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <span>
 #include <stdexcept>
 
@@ -44,6 +45,11 @@ public:
 private:
     QString message_;
 };
+
+// Runs an export step and shows over the window the message of an error that
+// ends it (an ExportError's own text, " Fehler " and the text of any other);
+// nothing leaves it.
+void showingExportErrors(QWidget* window, const std::function<void()>& step);
 
 // "WindowSetName", "WindowSetNameSoll", "WindowSetNameIst2", "WindowSetNameSoll2".
 QString setNameDialogClassName(calc::Role role);

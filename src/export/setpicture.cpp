@@ -1,5 +1,6 @@
 #include "export/setpicture.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QPainter>
 
@@ -18,8 +19,6 @@
 #include "platform/page.h"
 #include "platform/picturefile.h"
 #include "platform/ui.h"
-
-#include <QCheckBox>
 
 namespace orderexport {
 

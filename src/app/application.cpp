@@ -7,13 +7,16 @@
 #include <cstdio>
 
 #include "app/aboutbox.h"
+#include "app/companydata.h"
 #include "app/filetypes.h"
 #include "app/globals.h"
 #include "app/menubars.h"
 #include "app/placeholderwindow.h"
 #include "app/settingsfile.h"
 #include "app/splashscreen.h"
+#include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
+#include "platform/fehler.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
 
@@ -65,6 +68,12 @@ bool App::Event_Open() {
         return false;
     }
     if (!message.isEmpty()) platform::messageBox(nullptr, message);
+
+    // The company data after the settings (its VAT percent starts from the
+    // settings'), then the stored letterhead and signature of the printouts.
+    const CompanyDataResult company = readCompanyData(companyDataPath(), globals());
+    if (!company.ok) platform::messageBox(nullptr, platform::fehler(company.error));
+    drawStoredPictures(pictureFolder());
     return true;
 }
 

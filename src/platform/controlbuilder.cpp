@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/colourswatch.h"
+#include "platform/editablelist.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
@@ -107,6 +108,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         widget = swatch;
         break;
     }
+    case ControlKind::ListBox: widget = new EditableList(parent); break;
     }
 
     widget->setObjectName(row.objectName());

@@ -14,6 +14,7 @@ FontGroup fontGroup(ControlKind kind) {
     case ControlKind::ComboBox: return FontGroup::ComboBox;
     case ControlKind::PushButton: return FontGroup::PushButton;
     case ControlKind::CheckBox: return FontGroup::CheckBox;
+    case ControlKind::ListBox: return FontGroup::ListBox;
     case ControlKind::ImageButton:
     case ControlKind::Rectangle: return FontGroup::None;
     }

@@ -19,10 +19,11 @@ enum class ControlKind : std::uint8_t {
     ImageButton,  // button that shows pictures
     CheckBox,     // QCheckBox
     Rectangle,    // colour swatch
+    ListBox,      // platform::EditableList; its columns come from the window
 };
 
 // Which of the module-wide font settings a control takes.
-enum class FontGroup : std::uint8_t { None, TextField, Label, ComboBox, PushButton, CheckBox };
+enum class FontGroup : std::uint8_t { None, TextField, Label, ComboBox, PushButton, CheckBox, ListBox };
 
 enum class TextAlign : std::uint8_t { Default, Left, Center, Right };
 
@@ -36,6 +37,13 @@ inline constexpr std::uint32_t ReadOnly = 1u << 3;
 inline constexpr std::uint32_t Opaque = 1u << 4;        // label with a background of its own
 inline constexpr std::uint32_t AutoComplete = 1u << 5;  // combo box completes typed text
 inline constexpr std::uint32_t CancelButton = 1u << 6;  // the Escape key presses it
+// How a control follows the edges of a window that can be resized (the list
+// windows' own resizing applies them; see app::ListWindow). Without these a
+// control keeps its distance to the left and top edges.
+inline constexpr std::uint32_t StretchRight = 1u << 7;  // keeps its distance to the right edge too: grows
+inline constexpr std::uint32_t StretchDown = 1u << 8;   // keeps its distance to the bottom edge too: grows
+inline constexpr std::uint32_t FollowRight = 1u << 9;   // keeps its distance to the right edge only: moves
+inline constexpr std::uint32_t FollowBottom = 1u << 10;  // keeps its distance to the bottom edge only: moves
 }  // namespace control_flag
 
 struct ControlRow {

@@ -180,7 +180,8 @@ TEST_F(WindowLayout, EveryControlStandsAsTheTableSays) {
                 EXPECT_EQ(static_cast<QAbstractButton*>(control)->text(), caption);
                 break;
             case ControlKind::ImageButton:
-            case ControlKind::Rectangle: break;
+            case ControlKind::Rectangle:
+            case ControlKind::ListBox: break;
             }
         }
     }

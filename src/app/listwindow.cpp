@@ -1,0 +1,374 @@
+#include "app/listwindow.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QRegularExpression>
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/globals.h"
+#include "core/likematch.h"
+#include "platform/controlbuilder.h"
+#include "platform/fehler.h"
+#include "platform/ui.h"
+
+namespace app {
+
+// ---- The window ------------------------------------------------------------------
+
+ListWindow::ListWindow(const ListWindowFrame& frame, std::span<const platform::ControlRow> controls,
+                       const MenuHandlers& menuHandlers) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QString::fromUtf8(frame.objectName));
+    setWindowTitle(QString::fromUtf8(frame.title));
+
+    MenuHandlers handlers = menuHandlers;
+    if (!handlers.contains(QStringLiteral("DateiSchliessen"))) {
+        handlers.insert(QStringLiteral("DateiSchliessen"), [this](int) { return close(); });
+    }
+    installMenuBar(this, frame.menuBar, handlers);
+
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("Inhalt"));
+    setCentralWidget(content_);
+    designedSize_ = QSize(frame.width, frame.height);
+
+    events_ = new platform::EventBinding(this);
+    const platform::BuiltControls built = platform::buildControls(controls, content_);
+    controls_ = built.inOrder;
+    byName_ = built.byName;
+    platform::setUpTabOrder(controls, byName_);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const platform::ControlRow& row = controls[i];
+        placements_.push_back({controls_[qsizetype(i)], QRect(row.left, row.top, row.width, row.height), row.flags});
+    }
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (frame.resizable) flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    if (frame.resizable) {
+        content_->setMinimumSize(64, 64);
+        content_->resize(designedSize_);
+        content_->installEventFilter(this);
+        resize(frame.width, frame.height + menuWidget()->sizeHint().height());
+    } else {
+        content_->setFixedSize(designedSize_);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->activate();
+        setFixedSize(sizeHint());
+    }
+}
+
+ListWindow::~ListWindow() = default;
+
+QWidget* ListWindow::control(const QString& name) const { return byName_.value(name); }
+
+platform::EditableList* ListWindow::list(const QString& name) const {
+    if (!name.isEmpty()) return control<platform::EditableList>(name);
+    for (QWidget* w : controls_) {
+        if (auto* l = qobject_cast<platform::EditableList*>(w)) return l;
+    }
+    return nullptr;
+}
+
+void ListWindow::bind(const QString& controlName, platform::Event event, std::function<void()> handler) {
+    events_->bind(control(controlName), event, [this, handler](const QString&) {
+        handle(handler);
+        return false;
+    });
+}
+
+void ListWindow::bind(const QString& controlName, platform::Event event,
+                      std::function<bool(const QString& key)> handler) {
+    events_->bind(control(controlName), event, [this, handler](const QString& key) {
+        bool consumed = false;
+        handle([&] { consumed = handler(key); });
+        return consumed;
+    });
+}
+
+void ListWindow::adjustFonts(const FixedColours& fixed) { app::adjustFonts(controls_, globals(), fixed); }
+
+bool ListWindow::openDatabase(const QString& path) {
+    db_.close();
+    try {
+        db_ = db::Database::openExisting(path);
+        return true;
+    } catch (const db::Error& e) {
+        reportDatabaseError(e.message());
+        return false;
+    }
+}
+
+void ListWindow::reportDatabaseError(const QString& message) {
+    if (actionDepth_ > 0) {
+        if (reportedInAction_) return;
+        reportedInAction_ = true;
+    }
+    platform::messageBox(this, db::errorReportText(message));
+}
+
+void ListWindow::handle(const std::function<void()>& action) {
+    if (actionDepth_ == 0) reportedInAction_ = false;
+    ++actionDepth_;
+    try {
+        action();
+    } catch (const db::Error& e) {
+        reportDatabaseError(e.message());
+    } catch (const std::exception& e) {
+        platform::messageBox(this, platform::errorText(e));
+    }
+    --actionDepth_;
+}
+
+void ListWindow::closeEvent(QCloseEvent* event) {
+    // an open cell edit is written before the window goes
+    handle([this] {
+        for (QWidget* w : controls_) {
+            if (auto* l = qobject_cast<platform::EditableList*>(w)) l->commitEdit();
+        }
+    });
+    closing_ = true;
+    QMainWindow::closeEvent(event);
+}
+
+bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::Resize) followEdges();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ListWindow::followEdges() {
+    using namespace platform::control_flag;
+    const int dx = content_->width() - designedSize_.width();
+    const int dy = content_->height() - designedSize_.height();
+    for (const Placement& p : placements_) {
+        if (!p.widget) continue;
+        QRect r = p.designed;
+        if (p.flags & StretchRight) r.setWidth(std::max(r.width() + dx, 0));
+        if (p.flags & FollowRight) r.moveLeft(r.left() + dx);
+        if (p.flags & StretchDown) r.setHeight(std::max(r.height() + dy, 0));
+        if (p.flags & FollowBottom) r.moveTop(r.top() + dy);
+        p.widget->setGeometry(r);
+    }
+}
+
+void showInFront(QWidget* window) {
+    if (!window) return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// ---- The cell write-back --------------------------------------------------------
+
+QString cellUpdateSql(const CellTable& table, int column) {
+    if (column < 0 || column >= table.columns.size())
+        throw std::out_of_range("Die Spalte " + std::to_string(column) + " hat keine Tabellenspalte.");
+    QString sql = QStringLiteral("UPDATE %1 SET %Spalte% = ? WHERE ID = ?;").arg(table.table);
+    sql.replace(QLatin1String("%Spalte%"), table.columns[column]);
+    return sql;
+}
+
+void writeCell(db::Database& db, const CellTable& table, int column, std::int64_t id, const QString& text) {
+    db::Statement update = db.prepare(cellUpdateSql(table, column));
+    update.bindText(1, text);
+    update.bindInt(2, id);
+    update.run();
+}
+
+// ---- Searching -------------------------------------------------------------------
+
+QString likeSearchSql(const QString& table, const QStringList& columns, const QString& orderBy) {
+    QStringList terms;
+    for (const QString& c : columns) terms << c + QStringLiteral(" LIKE ?1");
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(table, terms.join(QStringLiteral(" OR ")), orderBy);
+}
+
+namespace {
+
+// SQLite's BINARY order of texts: their UTF-8 bytes, that is their code
+// points (UTF-16 units put surrogates after the rest of the basic plane).
+int compareCodePoints(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = pa[i].unicode();
+        char16_t y = pb[i].unicode();
+        if (x == y) continue;
+        const auto fix = [](char16_t u) -> int {
+            if (u >= 0xD800) return u < 0xE000 ? u + 0x2000 : u - 0x800;
+            return u;
+        };
+        return fix(x) < fix(y) ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+int findColumn(const db::Statement& query, const QString& name) {
+    for (int i = 0; i < query.columnCount(); ++i) {
+        if (query.columnName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+    }
+    throw db::Error(QStringLiteral("no such column: %1").arg(name));
+}
+
+}  // namespace
+
+TableCopy::TableCopy(Source source) : source_(std::move(source)) {
+    orderIndex_ = int(source_.columns.indexOf(source_.orderColumn));
+}
+
+bool TableCopy::before(const Entry& a, const Entry& b, int orderIndex) {
+    if (orderIndex >= 0) {
+        if (a.sortClass != b.sortClass) return a.sortClass < b.sortClass;
+        if (a.sortClass == 1 && a.sortNumber != b.sortNumber) return a.sortNumber < b.sortNumber;
+        if (a.sortClass >= 2) {
+            const int c = compareCodePoints(a.row.cells[orderIndex], b.row.cells[orderIndex]);
+            if (c != 0) return c < 0;
+        }
+    }
+    return a.row.id < b.row.id;
+}
+
+void TableCopy::readRows(db::Statement& query, std::vector<Entry>& into) const {
+    const int idColumn = findColumn(query, QStringLiteral("ID"));
+    std::vector<int> source;
+    for (const QString& name : source_.columns) source.push_back(findColumn(query, name));
+    while (query.step()) {
+        Entry e;
+        e.row.id = query.int64(idColumn);
+        e.row.cells.reserve(qsizetype(source.size()));
+        for (std::size_t c = 0; c < source.size(); ++c) {
+            const int s = source[c];
+            if (query.isNull(s)) {
+                e.nulls |= 1u << c;
+                e.row.cells.append(QString());
+            } else {
+                e.row.cells.append(query.text(s));
+            }
+        }
+        if (orderIndex_ >= 0) {
+            const QVariant v = query.value(source[std::size_t(orderIndex_)]);
+            switch (v.typeId()) {
+            case QMetaType::UnknownType: e.sortClass = 0; break;
+            case QMetaType::LongLong:
+            case QMetaType::Double:
+                e.sortClass = 1;
+                e.sortNumber = v.toDouble();
+                break;
+            default: e.sortClass = 2; break;
+            }
+        }
+        into.push_back(std::move(e));
+    }
+}
+
+void TableCopy::sortEntries() {
+    const int order = orderIndex_;
+    std::sort(entries_.begin(), entries_.end(), [order](const Entry& a, const Entry& b) { return before(a, b, order); });
+}
+
+void TableCopy::load(db::Database& db) {
+    clear();
+    dataVersion_ = db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+    db::Statement query = db.prepare(source_.select);
+    std::vector<Entry> entries;
+    readRows(query, entries);
+    entries_ = std::move(entries);
+    sortEntries();
+    loaded_ = true;
+}
+
+void TableCopy::clear() {
+    entries_.clear();
+    loaded_ = false;
+}
+
+bool TableCopy::changedElsewhere(db::Database& db) const {
+    if (!db.isOpen()) return false;
+    return db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong() != dataVersion_;
+}
+
+void TableCopy::reloadRow(db::Database& db, std::int64_t id) {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.row.id == id; }),
+                   entries_.end());
+    db::Statement query = db.prepare(QStringLiteral("SELECT * FROM (%1) WHERE ID = ?").arg(source_.select));
+    query.bindInt(1, id);
+    std::vector<Entry> fresh;
+    readRows(query, fresh);
+    const int order = orderIndex_;
+    for (Entry& e : fresh) {
+        const auto at = std::lower_bound(entries_.begin(), entries_.end(), e,
+                                         [order](const Entry& a, const Entry& b) { return before(a, b, order); });
+        entries_.insert(at, std::move(e));
+    }
+}
+
+bool TableCopy::contains(std::int64_t id) const {
+    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.row.id == id; });
+}
+
+std::vector<platform::ListRow> TableCopy::rows() const {
+    std::vector<platform::ListRow> rows;
+    rows.reserve(entries_.size());
+    for (const Entry& e : entries_) rows.push_back(e.row);
+    return rows;
+}
+
+std::vector<platform::ListRow> TableCopy::rowsInTableOrder() const {
+    std::vector<platform::ListRow> rows = this->rows();
+    std::sort(rows.begin(), rows.end(), [](const platform::ListRow& a, const platform::ListRow& b) { return a.id < b.id; });
+    return rows;
+}
+
+std::vector<platform::ListRow> TableCopy::search(const QString& text, const std::vector<int>& columns) const {
+    const core::LikePattern pattern = core::LikePattern::contains(text);
+    std::vector<platform::ListRow> found;
+    for (const Entry& e : entries_) {
+        for (int c : columns) {
+            if (c < 0 || c >= e.row.cells.size() || (e.nulls & (1u << c))) continue;
+            if (pattern.matches(e.row.cells[c])) {
+                found.push_back(e.row);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// ---- Number cells ------------------------------------------------------------------
+
+namespace {
+
+// Blanks at either end and "'" grouping dropped.
+QString plainNumberText(const QString& typed) {
+    QString text = typed.trimmed();
+    text.remove(QLatin1Char('\''));
+    return text;
+}
+
+}  // namespace
+
+std::optional<QString> numberCellText(const QString& typed) {
+    QString text = plainNumberText(typed);
+    if (text.isEmpty()) return QString(QLatin1String(""));
+    if (text.count(QLatin1Char(',')) == 1 && !text.contains(QLatin1Char('.'))) text.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression number(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!number.match(text).hasMatch()) return std::nullopt;
+    return text;
+}
+
+std::optional<QString> wholeNumberCellText(const QString& typed) {
+    const QString text = plainNumberText(typed);
+    if (text.isEmpty()) return QString(QLatin1String(""));
+    static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
+    if (!whole.match(text).hasMatch()) return std::nullopt;
+    return text;
+}
+
+QString priceNotANumberText() { return platform::fehler(QStringLiteral("Der Preis muss eine Zahl sein.")); }
+
+QString countNotAWholeNumberText() { return platform::fehler(QStringLiteral("Die Anzahl muss eine ganze Zahl sein.")); }
+
+}  // namespace app

@@ -1,0 +1,38 @@
+// Text matching as SQLite's LIKE does it (without ESCAPE), so that a list
+// window can search its own copy of a table and list exactly the rows that
+// the query "... WHERE Spalte LIKE ?" would give:
+//   - "%" stands for any run of characters, the empty one included;
+//   - "_" stands for exactly one character (a character outside the basic
+//     plane counts once);
+//   - the letters A to Z match regardless of letter case; every other
+//     character, umlauts included, only exactly;
+//   - there is no escape character.
+// A NULL value matches no pattern; callers keep that apart (a null QString
+// is not told from an empty one here).
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace core {
+
+// Whether the text matches the pattern.
+bool sqlLike(QStringView pattern, QStringView text);
+
+// A pattern prepared for matching many texts: the common search pattern
+// "%" + text + "%" without further wildcards runs as a substring search.
+class LikePattern {
+public:
+    explicit LikePattern(const QString& pattern);
+    bool matches(QStringView text) const;
+
+    // "%" + text + "%", the pattern of the list searches.
+    static LikePattern contains(const QString& text);
+
+private:
+    QString pattern_;
+    bool plainContains_ = false;
+    QString needle_;  // for plainContains_: the text between the "%", A-Z folded to a-z
+};
+
+}  // namespace core

@@ -337,6 +337,12 @@ std::vector<platform::ListRow> TableCopy::search(const QString& text, const std:
     return found;
 }
 
+std::vector<platform::ListRow> TableCopy::searchInTableOrder(const QString& text, const std::vector<int>& columns) const {
+    std::vector<platform::ListRow> found = search(text, columns);
+    std::sort(found.begin(), found.end(), [](const platform::ListRow& a, const platform::ListRow& b) { return a.id < b.id; });
+    return found;
+}
+
 // ---- Number cells ------------------------------------------------------------------
 
 namespace {

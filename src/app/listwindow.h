@@ -231,6 +231,9 @@ public:
     // The rows in which one of the columns (list column numbers) matches
     // "%" + text + "%" by SQLite's LIKE; NULL matches nothing.
     std::vector<platform::ListRow> search(const QString& text, const std::vector<int>& columns) const;
+    // The same rows in the table's stored order: what the bound LIKE query
+    // without ORDER BY lists.
+    std::vector<platform::ListRow> searchInTableOrder(const QString& text, const std::vector<int>& columns) const;
 
 private:
     struct Entry {

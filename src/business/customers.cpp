@@ -1,8 +1,6 @@
 #include "business/customers.h"
 
-#include <sqlite3.h>
-
-#include <algorithm>
+#include <array>
 
 #include "core/fieldrules.h"
 #include "db/database.h"
@@ -33,13 +31,6 @@ Customer customerOf(const db::Statement& row) {
     return c;
 }
 
-std::vector<Customer> readAll(db::Database& database, const QString& sql) {
-    std::vector<Customer> customers;
-    db::Statement query = database.prepare(sql);
-    while (query.step()) customers.push_back(customerOf(query));
-    return customers;
-}
-
 void bindHeader(db::Statement& statement, const CustomerHeader& header) {
     statement.bindText(1, header.Kundenname)
         .bindText(2, header.Adresse)
@@ -67,10 +58,6 @@ std::optional<Customer> readCustomer(db::Database& database, std::int64_t id) {
     return customerOf(query);
 }
 
-std::vector<Customer> readCustomersByName(db::Database& database) {
-    return readAll(database, kSelectColumns + QStringLiteral(" ORDER BY Kundenname"));
-}
-
 // ---- Writes ----------------------------------------------------------------------------
 
 std::int64_t insertBlankCustomer(db::Database& database) {
@@ -84,17 +71,6 @@ std::int64_t insertCustomer(db::Database& database, const CustomerHeader& header
     bindHeader(insert, header);
     insert.run();
     return database.lastInsertRowId();
-}
-
-void updateCustomerCell(db::Database& database, std::int64_t id, int listColumn, const QString& text) {
-    const QString column = customerColumnName(listColumn);
-    if (column.isEmpty()) return;
-    // The column name comes from the fixed list above, never from input.
-    QString sql = QStringLiteral("UPDATE Kundenkartei SET %Spalte% = ? WHERE ID = ?;");
-    sql.replace(QStringLiteral("%Spalte%"), column);
-    db::Statement update = database.prepare(sql);
-    update.bindText(1, text).bindInt(2, id);
-    update.run();
 }
 
 void updateCustomer(db::Database& database, std::int64_t id, const CustomerHeader& header) {
@@ -114,120 +90,25 @@ void deleteCustomer(db::Database& database, std::int64_t id) {
 
 // ---- Search ---------------------------------------------------------------------------
 
-QString ContainsPattern::foldCase(const QString& text) {
-    QString folded = text;  // shares the text until a letter changes
-    for (qsizetype i = 0; i < folded.size(); ++i) {
-        const char16_t c = folded.at(i).unicode();
-        if (c >= u'A' && c <= u'Z') folded[i] = QChar(char16_t(c + (u'a' - u'A')));
-    }
-    return folded;
+app::TableCopy::Source customerTableSource() {
+    QStringList columns;
+    for (const QString& name : columnNames()) columns << name;
+    return {QStringLiteral("SELECT * FROM Kundenkartei"), columns, QStringLiteral("Kundenname")};
 }
 
-ContainsPattern::ContainsPattern(const QString& searchText) {
-    const QString folded = foldCase(searchText);
-    for (const QString& piece : folded.split(QLatin1Char('%'), Qt::SkipEmptyParts)) {
-        segments_.push_back(piece);
-        if (piece.contains(QLatin1Char('_'))) hasSingle_ = true;
-    }
+const std::vector<int>& searchedCustomerColumns() {
+    static const std::vector<int> columns = {0, 1, 3, 4};
+    return columns;
 }
 
-bool ContainsPattern::matchesAt(const QString& field, qsizetype at, const QString& segment, qsizetype& end) const {
-    const qsizetype n = field.size();
-    qsizetype j = at;
-    for (const QChar c : segment) {
-        if (j >= n) return false;
-        if (c == QLatin1Char('_')) {
-            // one character: both halves of a surrogate pair
-            j += (field.at(j).isHighSurrogate() && j + 1 < n && field.at(j + 1).isLowSurrogate()) ? 2 : 1;
-        } else {
-            if (field.at(j) != c) return false;
-            ++j;
-        }
-    }
-    end = j;
-    return true;
+std::vector<platform::ListRow> searchCustomers(const app::TableCopy& copy, const QString& searchText) {
+    return copy.searchInTableOrder(searchText, searchedCustomerColumns());
 }
 
-bool ContainsPattern::matches(const QString& foldedField) const {
-    // The pieces between the "%" must appear in order; the leftmost place of
-    // each leaves the most room for the ones after it.
-    qsizetype pos = 0;
-    for (const QString& segment : segments_) {
-        if (!hasSingle_) {
-            const qsizetype at = foldedField.indexOf(segment, pos);
-            if (at < 0) return false;
-            pos = at + segment.size();
-            continue;
-        }
-        bool found = false;
-        for (qsizetype at = pos; at < foldedField.size(); ++at) {
-            if (foldedField.at(at).isLowSurrogate() && at > 0 && foldedField.at(at - 1).isHighSurrogate()) continue;
-            qsizetype end = 0;
-            if (matchesAt(foldedField, at, segment, end)) {
-                pos = end;
-                found = true;
-                break;
-            }
-        }
-        if (!found) return false;
-    }
-    return true;
-}
-
-std::int64_t CustomerSearchCopy::dataVersion(db::Database& database) {
-    return database.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
-}
-
-void CustomerSearchCopy::read(db::Database& database) {
-    customers_.clear();
-    folded_.clear();
-    fresh_ = false;
-    // The version first: a change made while the rows are read is seen at
-    // the next search.
-    const std::int64_t version = dataVersion(database);
-    std::vector<Customer> customers;
-    std::vector<Folded> folded;
-    db::Statement query = database.prepare(kSelectColumns + QStringLiteral(" ORDER BY ID"));
-    while (query.step()) {
-        Folded f;
-        const int searched[4] = {1, 2, 4, 5};  // Kundenname, Adresse, Ort, Telefon
-        for (int i = 0; i < 4; ++i) {
-            if (query.isNull(searched[i])) f.nulls |= std::uint8_t(1u << i);
-        }
-        customers.push_back(customerOf(query));
-        const Customer& c = customers.back();
-        f.fields = {ContainsPattern::foldCase(c.Kundenname), ContainsPattern::foldCase(c.Adresse),
-                    ContainsPattern::foldCase(c.Ort), ContainsPattern::foldCase(c.Telefon)};
-        folded.push_back(std::move(f));
-    }
-    customers_ = std::move(customers);
-    folded_ = std::move(folded);
-    dataVersion_ = version;
-    if (database.handle()) likeLimit_ = sqlite3_limit(database.handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1);
-    fresh_ = true;
-}
-
-std::vector<const Customer*> CustomerSearchCopy::search(db::Database& database, const QString& searchText) {
-    if (!fresh_ || dataVersion(database) != dataVersion_) read(database);
-    // The query's pattern is "%" + text + "%"; the database refuses a longer
-    // one than its limit.
-    if (searchText.toUtf8().size() + 2 > likeLimit_) throw db::Error(QStringLiteral("LIKE or GLOB pattern too complex"));
-    return searchCopy(searchText);
-}
-
-std::vector<const Customer*> CustomerSearchCopy::searchCopy(const QString& searchText) const {
-    const ContainsPattern pattern(searchText);
-    std::vector<const Customer*> hits;
-    for (std::size_t i = 0; i < customers_.size(); ++i) {
-        const Folded& f = folded_[i];
-        for (int field = 0; field < 4; ++field) {
-            if (!(f.nulls & (1u << field)) && pattern.matches(f.fields[std::size_t(field)])) {
-                hits.push_back(&customers_[i]);
-                break;
-            }
-        }
-    }
-    return hits;
+app::CellTable customerCellTable() {
+    app::CellTable table{QStringLiteral("Kundenkartei"), {}};
+    for (const QString& name : columnNames()) table.columns << name;
+    return table;
 }
 
 // ---- Hand-over ---------------------------------------------------------------------------

@@ -8,10 +8,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "app/listwindow.h"
+#include "platform/editablelist.h"
 
 namespace db {
 class Database;
@@ -48,19 +50,12 @@ using CustomerHeader = Customer;
 // The row of that ID; nothing when there is none.
 std::optional<Customer> readCustomer(db::Database& database, std::int64_t id);
 
-// Every customer ordered by Kundenname as the database orders text (byte
-// order: capitals before small letters, umlauts after "z").
-std::vector<Customer> readCustomersByName(db::Database& database);
-
 // ---- Writes ------------------------------------------------------------------------
 
 // Inserts a customer named "Neuer Kunde" and nothing else; its ID.
 std::int64_t insertBlankCustomer(db::Database& database);
 // Inserts the header as a new customer, every text as it stands; its ID.
 std::int64_t insertCustomer(db::Database& database, const CustomerHeader& header);
-// Writes one cell: the column of the list column, of the row with that ID.
-// A column number outside 0..5 writes nothing.
-void updateCustomerCell(db::Database& database, std::int64_t id, int listColumn, const QString& text);
 // Overwrites all six texts of the customer with the header.
 void updateCustomer(db::Database& database, std::int64_t id, const CustomerHeader& header);
 // Removes the customer's row; rows of other tables that name it stay.
@@ -68,64 +63,19 @@ void deleteCustomer(db::Database& database, std::int64_t id);
 
 // ---- Search ------------------------------------------------------------------------
 
-// SQLite's LIKE for the pattern "%" + text + "%": whether a field contains
-// the text, where only the letters A to Z match either case, "%" stands for
-// any run of characters and "_" for exactly one; there is no escape.
-class ContainsPattern {
-public:
-    explicit ContainsPattern(const QString& searchText);
-    // `foldedField`: the field with A-Z turned into a-z (foldCase()).
-    bool matches(const QString& foldedField) const;
+// The window's copy of the table: every customer, its cells in list order,
+// kept in the order of "ORDER BY Kundenname" (the full list).
+app::TableCopy::Source customerTableSource();
+// The list columns a search looks at: Kundenname, Adresse, Ort, Telefon.
+const std::vector<int>& searchedCustomerColumns();
+// The customers whose Kundenname, Adresse, Ort or Telefon contains the text
+// by SQLite's LIKE ("%" any run, "_" one character, only A-Z fold case, a
+// null field matches nothing), in row-id order: exactly what the search
+// query lists.
+std::vector<platform::ListRow> searchCustomers(const app::TableCopy& copy, const QString& searchText);
 
-    // A-Z to a-z; every other character stays.
-    static QString foldCase(const QString& text);
-
-private:
-    bool matchesAt(const QString& field, qsizetype at, const QString& segment, qsizetype& end) const;
-
-    // The folded text split at "%"; empty pieces dropped.
-    std::vector<QString> segments_;
-    bool hasSingle_ = false;  // some piece holds "_"
-};
-
-// The window's copy of the table for its searches: every customer in row-id
-// order, which is the order the search query gives. It lists exactly the
-// customers whose Kundenname, Adresse, Ort or Telefon (not Postleitzahl or
-// Email) contains the search text by SQLite's LIKE; a null field matches
-// nothing.
-//
-// The copy is read again before a search when the window has written since
-// (markChanged()) or another connection has changed the database since it
-// was read (PRAGMA data_version).
-class CustomerSearchCopy {
-public:
-    // Reads the whole table anew. Throws db::Error; the copy is then empty
-    // and marked for reading again.
-    void read(db::Database& database);
-    // The next search reads the table again (after the window's own writes).
-    void markChanged() { fresh_ = false; }
-    // Reads again when needed, then searches. Throws db::Error when the read
-    // fails, and the database's own error when the pattern is longer than
-    // the database accepts for LIKE.
-    std::vector<const Customer*> search(db::Database& database, const QString& searchText);
-
-    // The search on the copy as it stands.
-    std::vector<const Customer*> searchCopy(const QString& searchText) const;
-    const std::vector<Customer>& customers() const { return customers_; }
-
-private:
-    struct Folded {
-        std::array<QString, 4> fields;  // Kundenname, Adresse, Ort, Telefon, folded
-        std::uint8_t nulls = 0;         // bit i: field i is null
-    };
-    static std::int64_t dataVersion(db::Database& database);
-
-    std::vector<Customer> customers_;
-    std::vector<Folded> folded_;
-    std::int64_t dataVersion_ = -1;
-    int likeLimit_ = 50000;  // bytes of a LIKE pattern the connection accepts
-    bool fresh_ = false;
-};
+// The table and columns of the list's cell edits.
+app::CellTable customerCellTable();
 
 // ---- Hand-over to the calculator windows ---------------------------------------------
 

@@ -100,6 +100,17 @@ TEST_F(TableCopyTest, SearchesListTheRowsOfTheBoundLikeQuery) {
               idsOfQuery(db, "SELECT ID FROM PreisListe WHERE Artikelnummer LIKE '%1%' ORDER BY Artikel"));
 }
 
+TEST_F(TableCopyTest, SearchesInTableOrderListWhatTheQueryWithoutOrderLists) {
+    TableCopy copy = priceCopy();
+    copy.load(db);
+    const QString sql = QStringLiteral("SELECT ID FROM PreisListe WHERE Artikelnummer LIKE ?1 OR Artikel LIKE ?1");
+    for (const char* text : {"", "rohr", "1", "tür", "zz"}) {
+        const QString t = QString::fromUtf8(text);
+        EXPECT_EQ(idsOf(copy.searchInTableOrder(t, {0, 1})), idsOfQuery(db, sql, {QStringLiteral("%") + t + "%"}))
+            << "search text: " << text;
+    }
+}
+
 TEST_F(TableCopyTest, ARowReadAgainTakesItsNewPlace) {
     TableCopy copy = priceCopy();
     copy.load(db);

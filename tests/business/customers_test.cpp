@@ -12,7 +12,6 @@
 namespace {
 
 using business::Customer;
-using business::CustomerSearchCopy;
 using customertest::CustomerDb;
 using customertest::named;
 using customertest::Row;
@@ -57,10 +56,16 @@ std::vector<std::int64_t> sqlSearch(db::Database& database, const QString& text)
     return ids;
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<const Customer*>& hits) {
+std::vector<std::int64_t> idsOf(const std::vector<platform::ListRow>& rows) {
     std::vector<std::int64_t> ids;
-    for (const Customer* c : hits) ids.push_back(c->ID);
+    for (const platform::ListRow& r : rows) ids.push_back(r.id);
     return ids;
+}
+
+app::TableCopy loadedCopy(db::Database& database) {
+    app::TableCopy copy(business::customerTableSource());
+    copy.load(database);
+    return copy;
 }
 
 TEST(CustomerSearch, TheCopyListsWhatTheQueryLists) {
@@ -71,14 +76,13 @@ TEST(CustomerSearch, TheCopyListsWhatTheQueryLists) {
     database.exec(QStringLiteral("DELETE FROM Kundenkartei WHERE ID = 2"));
     fixture.add(named(QStringLiteral("Aebi Meier")));
 
-    CustomerSearchCopy copy;
-    copy.read(database);
+    const app::TableCopy copy = loadedCopy(database);
     const char* texts[] = {"meier", "MEIER", "müller", "MÜLLER", "M_ller", "%", "", "4711", "post@", "'", "\"",
                            "Bern ", "ern", "100%", "0%H", "_", "a_b", "😀", "laut _ AG", "laut __ AG", "%ll%r",
                            "zürich", "ZÜRICH", "x", "044", "e%e", " ", "\r", "AG\rE", "m%%r", "%_%", "rich", "ü"};
     for (const char* text : texts) {
         const QString t = QString::fromUtf8(text);
-        EXPECT_EQ(idsOf(copy.search(database, t)), sqlSearch(database, t)) << "search text «" << text << "»";
+        EXPECT_EQ(idsOf(business::searchCustomers(copy, t)), sqlSearch(database, t)) << "search text «" << text << "»";
     }
 }
 
@@ -86,7 +90,7 @@ TEST(CustomerSearch, WhatTheUserFinds) {
     CustomerDb fixture;
     fixture.addAll(searchFixture());
     db::Database database = fixture.open();
-    CustomerSearchCopy copy;
+    const app::TableCopy copy = loadedCopy(database);
 
     struct Case {
         const char* text;
@@ -104,40 +108,14 @@ TEST(CustomerSearch, WhatTheUserFinds) {
     };
     for (const Case& c : cases) {
         QStringList names;
-        for (const Customer* hit : copy.search(database, QString::fromUtf8(c.text))) names << hit->Kundenname;
+        for (const auto& hit : business::searchCustomers(copy, QString::fromUtf8(c.text))) names << hit.cells[0];
         EXPECT_EQ(names, c.names) << c.text;
     }
     // "%" lists what the empty text lists: everyone but the customer whose
     // four searched fields are null.
-    const auto all = idsOf(copy.search(database, QString()));
-    EXPECT_EQ(idsOf(copy.search(database, QStringLiteral("%"))), all);
+    const auto all = idsOf(business::searchCustomers(copy, QString()));
+    EXPECT_EQ(idsOf(business::searchCustomers(copy, QStringLiteral("%"))), all);
     EXPECT_EQ(all.size(), searchFixture().size() - 1);
-}
-
-TEST(CustomerSearch, ChangesByAnotherConnectionAndOwnWritesAreSeen) {
-    CustomerDb fixture;
-    fixture.add(named(QStringLiteral("Meier")));
-    db::Database database = fixture.open();
-    CustomerSearchCopy copy;
-    ASSERT_EQ(copy.search(database, QStringLiteral("meier")).size(), 1u);
-
-    fixture.add(named(QStringLiteral("Meier Zwei")));  // another connection
-    EXPECT_EQ(copy.search(database, QStringLiteral("meier")).size(), 2u);
-
-    business::insertCustomer(database, Customer{0, QStringLiteral("Meier Drei"), {}, {}, {}, {}, {}});  // its own
-    copy.markChanged();
-    EXPECT_EQ(copy.search(database, QStringLiteral("meier")).size(), 3u);
-}
-
-TEST(CustomerSearch, ATextTooLongForTheDatabaseFailsAsTheQueryDoes) {
-    CustomerDb fixture;
-    fixture.add(named(QStringLiteral("Meier")));
-    db::Database database = fixture.open();
-    CustomerSearchCopy copy;
-    const QString longText(60000, QLatin1Char('a'));
-    EXPECT_THROW(sqlSearch(database, longText), db::Error);
-    EXPECT_THROW(copy.search(database, longText), db::Error);
-    EXPECT_EQ(copy.search(database, QStringLiteral("Mei")).size(), 1u);
 }
 
 // ---- Hand-over ----------------------------------------------------------------------
@@ -198,20 +176,6 @@ TEST(HandOverClipboard, TwelveLines) {
 
 // ---- Reads and writes ------------------------------------------------------------------
 
-TEST(CustomerTable, CellWritesTakeTheTextAsTyped) {
-    CustomerDb fixture;
-    const std::int64_t id = fixture.add(named(QStringLiteral("Meier")));
-    db::Database database = fixture.open();
-    const QString typed = QStringLiteral("O'Neil \"Zentrum\" 100% ");
-    for (int column = 0; column < business::kCustomerColumnCount; ++column) {
-        business::updateCustomerCell(database, id, column, typed + QString::number(column));
-        EXPECT_EQ(fixture.field(id, business::customerColumnName(column)).toString(), typed + QString::number(column));
-    }
-    business::updateCustomerCell(database, id, 6, QStringLiteral("x"));
-    business::updateCustomerCell(database, id, -1, QStringLiteral("x"));
-    EXPECT_EQ(business::readCustomer(database, id)->Kundenname, typed + QStringLiteral("0"));
-}
-
 TEST(CustomerTable, AddAdjustAndDelete) {
     CustomerDb fixture;
     db::Database database = fixture.open();
@@ -236,16 +200,6 @@ TEST(CustomerTable, AddAdjustAndDelete) {
     EXPECT_EQ(fixture.count(QStringLiteral("Artikel")), 1);
     // A new customer never gets the deleted one's ID.
     EXPECT_GT(business::insertCustomer(database, header), blank);
-}
-
-TEST(CustomerTable, FullListInTheDatabasesTextOrder) {
-    CustomerDb fixture;
-    for (const char* name : {"apfel", "Zebra", "Äpfel", "Birne", "Ähre"}) fixture.add(named(QString::fromUtf8(name)));
-    fixture.add({std::nullopt, QStringLiteral("ohne Namen"), {}, {}, {}, {}});
-    db::Database database = fixture.open();
-    QStringList names;
-    for (const Customer& c : business::readCustomersByName(database)) names << c.Kundenname;
-    EXPECT_EQ(names, QStringList({"", "Birne", "Zebra", "apfel", "Ähre", "Äpfel"}));
 }
 
 }  // namespace

@@ -163,8 +163,16 @@ void setImageButtonPictures(platform::ImageButton& button, const ControlRow& row
 
 CalculatorWindow* CalculatorWindow::instance(Role role) {
     auto& slot = openWindows()[int(role)];
-    if (!slot) slot = new CalculatorWindow(role);
+    if (!slot) {
+        slot = new CalculatorWindow(role);
+        Q_EMIT announcer().created(slot);
+    }
     return slot;
+}
+
+CalculatorWindowAnnouncer& CalculatorWindow::announcer() {
+    static CalculatorWindowAnnouncer announcer;
+    return announcer;
 }
 
 CalculatorWindow* CalculatorWindow::existing(Role role) { return openWindows()[int(role)]; }
@@ -519,9 +527,7 @@ void CalculatorWindow::LabelProzentAnzeige_Open() {
     label(QStringLiteral("LabelProzentAnzeige"))->setText(QStringLiteral("0.00"));
 }
 
-void CalculatorWindow::BevelButtonExport_Action() {
-    // Export to the order program (filled in later).
-}
+void CalculatorWindow::BevelButtonExport_Action() { Q_EMIT exportRequested(); }
 
 // ---- Handlers: accessory count fields ---------------------------------------------------
 

@@ -46,6 +46,15 @@ QString windowClassName(Role role);  // "Orvik_Zenrech_350", "Orvik_Zenrech_350S
 class CalculatorWindow;
 struct ConfigurationState;
 
+// Tells about every calculator window right after it is built, so that the
+// application can connect the window's requests (export, accessory windows,
+// customer search) before any of them can be made.
+class CalculatorWindowAnnouncer : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void created(calc::CalculatorWindow* window);
+};
+
 // One of the fifteen accessory count fields: the count property it shows and
 // the accessory window it opens.
 struct AccessoryField {
@@ -69,6 +78,8 @@ public:
     // The window whose class name is `className` (AktivesFenster,
     // AufrufendesFenster), created when needed; nullptr for an unknown name.
     static CalculatorWindow* instanceByClassName(const QString& className);
+    // Announces each new window (created) before instance() returns it.
+    static CalculatorWindowAnnouncer& announcer();
 
     ~CalculatorWindow() override;
 
@@ -291,6 +302,9 @@ Q_SIGNALS:
     // The address search asks the customer file to list the customers that
     // match the text.
     void customerSearchRequested(const QString& searchText);
+    // The export button asks for the export of this window's cabinet to the
+    // order program.
+    void exportRequested();
 
 protected:
     void changeEvent(QEvent* event) override;

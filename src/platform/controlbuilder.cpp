@@ -10,6 +10,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/colourswatch.h"
 #include "platform/editablelist.h"
 #include "platform/fonts.h"
@@ -108,6 +109,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         widget = swatch;
         break;
     }
+    case ControlKind::Canvas: widget = new Canvas(parent); break;
     case ControlKind::ListBox: widget = new EditableList(parent); break;
     }
 
@@ -118,7 +120,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
     widget->setEnabled(!row.has(Disabled));
     widget->setHidden(row.has(Hidden));
     if (row.kind != ControlKind::Label) {
-        const bool clickable = row.kind != ControlKind::Rectangle;
+        const bool clickable = row.kind != ControlKind::Rectangle && row.kind != ControlKind::Canvas;
         widget->setFocusPolicy(row.has(TabStop) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
     }
     return widget;

@@ -30,8 +30,9 @@ using ImageButtonPictures = std::function<void(ImageButton& button, const Contro
 //   ImageButton  platform::ImageButton
 //   CheckBox     QCheckBox
 //   Rectangle    platform::ColourSwatch filled with the row's colour
+//   Canvas       platform::Canvas (drawn by its paint handler)
 //   ListBox      platform::EditableList without columns
-// Labels and swatches take no focus; a tab stop takes the focus by Tab and
+// Labels, swatches and canvases take no focus; a tab stop takes the focus by Tab and
 // click, other controls by click only.
 QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButtonPictures& pictures = {});
 

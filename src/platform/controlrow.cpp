@@ -16,7 +16,8 @@ FontGroup fontGroup(ControlKind kind) {
     case ControlKind::CheckBox: return FontGroup::CheckBox;
     case ControlKind::ListBox: return FontGroup::ListBox;
     case ControlKind::ImageButton:
-    case ControlKind::Rectangle: return FontGroup::None;
+    case ControlKind::Rectangle:
+    case ControlKind::Canvas: return FontGroup::None;
     }
     return FontGroup::None;
 }

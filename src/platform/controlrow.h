@@ -19,6 +19,7 @@ enum class ControlKind : std::uint8_t {
     ImageButton,  // button that shows pictures
     CheckBox,     // QCheckBox
     Rectangle,    // colour swatch
+    Canvas,       // drawing surface (platform::Canvas)
     ListBox,      // platform::EditableList; its columns come from the window
 };
 

@@ -111,6 +111,19 @@ app::CellTable customerCellTable() {
     return table;
 }
 
+// ---- Printout ------------------------------------------------------------------------------
+
+app::ListPrintLayout customerListLayout(const QDate& today) {
+    app::ListPrintLayout layout;
+    layout.title = app::listTitle(QStringLiteral("Kundenliste"), today);
+    const double x[kCustomerColumnCount] = {10, 150, 240, 290, 360, 430};
+    for (int c = 0; c < kCustomerColumnCount; ++c)
+        layout.columns.push_back({customerColumnName(c), x[c], x[c], QString()});
+    layout.columns[2].heading = QStringLiteral("PLZ");
+    layout.columns[2].laterHeading = QStringLiteral("Postleitzahl");
+    return layout;
+}
+
 // ---- Hand-over ---------------------------------------------------------------------------
 
 QString TelefonNormalisieren(const QString& phone) {

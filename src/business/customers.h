@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/listprintout.h"
 #include "app/listwindow.h"
 #include "platform/editablelist.h"
 
@@ -76,6 +77,13 @@ std::vector<platform::ListRow> searchCustomers(const app::TableCopy& copy, const
 
 // The table and columns of the list's cell edits.
 app::CellTable customerCellTable();
+
+// ---- Printout ------------------------------------------------------------------------
+
+// The printed customer list: "Kundenliste  " and the date (5.3.2025), the
+// six columns, the postcode headed "PLZ" on the first page and
+// "Postleitzahl" on the later ones.
+app::ListPrintLayout customerListLayout(const QDate& today);
 
 // ---- Hand-over to the calculator windows ---------------------------------------------
 

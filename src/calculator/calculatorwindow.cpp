@@ -776,14 +776,19 @@ void CalculatorWindow::TextFieldKunde_Open() {
     copyingCustomerLine_ = false;
 }
 
-void CalculatorWindow::BevelButtonAdresseSuchen_Action() {
-    app::globals().AufrufendesFenster = className();
+QString CalculatorWindow::selectCustomerFirstLine() {
     QPlainTextEdit* name = textArea(QStringLiteral("TextFieldKundenname"));
     const QString line = core::firstLine(customerName());
     QTextCursor cursor = name->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(int(line.size()), QTextCursor::KeepAnchor);
     name->setTextCursor(cursor);
+    return line;
+}
+
+void CalculatorWindow::BevelButtonAdresseSuchen_Action() {
+    app::globals().AufrufendesFenster = className();
+    const QString line = selectCustomerFirstLine();
     // The customer file (closed if open, shown anew within this window) lists
     // the customers that match the first line of the name.
     Q_EMIT customerSearchRequested(line);

@@ -6,10 +6,13 @@
 
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
+#include "business/customerfile.h"
 
 namespace calc::menuwindows {
 
-QWidget* Kundenkartei() { return app::placeholderWindow(QStringLiteral("Kundenkartei"), QStringLiteral("Kundenkartei")); }
+QWidget* Kundenkartei() { return business::Kundenkartei::Instanz(); }
+
+void closeKundenkartei() { business::Kundenkartei::closeOpen(); }
 
 QWidget* WindowLagerListe() {
     return app::placeholderWindow(QStringLiteral("WindowLagerListe"), QStringLiteral("Lagerliste"));

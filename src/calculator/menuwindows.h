@@ -9,7 +9,7 @@ class QWidget;
 
 namespace calc::menuwindows {
 
-QWidget* Kundenkartei();         // "Kundenkartei"
+QWidget* Kundenkartei();         // "Kundenkartei", the real window
 QWidget* WindowLagerListe();     // "Lagerliste"
 QWidget* WindowPreisListe();     // "Preisliste"
 QWidget* Auftragsverwaltung();   // "Auftragsverwaltung"
@@ -17,6 +17,9 @@ QWidget* Rechnungen();           // "Rechnungen"
 QWidget* Quittungen();           // "Quittungen"
 QWidget* Differenzliste();       // "Material-/ Differenzliste"
 QWidget* WindowEinstellungen();  // "Einstellungen"
+
+// Closes the customer file when it is open; creates none.
+void closeKundenkartei();
 
 // Shows the window and brings it to the front.
 void showInFront(QWidget* window);

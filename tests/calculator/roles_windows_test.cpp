@@ -278,6 +278,11 @@ TEST_F(RoleWindows, ListEntriesShowTheirWindows) {
         {"DateiRechnungen", "Rechnungen", "Rechnungen"},
         {"DateiQuittungen", "Quittungen", "Quittungen"},
     };
+    // The customer file opens its database, and says so when there is none.
+    const QString customers = documents + QStringLiteral("Kundenkartei.sqlite");
+    ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"), customers));
+    QFile::setPermissions(customers, QFile::ReadOwner | QFile::WriteOwner);
+    app::globals().KundenDatenbankPfad = customers;
     CalculatorWindow* ist = shown(Role::Ist);
     for (const Case& c : cases) {
         choose(ist, QString::fromUtf8(c.entry));

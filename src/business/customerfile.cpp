@@ -159,6 +159,7 @@ Kundenkartei* Kundenkartei::showForAddressSearch(calc::CalculatorWindow* caller,
 Kundenkartei::Kundenkartei()
     : ListWindow(kFrame, kControls, menuHandlers()), list_(list()), copy_(customerTableSource()) {
     list_->setColumns(listColumns());
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->hooks.editEnded = [this](const platform::EditEnd& e) { handle([&] { ListboxKundenkartei_CellAction(e); }); };
     list_->hooks.cellKeyDown = [this](const platform::CellKey& k) { return ListboxKundenkartei_CellKeyDown(k); };
     list_->hooks.doubleClicked = [this](int, int) { ListboxKundenkartei_DoubleClick(); };

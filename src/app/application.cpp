@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "accessories/accessorywindow.h"
 #include "app/aboutbox.h"
 #include "app/companydata.h"
 #include "app/filetypes.h"
@@ -132,6 +133,7 @@ void connectCalculatorRequests() {
                                               business::Kundenkartei::showForAddressSearch(window, text);
                                           });
                      });
+    accessories::connectCalculatorRequests();
 }
 
 int runApplication(int argc, char** argv) {

@@ -1,12 +1,11 @@
 #include "calculator/menuwindows.h"
 
-#include <QObject>
-#include <QVariant>
 #include <QWidget>
 
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
 #include "business/customerfile.h"
+#include "difference/differenzliste.h"
 
 namespace calc::menuwindows {
 
@@ -30,15 +29,7 @@ QWidget* Rechnungen() { return app::placeholderWindow(QStringLiteral("Rechnungen
 
 QWidget* Quittungen() { return app::placeholderWindow(QStringLiteral("Quittungen"), QStringLiteral("Quittungen")); }
 
-QWidget* Differenzliste() {
-    QWidget* window = app::placeholderWindow(QStringLiteral("Differenzliste"), QStringLiteral("Material-/ Differenzliste"));
-    // Closing the difference list ends its open state, as the real window will.
-    if (!window->property("closingResetsOpenFlag").toBool()) {
-        window->setProperty("closingResetsOpenFlag", true);
-        QObject::connect(window, &QObject::destroyed, [] { app::globals().DifferenzlisteOffen = false; });
-    }
-    return window;
-}
+QWidget* Differenzliste() { return diff::Differenzliste::instance(); }
 
 QWidget* WindowEinstellungen() { return app::settingsWindowInstance(); }
 

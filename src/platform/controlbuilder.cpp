@@ -49,6 +49,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         label->setAlignment(alignmentOf(row.align));
         label->setAutoFillBackground(row.has(Opaque));
         setTextColour(label, QPalette::WindowText, QColor(QRgb(row.colour)));
+        label->setWordWrap(row.has(Multiline));
         label->setFocusPolicy(Qt::NoFocus);
         if (row.arrayIndex >= 0) label->setProperty("Index", row.arrayIndex);
         widget = label;
@@ -67,6 +68,8 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         edit->setAlignment(alignmentOf(row.align));
         if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
         edit->setReadOnly(row.has(ReadOnly));
+        if (row.colour != 0) setTextColour(edit, QPalette::Text, QColor(QRgb(row.colour)));
+        if (row.background != kDefaultBackground) setTextColour(edit, QPalette::Base, QColor(QRgb(row.background)));
         widget = edit;
         break;
     }

@@ -22,8 +22,10 @@ class ImageButton;
 using ImageButtonPictures = std::function<void(ImageButton& button, const ControlRow& row)>;
 
 // One control from its row, as a child of `parent`:
-//   Label        QLabel (Opaque: own background; arrayIndex as property "Index")
-//   TextField    QLineEdit, or MaskedLineEdit when the row has an input mask
+//   Label        QLabel (Opaque: own background; Multiline: the text wraps;
+//                arrayIndex as property "Index")
+//   TextField    QLineEdit, or MaskedLineEdit when the row has an input mask;
+//                the row's text colour and background
 //   TextArea     QPlainTextEdit, vertical scroll bar, Tab moves the focus
 //   ComboBox     editable QComboBox of the row's items, first item current
 //   PushButton   QPushButton, never a default button

@@ -17,6 +17,7 @@
 #include "difference/rowengine.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
+#include "support/silentui.h"
 #include "support/temphome.h"
 
 namespace {
@@ -58,23 +59,6 @@ void build(calc::Role role, const QStringList& widths, const QStringList& height
     w.Push();
 }
 
-// Messages would stop a run: they are counted instead.
-class SilentUi : public platform::UserInterface {
-public:
-    int messages = 0;
-    void messageBox(QWidget*, const QString&) override { ++messages; }
-    platform::Button messageDialog(QWidget*, const platform::MessageDialogSpec&) override {
-        ++messages;
-        return platform::Button::Cancel;
-    }
-    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString selectFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    bool printDialog(QWidget*, QPrinter*) override { return false; }
-    bool launch(const QUrl&) override { return false; }
-    void beep() override {}
-};
-
 void openingOverCalculatedWindows(benchmark::State& state) {
     QTemporaryDir dir;
     const QString prices = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
@@ -84,7 +68,7 @@ void openingOverCalculatedWindows(benchmark::State& state) {
     }
     app::globals().PreislistePfad = prices;
     app::globals().MwStProzent = QStringLiteral("8.1");
-    SilentUi silent;
+    testing_support::SilentUi silent;
     platform::setUi(&silent);
     using calc::Role;
     for (Role role : {Role::Ist, Role::Ist2})

@@ -277,11 +277,13 @@ void TableCopy::load(db::Database& db) {
     readRows(query, entries);
     entries_ = std::move(entries);
     sortEntries();
+    index_ = SearchIndex();
     loaded_ = true;
 }
 
 void TableCopy::clear() {
     entries_.clear();
+    index_ = SearchIndex();
     loaded_ = false;
 }
 
@@ -291,6 +293,7 @@ bool TableCopy::changedElsewhere(db::Database& db) const {
 }
 
 void TableCopy::reloadRow(db::Database& db, std::int64_t id) {
+    index_ = SearchIndex();
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.row.id == id; }),
                    entries_.end());
     db::Statement query = db.prepare(QStringLiteral("SELECT * FROM (%1) WHERE ID = ?").arg(source_.select));
@@ -322,9 +325,55 @@ std::vector<platform::ListRow> TableCopy::rowsInTableOrder() const {
     return rows;
 }
 
+namespace {
+// Ends each column in the search index; a text with it searches row by row.
+constexpr QChar kIndexSeparator(u'\uFFFF');
+}  // namespace
+
+const TableCopy::SearchIndex& TableCopy::searchIndex(const std::vector<int>& columns) const {
+    if (index_.valid && index_.columns == columns) return index_;
+    SearchIndex index;
+    index.columns = columns;
+    index.starts.reserve(entries_.size() + 1);
+    qsizetype size = 0;
+    for (const Entry& e : entries_) {
+        for (int c : columns) size += (c >= 0 && c < e.row.cells.size() ? e.row.cells[c].size() : 0) + 1;
+    }
+    index.text.resize(size);
+    QChar* out = index.text.data();
+    qsizetype at = 0;
+    for (const Entry& e : entries_) {
+        index.starts.push_back(at);
+        for (int c : columns) {
+            if (c >= 0 && c < e.row.cells.size() && !(e.nulls & (1u << c))) {
+                for (const QChar ch : e.row.cells[c]) out[at++] = QChar(core::likeFold(ch.unicode()));
+            }
+            out[at++] = kIndexSeparator;
+        }
+    }
+    index.text.truncate(at);
+    index.starts.push_back(at);
+    index.valid = true;
+    index_ = std::move(index);
+    return index_;
+}
+
 std::vector<platform::ListRow> TableCopy::search(const QString& text, const std::vector<int>& columns) const {
     const core::LikePattern pattern = core::LikePattern::contains(text);
     std::vector<platform::ListRow> found;
+    const QString& needle = pattern.foldedNeedle();
+    if (pattern.isPlainContains() && !needle.isEmpty() && !needle.contains(kIndexSeparator)) {
+        // One pass over the index; after a match the next entry's text.
+        const SearchIndex& index = searchIndex(columns);
+        const QStringView all(index.text);
+        qsizetype at = 0;
+        while ((at = all.indexOf(needle, at)) >= 0) {
+            const auto next = std::upper_bound(index.starts.begin(), index.starts.end(), at);
+            found.push_back(entries_[std::size_t(next - index.starts.begin() - 1)].row);
+            at = *next;
+        }
+        return found;
+    }
     for (const Entry& e : entries_) {
         for (int c : columns) {
             if (c < 0 || c >= e.row.cells.size() || (e.nulls & (1u << c))) continue;
@@ -334,12 +383,6 @@ std::vector<platform::ListRow> TableCopy::search(const QString& text, const std:
             }
         }
     }
-    return found;
-}
-
-std::vector<platform::ListRow> TableCopy::searchInTableOrder(const QString& text, const std::vector<int>& columns) const {
-    std::vector<platform::ListRow> found = search(text, columns);
-    std::sort(found.begin(), found.end(), [](const platform::ListRow& a, const platform::ListRow& b) { return a.id < b.id; });
     return found;
 }
 

@@ -200,7 +200,9 @@ QString likeSearchSql(const QString& table, const QStringList& columns, const QS
 // "ORDER BY <orderColumn>" (SQLite's BINARY order: NULL first, numbers, then
 // texts by their UTF-8 bytes; rows of equal value in the table's stored
 // order, which is ID order), so that searching the copy lists exactly the
-// rows, in the order, of the bound LIKE query on the table.
+// rows, in the order, of the bound LIKE query on the table. Without an
+// order column the rows stay in the table's stored order, the order of a
+// query without ORDER BY.
 class TableCopy {
 public:
     struct Source {
@@ -231,9 +233,6 @@ public:
     // The rows in which one of the columns (list column numbers) matches
     // "%" + text + "%" by SQLite's LIKE; NULL matches nothing.
     std::vector<platform::ListRow> search(const QString& text, const std::vector<int>& columns) const;
-    // The same rows in the table's stored order: what the bound LIKE query
-    // without ORDER BY lists.
-    std::vector<platform::ListRow> searchInTableOrder(const QString& text, const std::vector<int>& columns) const;
 
 private:
     struct Entry {
@@ -242,6 +241,16 @@ private:
         int sortClass = 0;        // 0 NULL, 1 number, 2 text, 3 blob
         double sortNumber = 0;
     };
+    // For searches of a plain text: the folded texts of the searched columns
+    // of every entry in one string, each column ended by a separator, so
+    // that one pass over it finds every match.
+    struct SearchIndex {
+        std::vector<int> columns;
+        QString text;
+        std::vector<qsizetype> starts;  // where entry k begins; one more at the end
+        bool valid = false;
+    };
+    const SearchIndex& searchIndex(const std::vector<int>& columns) const;
     void readRows(db::Statement& query, std::vector<Entry>& into) const;
     void sortEntries();
     static bool before(const Entry& a, const Entry& b, int orderIndex);
@@ -251,6 +260,7 @@ private:
     std::vector<Entry> entries_;
     bool loaded_ = false;
     std::int64_t dataVersion_ = 0;
+    mutable SearchIndex index_;
 };
 
 // ---- Number cells ------------------------------------------------------------------

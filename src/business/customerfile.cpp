@@ -288,8 +288,8 @@ void Kundenkartei::LadeDatenbank() {
     handle([&] {
         list_->commitEdit();
         list_->removeAllRows();
-        if (!freshCopy()) return;
-        list_->setRows(copy_.rows());
+        if (!hasDatabase()) return;
+        list_->setRows(readCustomerListByName(database()));
     });
 }
 

@@ -58,6 +58,13 @@ std::optional<Customer> readCustomer(db::Database& database, std::int64_t id) {
     return customerOf(query);
 }
 
+std::vector<platform::ListRow> readCustomerListByName(db::Database& database) {
+    std::vector<platform::ListRow> rows;
+    db::Statement query = database.prepare(kSelectColumns + QStringLiteral(" ORDER BY Kundenname"));
+    while (query.step()) rows.push_back({query.int64(0), customerOf(query).cells()});
+    return rows;
+}
+
 // ---- Writes ----------------------------------------------------------------------------
 
 std::int64_t insertBlankCustomer(db::Database& database) {
@@ -93,7 +100,7 @@ void deleteCustomer(db::Database& database, std::int64_t id) {
 app::TableCopy::Source customerTableSource() {
     QStringList columns;
     for (const QString& name : columnNames()) columns << name;
-    return {QStringLiteral("SELECT * FROM Kundenkartei"), columns, QStringLiteral("Kundenname")};
+    return {QStringLiteral("SELECT * FROM Kundenkartei"), columns, QString()};
 }
 
 const std::vector<int>& searchedCustomerColumns() {
@@ -102,7 +109,7 @@ const std::vector<int>& searchedCustomerColumns() {
 }
 
 std::vector<platform::ListRow> searchCustomers(const app::TableCopy& copy, const QString& searchText) {
-    return copy.searchInTableOrder(searchText, searchedCustomerColumns());
+    return copy.search(searchText, searchedCustomerColumns());
 }
 
 app::CellTable customerCellTable() {

@@ -51,6 +51,10 @@ using CustomerHeader = Customer;
 // The row of that ID; nothing when there is none.
 std::optional<Customer> readCustomer(db::Database& database, std::int64_t id);
 
+// Every customer as a list row, ordered by Kundenname as the database
+// orders text (byte order: capitals before small letters, umlauts after "z").
+std::vector<platform::ListRow> readCustomerListByName(db::Database& database);
+
 // ---- Writes ------------------------------------------------------------------------
 
 // Inserts a customer named "Neuer Kunde" and nothing else; its ID.
@@ -65,7 +69,7 @@ void deleteCustomer(db::Database& database, std::int64_t id);
 // ---- Search ------------------------------------------------------------------------
 
 // The window's copy of the table: every customer, its cells in list order,
-// kept in the order of "ORDER BY Kundenname" (the full list).
+// in row-id order, the order of the search query.
 app::TableCopy::Source customerTableSource();
 // The list columns a search looks at: Kundenname, Adresse, Ort, Telefon.
 const std::vector<int>& searchedCustomerColumns();

@@ -4,8 +4,6 @@ namespace core {
 
 namespace {
 
-inline char16_t fold(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
-
 // Units of the character that starts at i: 2 for a surrogate pair.
 inline qsizetype charLength(QStringView s, qsizetype i) {
     return i + 1 < s.size() && QChar::isHighSurrogate(s[i].unicode()) && QChar::isLowSurrogate(s[i + 1].unicode()) ? 2 : 1;
@@ -33,7 +31,7 @@ bool sqlLike(QStringView pattern, QStringView text) {
             t += charLength(text, t);
             continue;
         }
-        if (p < m && fold(pattern[p].unicode()) == fold(text[t].unicode())) {
+        if (p < m && likeFold(pattern[p].unicode()) == likeFold(text[t].unicode())) {
             ++p;
             ++t;
             continue;
@@ -54,7 +52,7 @@ LikePattern::LikePattern(const QString& pattern) : pattern_(pattern) {
         if (!inner.contains(u'%') && !inner.contains(u'_')) {
             plainContains_ = true;
             needle_.reserve(inner.size());
-            for (QChar c : inner) needle_.append(QChar(fold(c.unicode())));
+            for (QChar c : inner) needle_.append(QChar(likeFold(c.unicode())));
         }
     }
 }
@@ -72,9 +70,9 @@ bool LikePattern::matches(QStringView text) const {
     const char16_t* hay = reinterpret_cast<const char16_t*>(text.data());
     const char16_t* needle = reinterpret_cast<const char16_t*>(needle_.constData());
     for (qsizetype i = 0; i <= last; ++i) {
-        if (fold(hay[i]) != first) continue;
+        if (likeFold(hay[i]) != first) continue;
         qsizetype j = 1;
-        while (j < k && fold(hay[i + j]) == needle[j]) ++j;
+        while (j < k && likeFold(hay[i + j]) == needle[j]) ++j;
         if (j == k) return true;
     }
     return false;

@@ -16,6 +16,9 @@
 
 namespace core {
 
+// The letter case LIKE ignores: A-Z to a-z; every other character stays.
+inline char16_t likeFold(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
 // Whether the text matches the pattern.
 bool sqlLike(QStringView pattern, QStringView text);
 
@@ -28,6 +31,13 @@ public:
 
     // "%" + text + "%", the pattern of the list searches.
     static LikePattern contains(const QString& text);
+
+    // True when the pattern is "%" + text + "%" with no "%" or "_" in the
+    // text: a match is then the folded text found anywhere in the value
+    // folded by likeFold().
+    bool isPlainContains() const { return plainContains_; }
+    // The text of a plain "contains" pattern, A-Z folded to a-z.
+    const QString& foldedNeedle() const { return needle_; }
 
 private:
     QString pattern_;

@@ -100,14 +100,19 @@ TEST_F(TableCopyTest, SearchesListTheRowsOfTheBoundLikeQuery) {
               idsOfQuery(db, "SELECT ID FROM PreisListe WHERE Artikelnummer LIKE '%1%' ORDER BY Artikel"));
 }
 
-TEST_F(TableCopyTest, SearchesInTableOrderListWhatTheQueryWithoutOrderLists) {
+TEST_F(TableCopyTest, ATextHoldingAnyCharacterMatchesAsLikeDoes) {
+    // U+FFFF ends each column in the copy's search index: in a cell and in
+    // the searched text it is a character like any other.
+    db.exec("INSERT INTO PreisListe VALUES (12, '88888', 'ab' || char(65535) || 'cd', 1, 1)");
     TableCopy copy = priceCopy();
     copy.load(db);
-    const QString sql = QStringLiteral("SELECT ID FROM PreisListe WHERE Artikelnummer LIKE ?1 OR Artikel LIKE ?1");
-    for (const char* text : {"", "rohr", "1", "tür", "zz"}) {
-        const QString t = QString::fromUtf8(text);
-        EXPECT_EQ(idsOf(copy.searchInTableOrder(t, {0, 1})), idsOfQuery(db, sql, {QStringLiteral("%") + t + "%"}))
-            << "search text: " << text;
+    const QString sql = QStringLiteral("SELECT ID FROM (%1)")
+                            .arg(app::likeSearchSql("PreisListe", {"Artikelnummer", "Artikel"}, "Artikel"));
+    for (const QString& t : {QStringLiteral("b\uFFFFc"), QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("bc"),
+                             QStringLiteral("\uFFFF"), QStringLiteral("8ab")}) {
+        const std::vector<std::int64_t> listed = idsOf(copy.search(t, {0, 1}));
+        EXPECT_EQ(listed, idsOfQuery(db, sql, {QStringLiteral("%") + t + "%"})) << t.toStdString();
+        EXPECT_EQ(listed.empty(), t == QStringLiteral("bc") || t == QStringLiteral("8ab")) << t.toStdString();
     }
 }
 

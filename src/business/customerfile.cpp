@@ -14,8 +14,8 @@
 
 #include "app/globals.h"
 #include "app/listprintout.h"
+#include "business/listmenus.h"
 #include "calculator/calculatorwindow.h"
-#include "calculator/menuwindows.h"
 #include "calculator/switching.h"
 #include "core/fieldrules.h"
 #include "platform/mailto.h"
@@ -106,23 +106,10 @@ bool askYes(QWidget* parent, const QString& question) {
 }
 
 app::MenuHandlers menuHandlers() {
-    using calc::menuwindows::showInFront;
-    namespace mw = calc::menuwindows;
-    auto shows = [](QWidget* (*window)()) {
-        return [window](int) {
-            showInFront(window());
-            return true;
-        };
-    };
-    return {
-        {QStringLiteral("DateiAuftragsverwaltung"), shows(&mw::Auftragsverwaltung)},
-        {QStringLiteral("DateiQuittungen"), shows(&mw::Quittungen)},
-        {QStringLiteral("DateiRechnungen"), shows(&mw::Rechnungen)},
-        {QStringLiteral("DateiPreisliste"), shows(&mw::WindowPreisListe)},
-        {QStringLiteral("DateiLagerliste"), shows(&mw::WindowLagerListe)},
-        // The calculator window entries do nothing here.
-        {QStringLiteral("DateiOrvik_Zenrech"), [](int) { return true; }},
-    };
+    app::MenuHandlers handlers = listWindowMenuHandlers();
+    // The calculator window entries do nothing here.
+    handlers.insert(QStringLiteral("DateiOrvik_Zenrech"), [](int) { return true; });
+    return handlers;
 }
 
 }  // namespace

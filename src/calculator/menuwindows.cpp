@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
 #include "business/customerfile.h"
+#include "catalogue/stocklistwindow.h"
 #include "difference/differenzliste.h"
 
 namespace calc::menuwindows {
@@ -13,9 +14,7 @@ QWidget* Kundenkartei() { return business::Kundenkartei::Instanz(); }
 
 void closeKundenkartei() { business::Kundenkartei::closeOpen(); }
 
-QWidget* WindowLagerListe() {
-    return app::placeholderWindow(QStringLiteral("WindowLagerListe"), QStringLiteral("Lagerliste"));
-}
+QWidget* WindowLagerListe() { return catalogue::WindowLagerListe::Instanz(); }
 
 QWidget* WindowPreisListe() {
     return app::placeholderWindow(QStringLiteral("WindowPreisListe"), QStringLiteral("Preisliste"));

@@ -5,17 +5,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QPushButton>
 #include <algorithm>
 #include <climits>
 #include <vector>
 
+#include "platform/bevelbutton.h"
 #include "platform/canvas.h"
 #include "platform/colourswatch.h"
 #include "platform/editablelist.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
+#include "platform/tabpanel.h"
 
 namespace platform {
 
@@ -80,6 +84,9 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setTabChangesFocus(true);
         area->setReadOnly(row.has(ReadOnly));
+        QTextOption option = area->document()->defaultTextOption();
+        option.setAlignment(alignmentOf(row.align) & Qt::AlignHorizontal_Mask);
+        area->document()->setDefaultTextOption(option);
         widget = area;
         break;
     }
@@ -113,6 +120,8 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         break;
     }
     case ControlKind::Canvas: widget = new Canvas(parent); break;
+    case ControlKind::TabPanel: widget = new TabPanel(row.items(), parent); break;
+    case ControlKind::BevelButton: widget = new BevelButton(parent); break;
     case ControlKind::ListBox: widget = new EditableList(parent); break;
     }
 

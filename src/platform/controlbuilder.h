@@ -26,13 +26,16 @@ using ImageButtonPictures = std::function<void(ImageButton& button, const Contro
 //                arrayIndex as property "Index")
 //   TextField    QLineEdit, or MaskedLineEdit when the row has an input mask;
 //                the row's text colour and background
-//   TextArea     QPlainTextEdit, vertical scroll bar, Tab moves the focus
+//   TextArea     QPlainTextEdit, vertical scroll bar, Tab moves the focus,
+//                text aligned as the row says
 //   ComboBox     editable QComboBox of the row's items, first item current
 //   PushButton   QPushButton, never a default button
 //   ImageButton  platform::ImageButton
 //   CheckBox     QCheckBox
 //   Rectangle    platform::ColourSwatch filled with the row's colour
 //   Canvas       platform::Canvas (drawn by its paint handler)
+//   TabPanel     platform::TabPanel with the row's pages, the first selected
+//   BevelButton  platform::BevelButton, no icon yet
 //   ListBox      platform::EditableList without columns
 // Labels, swatches and canvases take no focus; a tab stop takes the focus by Tab and
 // click, other controls by click only.

@@ -17,7 +17,9 @@ FontGroup fontGroup(ControlKind kind) {
     case ControlKind::ListBox: return FontGroup::ListBox;
     case ControlKind::ImageButton:
     case ControlKind::Rectangle:
-    case ControlKind::Canvas: return FontGroup::None;
+    case ControlKind::Canvas:
+    case ControlKind::BevelButton: return FontGroup::None;
+    case ControlKind::TabPanel: return FontGroup::TextField;
     }
     return FontGroup::None;
 }

@@ -20,6 +20,8 @@ enum class ControlKind : std::uint8_t {
     CheckBox,     // QCheckBox
     Rectangle,    // colour swatch
     Canvas,       // drawing surface (platform::Canvas)
+    TabPanel,     // pages with tabs (platform::TabPanel); text: the titles, one per line
+    BevelButton,  // icon-only button (platform::BevelButton)
     ListBox,      // platform::EditableList; its columns come from the window
 };
 

@@ -278,7 +278,12 @@ TEST_F(RoleWindows, ListEntriesShowTheirWindows) {
         {"DateiRechnungen", "Rechnungen", "Rechnungen"},
         {"DateiQuittungen", "Quittungen", "Quittungen"},
     };
-    // The customer file opens its database, and says so when there is none.
+    // The list windows open their database when they open, and say so when
+    // there is none.
+    const QString prices = documents + QStringLiteral("Lagerliste.sqlite");
+    ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), prices));
+    QFile::setPermissions(prices, QFile::ReadOwner | QFile::WriteOwner);
+    app::globals().PreislistePfad = prices;
     const QString customers = documents + QStringLiteral("Kundenkartei.sqlite");
     ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"), customers));
     QFile::setPermissions(customers, QFile::ReadOwner | QFile::WriteOwner);

@@ -18,7 +18,7 @@
 #include "db/database.h"
 #include "platform/fonts.h"
 #include "support/silentui.h"
-#include "support/temphome.h"
+#include "support/benchmain.h"
 
 namespace {
 
@@ -128,14 +128,4 @@ BENCHMARK(openingEveryCustomer)->Unit(benchmark::kMillisecond)->Repetitions(10)-
 BENCHMARK(openingForACustomer)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(threeLetterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    testing_support::useHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv); }

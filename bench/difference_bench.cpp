@@ -21,7 +21,7 @@
 #include "platform/fonts.h"
 #include "platform/ui.h"
 #include "support/silentui.h"
-#include "support/temphome.h"
+#include "support/benchmain.h"
 
 namespace {
 
@@ -133,14 +133,4 @@ BENCHMARK(rowEngineAlone)->Unit(benchmark::kMicrosecond)->Repetitions(15)->Repor
 BENCHMARK(valuation)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(openingOverCalculatedWindows)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    testing_support::useHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv); }

@@ -19,6 +19,7 @@
 #include "calculator/switching.h"
 #include "core/fieldrules.h"
 #include "platform/mailto.h"
+#include "platform/textarea.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -179,18 +180,9 @@ QPushButton* Kundenkartei::button(const char* name) const { return control<QPush
 
 int Kundenkartei::selectedRow() const { return list_->selectedRow(); }
 
-QString Kundenkartei::kundeText() const {
-    QString text = kundeField()->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return text;
-}
+QString Kundenkartei::kundeText() const { return platform::textAreaText(*kundeField()); }
 
-void Kundenkartei::setKundeText(const QString& text) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    kundeField()->setPlainText(plain);
-}
+void Kundenkartei::setKundeText(const QString& text) { platform::setTextAreaText(*kundeField(), text); }
 
 // ---- Opening and activation ---------------------------------------------------------
 

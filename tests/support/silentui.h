@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/ui.h"
 
@@ -12,9 +13,13 @@ namespace testing_support {
 class SilentUi : public platform::UserInterface {
 public:
     int messages = 0;
-    QStringList texts;  // of the message boxes
+    QStringList texts;  // of the message boxes that counted
+    // Which message boxes count (a warning may be part of the run); unset:
+    // every one.
+    std::function<bool(const QString& text)> counts;
 
     void messageBox(QWidget*, const QString& text) override {
+        if (counts && !counts(text)) return;
         ++messages;
         texts << text;
     }

@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
+#include "catalogue/pricelistwindow.h"
 
 namespace calc::menuwindows {
 
@@ -15,9 +16,7 @@ QWidget* WindowLagerListe() {
     return app::placeholderWindow(QStringLiteral("WindowLagerListe"), QStringLiteral("Lagerliste"));
 }
 
-QWidget* WindowPreisListe() {
-    return app::placeholderWindow(QStringLiteral("WindowPreisListe"), QStringLiteral("Preisliste"));
-}
+QWidget* WindowPreisListe() { return catalogue::WindowPreisListe::Instanz(); }
 
 QWidget* Auftragsverwaltung() {
     return app::placeholderWindow(QStringLiteral("Auftragsverwaltung"), QStringLiteral("Auftragsverwaltung"));

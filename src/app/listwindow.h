@@ -238,8 +238,11 @@ private:
         std::uint32_t nulls = 0;  // bit c: column c is NULL
         int sortClass = 0;        // 0 NULL, 1 number, 2 text, 3 blob
         double sortNumber = 0;
+        bool highUnits = false;  // the order text holds a unit from U+D800 up
+        std::uint32_t textRow = 0;  // its cells' place in searchText_
     };
-    void readRows(db::Statement& query, std::vector<Entry>& into) const;
+    void readRows(db::Statement& query, std::vector<Entry>& into);
+    void appendSearchText(Entry& entry);
     void sortEntries();
     static bool before(const Entry& a, const Entry& b, int orderIndex);
 
@@ -248,6 +251,12 @@ private:
     std::vector<Entry> entries_;
     bool loaded_ = false;
     std::int64_t dataVersion_ = 0;
+    // Every cell in the order the rows were read, folded as LIKE compares
+    // letters and each ended by a NUL, so that a search runs over one block
+    // of memory. A row read again is appended; its old cells stay unused.
+    QString searchText_;
+    std::vector<std::uint32_t> cellEnd_;  // end of each cell in searchText_, text rows × columns
+    std::uint32_t textRows_ = 0;
 };
 
 // ---- Number cells ------------------------------------------------------------------

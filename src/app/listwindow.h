@@ -17,24 +17,43 @@
 //                       query instead of filtering a copy;
 //   numberCellText()    the number-cell check of the price and stock cells.
 //
-// A window in short:
+// A window in short (catalogue/pricelistwindow.cpp is a complete one):
 //
-//   class WindowPreisListe : public app::ListWindow {
+//   const app::ListWindowFrame kFrame{"WindowLagerListe", "Lagerliste", 1150, 722, true,
+//                                     app::MenuBarKind::MinMenuBar};
+//   const platform::ControlRow kControls[] = {   // creation order; anchors in the flags
+//       {1, ControlKind::ListBox, "ListboxLagerListe", 0, 0, 1150, 664, "", 0,
+//        TabStop | StretchRight | StretchDown},
+//       {2, ControlKind::PushButton, "PushButtonDrucken", 20, 672, 80, 20, "Drucken", 4,
+//        TabStop | FollowBottom}, ...};
+//
+//   class WindowLagerListe final : public app::ListWindow {
 //   public:
-//       static WindowPreisListe* Instanz() { return app::instance<WindowPreisListe>(); }
-//       WindowPreisListe() : ListWindow(kFrame, kControls, {}) {
-//           list()->setColumns(kColumns);
-//           list()->hooks.editEnded = [this](const platform::EditEnd& e) { handle([&] { cellEdited(e); }); };
+//       static WindowLagerListe* Instanz() { return app::instance<WindowLagerListe>(); }
+//       WindowLagerListe() : ListWindow(kFrame, kControls, {/* menu handlers by entry name */}),
+//                            stock_({"SELECT * FROM Lagerliste", kColumnNames, "Artikel"}) {
+//           list()->setColumns(kColumns);   // platform::ListColumn rows
+//           list()->hooks.editEnded = [this](const platform::EditEnd& e) { handle([&] { written(e); }); };
 //           bind("PushButtonDrucken", platform::Event::Action, [this] { print(); });
-//           openDatabase(app::globals().PreislistePfad);   // reports itself when it fails
-//           ...load...; adjustFonts();
+//           handle([this] {                 // the opening is one user action
+//               if (openDatabase(app::globals().PreislistePfad)) load();
+//               adjustFonts();
+//           });
 //       }
 //   };
 //
-// Every handler runs inside handle() (bind() does it for you): a user
-// action shows at most one "Datenbankfehler: " message, a db::Error thrown
-// inside it becomes that message, any other exception " Fehler " with its
-// text; nothing crosses the event loop.
+// Every handler runs inside handle() (bind() and bindWithKey() do it; list
+// hooks wrap themselves as above): a user action shows at most one
+// "Datenbankfehler: " message, a db::Error thrown inside it becomes that
+// message, any other exception " Fehler " with its text; nothing crosses
+// the event loop. Throwing db::Error is the usual way to end an action on
+// a failed statement.
+//
+// Cell edits: write the EditEnd's text to its id with writeCell() (a
+// number cell checked with numberCellText() first), then let the copy read
+// that row again (TableCopy::reloadRow), so that the copy stays equal to the
+// table. Before a window refills its list from the copy it calls
+// list()->commitEdit(), so that an open edit is written first.
 #pragma once
 
 #include <QHash>
@@ -95,7 +114,10 @@ public:
 
     // Binds a handler to a control's event; it runs inside handle().
     void bind(const QString& controlName, platform::Event event, std::function<void()> handler);
-    void bind(const QString& controlName, platform::Event event, std::function<bool(const QString& key)> handler);
+    // The same for a handler that gets the key (KeyDown, KeyUp) and says
+    // whether it used the event up.
+    void bindWithKey(const QString& controlName, platform::Event event,
+                     std::function<bool(const QString& key)> handler);
     platform::EventBinding& events() { return *events_; }
 
     // The font settings applied to the controls (lists: the fixed list font).

@@ -72,12 +72,12 @@ WindowPreisListe::WindowPreisListe() : ListWindow(kFrame, kControls, {}), prices
     list->hooks.selectionChanged = [this] { handle([this] { ListboxPreisListe_Change(); }); };
     list->hooks.doubleClicked = [this](int, int) { handle([this] { ListboxPreisListe_DoubleClick(); }); };
     list->hooks.cellTextChanged = [this](int, int) { ListboxPreisListe_CellTextChange(); };
-    bind(QStringLiteral("PushButtonHinzufügen"), platform::Event::Action, std::function<void()>([this] { PushButtonHinzufügen_Action(); }));
-    bind(QStringLiteral("PushButtonLöschen"), platform::Event::Action, std::function<void()>([this] { PushButtonLöschen_Action(); }));
-    bind(QStringLiteral("PushButtonBearbeiten"), platform::Event::Action, std::function<void()>([this] { PushButtonBearbeiten_Action(); }));
-    bind(QStringLiteral("PushButtonDrucken"), platform::Event::Action, std::function<void()>([this] { PushButtonDrucken_Action(); }));
-    bind(QStringLiteral("TextFieldSuchen"), platform::Event::KeyUp, std::function<void()>([this] { TextFieldSuchen_KeyUp(); }));
-    bind(QStringLiteral("PushButtonAbgleich"), platform::Event::Action, std::function<void()>([this] { PushButtonAbgleich_Action(); }));
+    bind(QStringLiteral("PushButtonHinzufügen"), platform::Event::Action, [this] { PushButtonHinzufügen_Action(); });
+    bind(QStringLiteral("PushButtonLöschen"), platform::Event::Action, [this] { PushButtonLöschen_Action(); });
+    bind(QStringLiteral("PushButtonBearbeiten"), platform::Event::Action, [this] { PushButtonBearbeiten_Action(); });
+    bind(QStringLiteral("PushButtonDrucken"), platform::Event::Action, [this] { PushButtonDrucken_Action(); });
+    bind(QStringLiteral("TextFieldSuchen"), platform::Event::KeyUp, [this] { TextFieldSuchen_KeyUp(); });
+    bind(QStringLiteral("PushButtonAbgleich"), platform::Event::Action, [this] { PushButtonAbgleich_Action(); });
 
     handle([this] { Event_Open(); });
 }

@@ -275,10 +275,10 @@ TEST_F(ListWindowTest, ControlsFollowTheEdgesTheirRowsName) {
 TEST_F(ListWindowTest, BoundHandlersRunAsUserActions) {
     TestWindow* w = app::instance<TestWindow>();
     int presses = 0;
-    w->bind("PushButtonDrucken", platform::Event::Action, std::function<void()>([&] {
-                ++presses;
-                throw db::Error("disk I/O error");
-            }));
+    w->bind("PushButtonDrucken", platform::Event::Action, [&] {
+        ++presses;
+        throw db::Error("disk I/O error");
+    });
     w->control<QPushButton>("PushButtonDrucken")->click();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(testing_support::fakeUi().messages, QStringList{"Datenbankfehler: disk I/O error"});

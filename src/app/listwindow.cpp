@@ -225,12 +225,11 @@ bool TableCopy::before(const Entry& a, const Entry& b, int orderIndex) {
         if (a.sortClass != b.sortClass) return a.sortClass < b.sortClass;
         if (a.sortClass == 1 && a.sortNumber != b.sortNumber) return a.sortNumber < b.sortNumber;
         if (a.sortClass >= 2) {
-            const QString& x = a.row.cells[orderIndex];
-            const QString& y = b.row.cells[orderIndex];
             // UTF-16 order is code point order unless a unit from U+D800 up
             // takes part
-            int c = QString::compare(x, y, Qt::CaseSensitive);
-            if (c != 0 && (a.highUnits || b.highUnits)) c = compareCodePoints(x, y);
+            int c = a.orderText.compare(b.orderText, Qt::CaseSensitive);
+            if (c != 0 && (a.highUnits || b.highUnits))
+                c = compareCodePoints(a.row.cells[orderIndex], b.row.cells[orderIndex]);
             if (c != 0) return c < 0;
         }
     }
@@ -270,6 +269,7 @@ void TableCopy::readRows(db::Statement& query, std::vector<Entry>& into) {
             }
         }
         appendSearchText(e);
+        if (orderIndex_ >= 0) e.orderText = e.row.cells.at(orderIndex_);
         into.push_back(std::move(e));
     }
 }

@@ -261,6 +261,7 @@ private:
         int sortClass = 0;        // 0 NULL, 1 number, 2 text, 3 blob
         double sortNumber = 0;
         bool highUnits = false;  // the order text holds a unit from U+D800 up
+        QStringView orderText;   // the order cell's text (its data lives in row.cells)
         std::uint32_t textRow = 0;  // its cells' place in searchText_
     };
     void readRows(db::Statement& query, std::vector<Entry>& into);

@@ -47,6 +47,10 @@ install_templates() {
     for db in KundenkarteiInstall.sqlite LagerlisteInstall.sqlite; do
         [ -f "$target/$db" ] || cp "build/$db" "$target/$db"
     done
+    # The stand-by letterhead and signature, and the folder the letterhead
+    # chooser starts in.
+    [ -f "$target/Briefkopf Transparent.png" ] || cp "resources/pictures/Briefkopf Transparent.png" "$target/"
+    mkdir -p "$target/Briefkopf"
 }
 
 case "${1:-}" in

@@ -7,19 +7,13 @@
 #include <QTemporaryDir>
 
 #include "calculator/calculation.h"
+#include "largestcabinet.h"
 
 namespace {
 
 calc::CalculationInput largestCabinet() {
     calc::CalculationInput in;
-    auto& g = in.grid;
-    const QStringList contents{"leer", "Klapptüre", "Ausziehtüre $", "Einlegerahmen", "Hängeregister", "Einschubtüre $"};
-    for (int r = 1; r <= calc::kRows; ++r) {
-        g.rowHeight(r) = r == 6 ? QStringLiteral("250er") : QStringLiteral("350er");
-        for (int c = 1; c <= calc::kColumns; ++c)
-            g.cell(r, c) = r == 6 ? QStringLiteral("Klapptüre $") : contents[(r + c) % contents.size()];
-    }
-    for (int c = 1; c <= calc::kColumns; ++c) g.columnWidth(c) = c % 2 ? QStringLiteral("750er") : QStringLiteral("500er");
+    in.grid = bench_cabinets::largestGrid();
     in.field(calc::InputField::AnzahlMöbel) = QStringLiteral("2");
     in.field(calc::InputField::ProzentEingabe) = QStringLiteral("80");
     in.field(calc::InputField::Zwischentablar750_350) = QStringLiteral("2");

@@ -538,6 +538,9 @@ int main(int argc, char** argv) {
         {"Logotest61.png", [] { return blank(2120, 420, Qt::white); }},
         {"TolvanUnterschrift.png", signature},
         {"TolvanUnterschrift1.png", [] { return blank(640, 250, Qt::white); }},
+        // The stand-by letterhead and signature that the installation puts
+        // into the documents folder: wholly transparent.
+        {"Briefkopf Transparent.png", [] { return blank(2120, 420); }},
         {"StartUp.png", startUp},
         {"SaveIcon.png", saveIcon},
         {"ExitIcon.png", exitIcon},

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "accessories/accessorywindow.h"
 #include "app/aboutbox.h"
 #include "app/companydata.h"
 #include "app/filetypes.h"
@@ -16,6 +17,7 @@
 #include "app/splashscreen.h"
 #include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
+#include "export/orderexport.h"
 #include "platform/fehler.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
@@ -117,6 +119,18 @@ void App::registerMenuHandlers() {
                                    [this](int i) { return _DateiOrvik_Zenrech_Action(i); });
 }
 
+void connectCalculatorRequests() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    QObject::connect(&calc::CalculatorWindow::announcer(), &calc::CalculatorWindowAnnouncer::created,
+                     [](calc::CalculatorWindow* window) {
+                         QObject::connect(window, &calc::CalculatorWindow::exportRequested, window,
+                                          [window] { orderexport::exportToOrderProgram(*window); });
+                     });
+    accessories::connectCalculatorRequests();
+}
+
 int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvik Zenrech 350 leicht"));
@@ -126,6 +140,7 @@ int runApplication(int argc, char** argv) {
 
     App app;
     app.registerMenuHandlers();
+    connectCalculatorRequests();
 
     if (!app.Event_Open()) return 1;
     app.Event_NewDocument();

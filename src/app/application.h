@@ -54,6 +54,12 @@ private:
     VersionRecord version_;
 };
 
+// Connects the requests of every calculator window built from now on to the
+// windows and actions that serve them (the export to the order program).
+// Call it before the first calculator window is built; a second call does
+// nothing.
+void connectCalculatorRequests();
+
 // Sets up the toolkit, the module-wide settings and the application object,
 // and runs the event loop until the program quits. Returns the exit code.
 //

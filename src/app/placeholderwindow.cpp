@@ -40,8 +40,4 @@ QWidget* showPlaceholderWindow(const QString& objectName, const QString& title) 
     return window;
 }
 
-QWidget* settingsWindowInstance() {
-    return placeholderWindow(QStringLiteral("WindowEinstellungen"), QStringLiteral("Einstellungen"));
-}
-
 }  // namespace app

@@ -1,6 +1,6 @@
-// A plain stand-in for a window that a later version brings (the settings
-// window, for one): one instance per object name, with its title and a short
-// note, so that menu entries already lead somewhere.
+// A plain stand-in for a window that a later version brings: one instance per
+// object name, with its title and a short note, so that menu entries already
+// lead somewhere.
 #pragma once
 
 #include <QString>
@@ -15,7 +15,9 @@ QWidget* placeholderWindow(const QString& objectName, const QString& title);
 QWidget* showPlaceholderWindow(const QString& objectName, const QString& title);
 
 // The settings window "WindowEinstellungen" ("Einstellungen"): the open one
-// or a new one, not shown. The caller shows it, plainly or modally.
+// or a new one, not shown. The caller shows it, plainly or modally. The
+// settings window itself provides it (src/settings), so that the callers
+// below it need not know the window.
 QWidget* settingsWindowInstance();
 
 }  // namespace app

@@ -181,10 +181,12 @@ SettingsFileResult readSettingsFile(const QString& path) {
     return result;
 }
 
-SettingsFileResult writeSettingsFile(const QString& path) {
+SettingsFileResult writeSettingsFile(const QString& path) { return writeSettingsFile(path, settingsFileLines(globals())); }
+
+SettingsFileResult writeSettingsFile(const QString& path, const QStringList& lines) {
     SettingsFileResult result;
     QString error;
-    if (!core::writeLinesAtomically(path, settingsFileLines(globals()), &error)) {
+    if (!core::writeLinesAtomically(path, lines, &error)) {
         result.ok = false;
         result.error = QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden.").arg(path);
     }

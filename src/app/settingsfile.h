@@ -58,6 +58,9 @@ SettingsFileResult readSettingsFile(const QString& path);
 // Writes all 22 lines from app::globals(), atomically: the old file stays
 // whole until the new one is complete.
 SettingsFileResult writeSettingsFile(const QString& path);
+// The same with the lines given (the settings window's OK takes line 8 from
+// its VAT field).
+SettingsFileResult writeSettingsFile(const QString& path, const QStringList& lines);
 
 // Sets the seven paths to their defaults and the VAT percent to "8.1".
 void setDefaultPaths(Globals& settings, const QString& settingsFolderPath, const QString& documentsFolderPath);

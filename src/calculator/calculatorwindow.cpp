@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QUrl>
 #include <climits>
+#include <vector>
 #include <exception>
 #include <optional>
 
@@ -72,14 +73,9 @@ std::array<QPointer<CalculatorWindow>, 4>& openWindows() {
     return windows;
 }
 
-// What the four roles' frames differ in.
-struct Frame {
-    QRgb background;
-    app::pictures::Id backdrop;
-    app::MenuBarKind menuBar;
-};
+}  // namespace
 
-Frame frameOf(Role role) {
+WindowFrame windowFrame(Role role) {
     switch (role) {
     case Role::Ist: return {0xFFFF93, app::pictures::Id::Backdrop_Ist, app::MenuBarKind::MainMenuBarIst};
     case Role::Soll: return {0xFFFF80, app::pictures::Id::Backdrop_Soll, app::MenuBarKind::MainMenuBarDifferenz};
@@ -88,6 +84,8 @@ Frame frameOf(Role role) {
     }
     return {0xFFFF93, app::pictures::Id::Backdrop_Ist, app::MenuBarKind::MainMenuBarIst};
 }
+
+namespace {
 
 // The window's content area: the background colour, the backdrop picture
 // over it (when there is one), the controls on top.
@@ -163,11 +161,20 @@ void setImageButtonPictures(platform::ImageButton& button, const ControlRow& row
 
 CalculatorWindow* CalculatorWindow::instance(Role role) {
     auto& slot = openWindows()[int(role)];
-    if (!slot) slot = new CalculatorWindow(role);
+    if (!slot) {
+        slot = new CalculatorWindow(role);
+        Q_EMIT announcer().created(slot);
+    }
     return slot;
 }
 
+CalculatorWindowAnnouncer& CalculatorWindow::announcer() {
+    static CalculatorWindowAnnouncer announcer;
+    return announcer;
+}
+
 CalculatorWindow* CalculatorWindow::existing(Role role) { return openWindows()[int(role)]; }
+
 
 CalculatorWindow* CalculatorWindow::instanceByClassName(const QString& className) {
     for (Role role : kRoles) {
@@ -199,16 +206,30 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role), events_(new platfor
         if (print && print->isEnabled() && print->isVisible()) print->click();
     });
 
+    // Every change of a grid text is a change of the cabinet.
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column)
+            connect(comboBox(cellName(row, column)), &QComboBox::currentTextChanged, this, &CalculatorWindow::cabinetChanged);
+        connect(comboBox(rowSelectorName(row)), &QComboBox::currentTextChanged, this, &CalculatorWindow::cabinetChanged);
+    }
+    for (int column = 1; column <= kColumns; ++column)
+        connect(comboBox(columnSelectorName(column)), &QComboBox::currentTextChanged, this,
+                &CalculatorWindow::cabinetChanged);
+
     events_->runOpenHandlers(controls_);
     Event_Open();
 }
 
 CalculatorWindow::~CalculatorWindow() {
-    if (openWindows()[int(role_)] == this) openFlag(app::globals(), role_) = false;
+    if (openWindows()[int(role_)] != this) return;
+    openFlag(app::globals(), role_) = false;
+    // A window being destroyed is no longer the open one of its role, also
+    // for the windows that end with it.
+    openWindows()[int(role_)] = nullptr;
 }
 
 void CalculatorWindow::applyFrame() {
-    const Frame frame = frameOf(role_);
+    const WindowFrame frame = windowFrame(role_);
     // Backdrop, then menu bar, then the stored frame.
     const QImage* backdrop = app::pictures::get(frame.backdrop);
     setCentralWidget(new ContentArea(QColor(frame.background), backdrop, this));
@@ -483,6 +504,12 @@ void CalculatorWindow::setGridTexts(const GridTexts& grid) {
         put(comboBox(rowSelectorName(row)), grid.rowHeight(row));
     }
     for (int column = 1; column <= kColumns; ++column) put(comboBox(columnSelectorName(column)), grid.columnWidth(column));
+    Q_EMIT cabinetChanged();
+}
+
+void CalculatorWindow::setFlag(const FlagId& id, bool value) {
+    flags_.set(id, value);
+    Q_EMIT cabinetChanged();
 }
 
 bool CalculatorWindow::chooseEntry(const QString& comboName, const QString& entry) {
@@ -519,9 +546,7 @@ void CalculatorWindow::LabelProzentAnzeige_Open() {
     label(QStringLiteral("LabelProzentAnzeige"))->setText(QStringLiteral("0.00"));
 }
 
-void CalculatorWindow::BevelButtonExport_Action() {
-    // Export to the order program (filled in later).
-}
+void CalculatorWindow::BevelButtonExport_Action() { Q_EMIT exportRequested(); }
 
 // ---- Handlers: accessory count fields ---------------------------------------------------
 
@@ -859,7 +884,7 @@ void CalculatorWindow::registerMenuHandlers() {
             }
         });
     }
-    app::installMenuBar(this, frameOf(role_).menuBar, handlers);
+    app::installMenuBar(this, windowFrame(role_).menuBar, handlers);
 }
 
 // ---- Own methods -------------------------------------------------------------------------------------

@@ -18,6 +18,8 @@
 #include <functional>
 #include <span>
 
+#include "app/menubars.h"
+#include "app/pictures.h"
 #include "calculator/cabinet.h"
 #include "db/database.h"
 #include "platform/eventbinding.h"
@@ -46,6 +48,24 @@ QString windowClassName(Role role);  // "Orvik_Zenrech_350", "Orvik_Zenrech_350S
 class CalculatorWindow;
 struct ConfigurationState;
 
+// What the four roles' windows differ in: background colour, backdrop
+// picture and menu bar. The accessory windows of a role show its backdrop.
+struct WindowFrame {
+    QRgb background;
+    app::pictures::Id backdrop;
+    app::MenuBarKind menuBar;
+};
+WindowFrame windowFrame(Role role);
+
+// Tells about every calculator window right after it is built, so that the
+// application can connect the window's requests (export, accessory windows,
+// customer search) before any of them can be made.
+class CalculatorWindowAnnouncer : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void created(calc::CalculatorWindow* window);
+};
+
 // One of the fifteen accessory count fields: the count property it shows and
 // the accessory window it opens.
 struct AccessoryField {
@@ -69,6 +89,8 @@ public:
     // The window whose class name is `className` (AktivesFenster,
     // AufrufendesFenster), created when needed; nullptr for an unknown name.
     static CalculatorWindow* instanceByClassName(const QString& className);
+    // Announces each new window (created) before instance() returns it.
+    static CalculatorWindowAnnouncer& announcer();
 
     ~CalculatorWindow() override;
 
@@ -109,6 +131,9 @@ public:
     void setGridTexts(const GridTexts& grid);
     PanelFlags& flags() { return flags_; }
     const PanelFlags& flags() const { return flags_; }
+    // One position flag; setting it tells cabinetChanged.
+    bool flag(const FlagId& id) const { return flags_.get(id); }
+    void setFlag(const FlagId& id, bool value);
 
     // Picks the entry of a combo box as the user does and runs the box's
     // change handler; false when the box has no such entry.
@@ -123,6 +148,9 @@ public:
     bool readFurnitureNumber();
 
     static std::span<const AccessoryField> accessoryFields();
+    // The count property of an accessory count field.
+    std::int64_t accessoryCount(const AccessoryField& field) const { return this->*field.count; }
+    void setAccessoryCount(const AccessoryField& field, std::int64_t value) { this->*field.count = value; }
 
     // ---- Configuration file -------------------------------------------------
     // Everything a configuration file carries, read from the controls and
@@ -291,6 +319,12 @@ Q_SIGNALS:
     // The address search asks the customer file to list the customers that
     // match the text.
     void customerSearchRequested(const QString& searchText);
+    // The cabinet changed: a grid text (picked, cleared, opened from a file)
+    // or a position flag. Sent for every change, while the change is made.
+    void cabinetChanged();
+    // The export button asks for the export of this window's cabinet to the
+    // order program.
+    void exportRequested();
 
 protected:
     void changeEvent(QEvent* event) override;

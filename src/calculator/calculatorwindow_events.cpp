@@ -354,6 +354,7 @@ void CalculatorWindow::PushButtonLöschen_LostFocus() {
 
 void CalculatorWindow::ResetMatrix() {
     flags_.reset();
+    Q_EMIT cabinetChanged();
     for (const QString& name : deductionFields()) {
         setText(name, QStringLiteral("0"));
         for (const AccessoryField& field : accessoryFields()) {

@@ -1,20 +1,19 @@
 #include "calculator/menuwindows.h"
 
-#include <QObject>
-#include <QVariant>
+#include <QApplication>
 #include <QWidget>
 
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
 #include "catalogue/pricelistwindow.h"
+#include "catalogue/stocklistwindow.h"
+#include "difference/differenzliste.h"
 
 namespace calc::menuwindows {
 
 QWidget* Kundenkartei() { return app::placeholderWindow(QStringLiteral("Kundenkartei"), QStringLiteral("Kundenkartei")); }
 
-QWidget* WindowLagerListe() {
-    return app::placeholderWindow(QStringLiteral("WindowLagerListe"), QStringLiteral("Lagerliste"));
-}
+QWidget* WindowLagerListe() { return catalogue::WindowLagerListe::Instanz(); }
 
 QWidget* WindowPreisListe() { return catalogue::WindowPreisListe::Instanz(); }
 
@@ -26,14 +25,12 @@ QWidget* Rechnungen() { return app::placeholderWindow(QStringLiteral("Rechnungen
 
 QWidget* Quittungen() { return app::placeholderWindow(QStringLiteral("Quittungen"), QStringLiteral("Quittungen")); }
 
-QWidget* Differenzliste() {
-    QWidget* window = app::placeholderWindow(QStringLiteral("Differenzliste"), QStringLiteral("Material-/ Differenzliste"));
-    // Closing the difference list ends its open state, as the real window will.
-    if (!window->property("closingResetsOpenFlag").toBool()) {
-        window->setProperty("closingResetsOpenFlag", true);
-        QObject::connect(window, &QObject::destroyed, [] { app::globals().DifferenzlisteOffen = false; });
+QWidget* Differenzliste() { return diff::Differenzliste::instance(); }
+
+void closeKundenkartei() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Kundenkartei")) window->close();
     }
-    return window;
 }
 
 QWidget* WindowEinstellungen() { return app::settingsWindowInstance(); }

@@ -15,8 +15,11 @@ QWidget* WindowPreisListe();     // "Preisliste"
 QWidget* Auftragsverwaltung();   // "Auftragsverwaltung"
 QWidget* Rechnungen();           // "Rechnungen"
 QWidget* Quittungen();           // "Quittungen"
-QWidget* Differenzliste();       // "Material-/ Differenzliste"
+QWidget* Differenzliste();       // "Material-/ Differenzliste", the real window
 QWidget* WindowEinstellungen();  // "Einstellungen"
+
+// Closes the customer file when it is open; creates none.
+void closeKundenkartei();
 
 // Shows the window and brings it to the front.
 void showInFront(QWidget* window);

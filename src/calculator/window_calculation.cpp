@@ -80,7 +80,7 @@ void play(CalculatorWindow& window, const RunStep& step) {
     case Action::PressClear: window.PushButtonLöschen_Action(); break;
     case Action::FocusFirstCell: window.comboBox(cellName(1, 1))->setFocus(); break;
     case Action::SetInnerFlags:
-        for (const auto& [id, value] : step.flags) window.flags().set(id, value);
+        for (const auto& [id, value] : step.flags) window.setFlag(id, value);
         break;
     case Action::SetDescription: setDescription(window, step.description); break;
     case Action::HideShowButton: {

@@ -184,6 +184,7 @@ void CalculatorWindow::applyConfigurationState(const ConfigurationState& state) 
     flags_ = state.flags;
     AnzahlAusziehtablar750_350 = state.AnzahlAusziehtablar750_350;
     AnzahlAusziehtablar500_350 = state.AnzahlAusziehtablar500_350;
+    Q_EMIT cabinetChanged();
 }
 
 bool CalculatorWindow::_DateiSpeichernUnter_Action() {

@@ -173,6 +173,108 @@ void phoneKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, 
     if (field.length <= 1) field.setLength(1);
 }
 
+QString normalisedPhone(const QString& text) {
+    QString c = text;
+    c.remove(QLatin1Char(' ')).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    // Characters i to j, counted from 1.
+    const auto part = [&c](int i, int j) { return c.mid(i - 1, j - i + 1); };
+    const QString blank = QStringLiteral(" ");
+    const QString tail = part(6, 8) + blank + part(9, 10) + blank + part(11, 12);
+    if (c.size() == 13 && c.startsWith(QLatin1Char('+')))
+        return part(1, 3) + QStringLiteral(" (") + part(4, 4) + QStringLiteral(")") + part(5, 6) + blank + part(7, 9)
+               + blank + part(10, 11) + blank + part(12, 13);
+    if (c.size() == 12 && c.startsWith(QLatin1Char('+')))
+        return part(1, 3) + QStringLiteral(" (0)") + part(4, 5) + blank + tail;
+    if (c.size() == 12)
+        return QStringLiteral("+") + part(1, 2) + QStringLiteral(" (") + part(3, 3) + QStringLiteral(")") + part(4, 5)
+               + blank + tail;
+    if (c.size() == 10 && c.startsWith(QLatin1Char('0')))
+        return QStringLiteral("+41 (") + part(1, 1) + QStringLiteral(")") + part(2, 3) + blank + part(4, 6) + blank
+               + part(7, 8) + blank + part(9, 10);
+    return QString();
+}
+
+// ---- Bank account field ----------------------------------------------------------
+
+namespace {
+
+// Setting the caret of the bank account field leaves nothing selected.
+void putCaret(TextSelection& field, int position) {
+    field.length = 0;
+    field.setStart(position);
+}
+
+bool isKeyOf(const QString& key, QChar letter) { return key.compare(QString(letter), Qt::CaseInsensitive) == 0; }
+
+// The character at the caret selected; a group blank is stepped over.
+void selectAtCaret(TextSelection& field) {
+    field.setLength(1);
+    if (field.selected() == QLatin1String(" ")) putCaret(field, field.start + 1);
+}
+
+void insertNoBreakSpace(TextSelection& field) {
+    const int s = field.start;
+    setText(field, field.text.left(s) + QChar(0x00A0) + field.text.mid(s));
+    putCaret(field, s + 1);
+}
+
+}  // namespace
+
+void ibanFocusGained(TextSelection& field) {
+    field.setLength(0);
+    putCaret(field, 0);
+}
+
+void ibanKeyDown(TextSelection& field, const QString& key, bool& atEndFlag) {
+    const int p = field.start;
+    if (p <= 2) {
+        if (isKeyOf(key, QLatin1Char('C')) || isKeyOf(key, QLatin1Char('H'))) field.setLength(1);
+    } else if (isDigitKey(key)) {
+        selectAtCaret(field);
+    }
+    if (key == key::Backspace && p <= field.text.size()) {
+        const QChar before = p > 0 ? field.text.at(p - 1) : QChar();
+        setText(field, field.text.left(p));
+        putCaret(field, int(field.text.size()));
+        if (before == QLatin1Char(' ')) {
+            setText(field, field.text + QLatin1Char(' '));
+            putCaret(field, int(field.text.size()) - 1);
+        }
+    }
+    if (key == key::Delete) {
+        const int s = field.start;
+        const QChar at = s < field.text.size() ? field.text.at(s) : QChar();
+        setText(field, field.text.left(s));
+        putCaret(field, int(field.text.size()));
+        if (at == QLatin1Char(' ')) setText(field, field.text + QLatin1Char(' '));
+        putCaret(field, int(field.text.size()));
+    }
+    if (key == key::Left || key == key::Up) atEndFlag = field.start == field.text.size();
+}
+
+void ibanKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, bool atEndFlag) {
+    if (key == key::Space && shiftAndControl) insertNoBreakSpace(field);
+    if (!field.text.startsWith(QStringLiteral("CH"), Qt::CaseInsensitive)) {
+        setText(field, field.text.size() <= 2 ? QStringLiteral("CH") : QStringLiteral("CH") + field.text.mid(2));
+        field.setLength(1);
+        putCaret(field, 2);
+    }
+    if (isDigitKey(key)) {
+        selectAtCaret(field);
+    } else if (key == key::Left || key == key::Up) {
+        putCaret(field, field.start - 1);
+        field.setLength(1);
+        if (atEndFlag) {
+            putCaret(field, field.start + 1);
+        } else if (field.selected() == QLatin1String(" ")) {
+            putCaret(field, field.start - 1);
+        }
+    } else if (key == key::Right || key == key::Down) {
+        selectAtCaret(field);
+    }
+    if (field.length <= 1) field.setLength(1);
+}
+
 // ---- Customer name, parts list ----------------------------------
 
 QString firstLine(const QString& name) {

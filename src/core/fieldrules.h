@@ -1,7 +1,7 @@
 // What the program's input fields do with what the user types, as plain
 // functions over texts and selections: date completion, the phone number
-// field, the first line of a customer name and the name of a printed parts
-// list.
+// field, the bank account field, the first line of a customer name and the
+// name of a printed parts list.
 #pragma once
 
 #include <QString>
@@ -40,6 +40,33 @@ void phoneKeyDown(TextSelection& field, const QString& key, bool& atEndFlag);
 // steps over the mask's blanks, "+", "(" and ")". `shiftAndControl`: both
 // held down as the key came up.
 void phoneKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, bool atEndFlag);
+
+// A phone number copied from elsewhere in the field's shape "+41 (0)79 123 45
+// 67": blanks and parentheses dropped, then "+" and 12 characters, "+" and
+// 11, 12 characters without "+", or "0" and 9 more are grouped so; any other
+// text gives "".
+QString normalisedPhone(const QString& text);
+
+// ---- Bank account field ("CH## 3### #### #### #### #") ----------------------
+
+// The mask: ">" capitals, "&" any character, "#" a digit; the blanks and the
+// "3" are fixed. 26 characters at most.
+inline const QString kIbanMask = QStringLiteral(">&&## 3### #### #### #### #");
+constexpr int kIbanMaxLength = 26;
+
+// Focus gained: the caret before "CH", nothing selected.
+void ibanFocusGained(TextSelection& field);
+// Before the field handles the key: the character at the caret is selected
+// so that a typed "C", "H" (first two places) or digit replaces it, a group
+// blank is stepped over; Backspace and Delete first cut the text at the
+// caret (keeping a group blank that stood there); Left and Up set
+// `atEndFlag` to whether the caret stood at the end.
+void ibanKeyDown(TextSelection& field, const QString& key, bool& atEndFlag);
+// After the field has handled the key: the text begins with "CH", the
+// character at the caret is selected (the caret of this overwrite field),
+// group blanks are stepped over. `shiftAndControl`: both held as the key came
+// up (with the blank: a no-break space goes in at the caret).
+void ibanKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, bool atEndFlag);
 
 // ---- Customer name -----------------------------------------------------------
 

@@ -185,7 +185,8 @@ QString formatCount(std::int64_t value) { return QString::number(value); }
 
 QString formatPlain(double value) {
     if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    // Fixed notation: a file reader expects digits, never an exponent.
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 std::int64_t truncToCount(double value) {

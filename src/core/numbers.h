@@ -41,8 +41,9 @@ QString formatAmount(double value);
 // A count: plain decimal digits, no grouping, "-" when negative.
 QString formatCount(std::int64_t value);
 
-// A number written to a file or database: "." decimal sign, no grouping,
-// shortest text that reads back to the same double ("2.5", "7", "0.1").
+// A number written to a file or database: "." decimal sign, no grouping, no
+// exponent, the shortest text that reads back to the same double ("2.5",
+// "7", "0.1", "1000000"). Negative zero is "0".
 QString formatPlain(double value);
 
 // Rounds to the given number of decimals (0..9) from the exact binary value,

@@ -23,8 +23,12 @@ struct TextSelection {
 // Keys as the field handlers see them: one character; the special keys by
 // their character code.
 namespace key {
+inline const QString Home = QString(QChar(1));
+inline const QString End = QString(QChar(4));
 inline const QString Backspace = QString(QChar(8));
+inline const QString Tab = QString(QChar(9));
 inline const QString Return = QString(QChar(13));
+inline const QString Escape = QString(QChar(27));
 inline const QString Left = QString(QChar(28));
 inline const QString Right = QString(QChar(29));
 inline const QString Up = QString(QChar(30));

@@ -182,13 +182,17 @@ std::int64_t frontHeight(const calc::GridTexts& grid, Medium medium) {
     return sum;
 }
 
-void drawFront(QPainter& painter, Medium medium, const CabinetFront& front, const Placement& placement,
-               std::int64_t columnTop, ExtentsRef extents, const AfterCell& afterCell) {
-    const FrontScope scope(extents);
-    if (!painter.isActive()) return;
-    const PainterStateGuard state(painter);
-    const bool screen = medium == Medium::Screen;
+namespace {
 
+// One cell as the walk hands it on: drawn, or only laid out.
+using CellStep = std::function<void(const CellArgs& args, ExtentsRef extents)>;
+
+// The walk of drawFront and walkFront: columns 1 to 4, each from row 6 down
+// to row 1, every column starting at columnTop. `step` draws or lays out
+// the cell and moves the extents on, as the cell drawing does.
+void walkCells(Medium medium, const CabinetFront& front, std::int64_t columnTop, ExtentsRef extents,
+               const CellStep& step, const AfterCell& afterCell) {
+    const bool screen = medium == Medium::Screen;
     extents.SummeBreite = 0;
     extents.SummeHöhe = columnTop;
     for (int column = 1; column <= calc::kColumns; ++column) {
@@ -205,10 +209,7 @@ void drawFront(QPainter& painter, Medium medium, const CabinetFront& front, cons
                 CellArgs args = cellArgs(front, column, row, *width, *height);
                 args.PosX = extents.SummeBreite;
                 args.PosY = extents.SummeHöhe;
-                if (screen)
-                    SchrankZeichnen(painter, args, placement, extents);
-                else
-                    SchrankDrucken(painter, args, placement, extents);
+                step(args, extents);
                 if (afterCell) {
                     const RunningExtents now{extents.SummeBreite, extents.SummeHöhe, extents.LetzteZellenBreite,
                                              extents.LetzteZellenHöhe};
@@ -225,6 +226,38 @@ void drawFront(QPainter& painter, Medium medium, const CabinetFront& front, cons
             extents.SummeHöhe = columnTop;
         }
     }
+}
+
+}  // namespace
+
+void advanceExtents(Medium medium, CellSize size, ExtentsRef extents) {
+    extents.LetzteZellenHöhe = size.ZellenHöhe;
+    extents.LetzteZellenBreite = size.ZellenBreite;
+    extents.SummeHöhe += medium == Medium::Screen ? size.ZellenHöhe - 1 : size.ZellenHöhe;
+    extents.SummeBreite += size.ZellenBreite;
+}
+
+void drawFront(QPainter& painter, Medium medium, const CabinetFront& front, const Placement& placement,
+               std::int64_t columnTop, ExtentsRef extents, const AfterCell& afterCell) {
+    const FrontScope scope(extents);
+    if (!painter.isActive()) return;
+    const PainterStateGuard state(painter);
+    const CellStep draw = [&](const CellArgs& args, ExtentsRef e) {
+        if (medium == Medium::Screen)
+            SchrankZeichnen(painter, args, placement, e);
+        else
+            SchrankDrucken(painter, args, placement, e);
+    };
+    walkCells(medium, front, columnTop, extents, draw, afterCell);
+}
+
+void walkFront(Medium medium, const CabinetFront& front, std::int64_t columnTop, ExtentsRef extents,
+               const AfterCell& afterCell) {
+    const FrontScope scope(extents);
+    const CellStep layOut = [medium](const CellArgs& args, ExtentsRef e) {
+        advanceExtents(medium, *cellSize(medium, args.Breite, args.Höhe), e);
+    };
+    walkCells(medium, front, columnTop, extents, layOut, afterCell);
 }
 
 }  // namespace drawing

@@ -183,6 +183,12 @@ CellPosition placeOnPage(std::int64_t PosX, std::int64_t PosY, const Placement& 
 void SchrankZeichnen(QPainter& painter, const CellArgs& cell, const Placement& placement, ExtentsRef extents);
 void SchrankDrucken(QPainter& painter, const CellArgs& cell, const Placement& placement, ExtentsRef extents);
 
+// Moves the extents on past a cell of that size, as a drawn cell does:
+// LetzteZellenBreite/-Höhe take the size, SummeBreite grows by the width and
+// SummeHöhe by the height (on screen by one less, so that neighbouring rows
+// share an edge line).
+void advanceExtents(Medium medium, CellSize size, ExtentsRef extents);
+
 // The cell workers: draw one cell at (PosX, PosY) as given, of the given size.
 // They end by setting LetzteZellenBreite/-Höhe to the size and advancing
 // SummeBreite by the width and SummeHöhe by the height (on screen by one
@@ -228,5 +234,11 @@ using AfterCell = std::function<void(const CellVisit& cell, const RunningExtents
 // the accessory pictures 336 − frontHeight(Screen).
 void drawFront(QPainter& painter, Medium medium, const CabinetFront& front, const Placement& placement,
                std::int64_t columnTop, ExtentsRef extents, const AfterCell& afterCell = {});
+
+// The same walk without drawing: every existing cell moves the extents on as
+// its drawing would, and afterCell sees the same cells with the same extents
+// as drawFront's. A window lays out its controls over a front with it.
+void walkFront(Medium medium, const CabinetFront& front, std::int64_t columnTop, ExtentsRef extents,
+               const AfterCell& afterCell);
 
 }  // namespace drawing

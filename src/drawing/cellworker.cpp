@@ -340,10 +340,7 @@ void drawCell(QPainter& painter, Medium medium, const CellArgs& a, CellSize size
     closingStage(g, c, a);
 
     // Only a cell drawn to its end moves the running position on.
-    extents.LetzteZellenHöhe = c.H;
-    extents.LetzteZellenBreite = c.W;
-    extents.SummeHöhe += c.screen ? c.H - 1 : c.H;
-    extents.SummeBreite += c.W;
+    advanceExtents(medium, size, extents);
 }
 
 }  // namespace

@@ -5,16 +5,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QPushButton>
 #include <algorithm>
 #include <climits>
 #include <vector>
 
+#include "platform/bevelbutton.h"
+#include "platform/canvas.h"
 #include "platform/colourswatch.h"
 #include "platform/editablelist.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
+#include "platform/tabpanel.h"
 
 namespace platform {
 
@@ -48,6 +53,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         label->setAlignment(alignmentOf(row.align));
         label->setAutoFillBackground(row.has(Opaque));
         setTextColour(label, QPalette::WindowText, QColor(QRgb(row.colour)));
+        label->setWordWrap(row.has(Multiline));
         label->setFocusPolicy(Qt::NoFocus);
         if (row.arrayIndex >= 0) label->setProperty("Index", row.arrayIndex);
         widget = label;
@@ -66,6 +72,8 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         edit->setAlignment(alignmentOf(row.align));
         if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
         edit->setReadOnly(row.has(ReadOnly));
+        if (row.colour != 0) setTextColour(edit, QPalette::Text, QColor(QRgb(row.colour)));
+        if (row.background != kDefaultBackground) setTextColour(edit, QPalette::Base, QColor(QRgb(row.background)));
         widget = edit;
         break;
     }
@@ -76,6 +84,9 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setTabChangesFocus(true);
         area->setReadOnly(row.has(ReadOnly));
+        QTextOption option = area->document()->defaultTextOption();
+        option.setAlignment(alignmentOf(row.align) & Qt::AlignHorizontal_Mask);
+        area->document()->setDefaultTextOption(option);
         widget = area;
         break;
     }
@@ -108,6 +119,9 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         widget = swatch;
         break;
     }
+    case ControlKind::Canvas: widget = new Canvas(parent); break;
+    case ControlKind::TabPanel: widget = new TabPanel(row.items(), parent); break;
+    case ControlKind::BevelButton: widget = new BevelButton(parent); break;
     case ControlKind::ListBox: widget = new EditableList(parent); break;
     }
 
@@ -118,7 +132,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
     widget->setEnabled(!row.has(Disabled));
     widget->setHidden(row.has(Hidden));
     if (row.kind != ControlKind::Label) {
-        const bool clickable = row.kind != ControlKind::Rectangle;
+        const bool clickable = row.kind != ControlKind::Rectangle && row.kind != ControlKind::Canvas;
         widget->setFocusPolicy(row.has(TabStop) ? Qt::StrongFocus : clickable ? Qt::ClickFocus : Qt::NoFocus);
     }
     return widget;

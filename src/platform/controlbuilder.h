@@ -22,16 +22,22 @@ class ImageButton;
 using ImageButtonPictures = std::function<void(ImageButton& button, const ControlRow& row)>;
 
 // One control from its row, as a child of `parent`:
-//   Label        QLabel (Opaque: own background; arrayIndex as property "Index")
-//   TextField    QLineEdit, or MaskedLineEdit when the row has an input mask
-//   TextArea     QPlainTextEdit, vertical scroll bar, Tab moves the focus
+//   Label        QLabel (Opaque: own background; Multiline: the text wraps;
+//                arrayIndex as property "Index")
+//   TextField    QLineEdit, or MaskedLineEdit when the row has an input mask;
+//                the row's text colour and background
+//   TextArea     QPlainTextEdit, vertical scroll bar, Tab moves the focus,
+//                text aligned as the row says
 //   ComboBox     editable QComboBox of the row's items, first item current
 //   PushButton   QPushButton, never a default button
 //   ImageButton  platform::ImageButton
 //   CheckBox     QCheckBox
 //   Rectangle    platform::ColourSwatch filled with the row's colour
+//   Canvas       platform::Canvas (drawn by its paint handler)
+//   TabPanel     platform::TabPanel with the row's pages, the first selected
+//   BevelButton  platform::BevelButton, no icon yet
 //   ListBox      platform::EditableList without columns
-// Labels and swatches take no focus; a tab stop takes the focus by Tab and
+// Labels, swatches and canvases take no focus; a tab stop takes the focus by Tab and
 // click, other controls by click only.
 QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButtonPictures& pictures = {});
 

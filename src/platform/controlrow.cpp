@@ -16,7 +16,10 @@ FontGroup fontGroup(ControlKind kind) {
     case ControlKind::CheckBox: return FontGroup::CheckBox;
     case ControlKind::ListBox: return FontGroup::ListBox;
     case ControlKind::ImageButton:
-    case ControlKind::Rectangle: return FontGroup::None;
+    case ControlKind::Rectangle:
+    case ControlKind::Canvas:
+    case ControlKind::BevelButton: return FontGroup::None;
+    case ControlKind::TabPanel: return FontGroup::TextField;
     }
     return FontGroup::None;
 }

@@ -19,6 +19,9 @@ enum class ControlKind : std::uint8_t {
     ImageButton,  // button that shows pictures
     CheckBox,     // QCheckBox
     Rectangle,    // colour swatch
+    Canvas,       // drawing surface (platform::Canvas)
+    TabPanel,     // pages with tabs (platform::TabPanel); text: the titles, one per line
+    BevelButton,  // icon-only button (platform::BevelButton)
     ListBox,      // platform::EditableList; its columns come from the window
 };
 
@@ -44,7 +47,11 @@ inline constexpr std::uint32_t StretchRight = 1u << 7;  // keeps its distance to
 inline constexpr std::uint32_t StretchDown = 1u << 8;   // keeps its distance to the bottom edge too: grows
 inline constexpr std::uint32_t FollowRight = 1u << 9;   // keeps its distance to the right edge only: moves
 inline constexpr std::uint32_t FollowBottom = 1u << 10;  // keeps its distance to the bottom edge only: moves
+inline constexpr std::uint32_t Multiline = 1u << 11;    // label whose text wraps onto further lines
 }  // namespace control_flag
+
+// ControlRow::background of a control that keeps the platform's background.
+inline constexpr std::uint32_t kDefaultBackground = 0xFF000000u;
 
 struct ControlRow {
     int number;  // creation number
@@ -65,6 +72,8 @@ struct ControlRow {
     int maxLength = 0;          // 0: no limit
     const char* inputMask = "";  // the phone field's mask
     int arrayIndex = -1;        // member of a control array: its index
+    // Background 0xRRGGBB of a text field; kDefaultBackground: the platform's.
+    std::uint32_t background = kDefaultBackground;
 
     bool has(std::uint32_t flag) const { return (flags & flag) != 0; }
     QString objectName() const { return QString::fromUtf8(name); }

@@ -26,6 +26,8 @@ void EventBinding::bind(QWidget* control, Event event, Handler handler) {
     case Event::KeyUp:
     case Event::MouseDown:
     case Event::MouseUp:
+    case Event::MouseEnter:
+    case Event::MouseExit:
     case Event::Open:
         if (event != Event::Open) control->installEventFilter(this);  // once per control, however often called
         filtered_[control].append({event, std::move(handler)});
@@ -125,6 +127,8 @@ bool EventBinding::eventFilter(QObject* watched, QEvent* event) {
         dispatch(widget, Event::KeyUp, MaskedLineEdit::keyText(keyEvent));
         return false;
     }
+    case QEvent::Enter: dispatch(widget, Event::MouseEnter); return false;
+    case QEvent::Leave: dispatch(widget, Event::MouseExit); return false;
     case QEvent::MouseButtonPress: return dispatch(widget, Event::MouseDown);
     case QEvent::MouseButtonRelease:
         watched->event(event);

@@ -1,7 +1,8 @@
 // The events of a window's controls bound to its handlers by control and
 // event, the way the program's windows are written: Open, Action, Change,
 // SelectionChange, TextChanged, GotFocus, LostFocus, KeyDown, KeyUp,
-// MouseDown, MouseUp.
+// MouseDown, MouseUp, MouseEnter, MouseExit (the pointer comes onto the
+// control and leaves it).
 //
 // Focus rules: opening a control's own popup, or switching to another
 // window and back, is neither a loss nor a gain of the focus; the first
@@ -26,7 +27,7 @@ class QWidget;
 namespace platform {
 
 enum class Event { Open, Action, Change, SelectionChange, TextChanged, GotFocus, LostFocus, KeyDown, KeyUp,
-                   MouseDown, MouseUp };
+                   MouseDown, MouseUp, MouseEnter, MouseExit };
 
 // A handler gets the key (KeyDown, KeyUp: as MaskedLineEdit::keyText gives
 // it) and tells whether it consumed the event. A consumed KeyDown or

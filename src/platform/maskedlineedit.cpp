@@ -1,6 +1,7 @@
 #include "platform/maskedlineedit.h"
 
 #include <QKeyEvent>
+#include <vector>
 
 namespace platform {
 
@@ -33,19 +34,42 @@ bool applyMaskedKey(TextSelection& field, const QString& key, const QString& mas
     }
     if (key.size() != 1 || key[0].category() == QChar::Other_Control) return false;
 
-    const QChar c = key[0];
-    const bool fixed = mask.contains(c) && c != QLatin1Char('#');
-    if (!c.isDigit() && !fixed) return true;  // refused: not a character of the mask
+    // The places of the mask: ">" is none, it makes the letters typed into
+    // the places after it capitals.
+    QString places;
+    std::vector<bool> capital;
+    bool upper = false;
+    for (const QChar m : mask) {
+        if (m == QLatin1Char('>')) {
+            upper = true;
+            continue;
+        }
+        places += m;
+        capital.push_back(upper);
+    }
+    const auto isLiteral = [&](int i) { return places[i] != QLatin1Char('#') && places[i] != QLatin1Char('&'); };
+    const auto takes = [&](int i, QChar ch) {
+        return places[i] == QLatin1Char('&') || (places[i] == QLatin1Char('#') && ch.isDigit());
+    };
+
+    QChar c = key[0];
     QString text = field.text;
     int at = field.start;
     text.remove(at, field.length);
-    if (at == text.size() && c.isDigit()) {
-        // Typing at the end: the fixed characters of the mask come first.
-        while (at < mask.size() && mask[at] != QLatin1Char('#')) {
-            text.insert(at, mask[at]);
-            ++at;
+    if (at == text.size()) {
+        // Typing at the end: the fixed characters of the mask come first
+        // when a later place takes the character.
+        int next = at;
+        while (next < places.size() && isLiteral(next)) ++next;
+        if (next > at && next < places.size() && takes(next, c)) {
+            text.insert(at, places.mid(at, next - at));
+            at = next;
         }
     }
+    const bool anyPlace = at < places.size() && places[at] == QLatin1Char('&');
+    const bool fixed = !c.isDigit() && places.contains(c) && c != QLatin1Char('#') && c != QLatin1Char('&');
+    if (!anyPlace && !c.isDigit() && !fixed) return true;  // refused: not a character of the mask
+    if (anyPlace && capital[std::size_t(at)]) c = c.toUpper();
     text.insert(at, c);
     if (maxLength > 0 && text.size() > maxLength) return true;  // full: the key is refused
     field.text = text;
@@ -79,6 +103,11 @@ void MaskedLineEdit::setState(const TextSelection& state) {
 
 QString MaskedLineEdit::keyText(const QKeyEvent* event) {
     switch (event->key()) {
+    case Qt::Key_Home: return key::Home;
+    case Qt::Key_End: return key::End;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return key::Tab;
+    case Qt::Key_Escape: return key::Escape;
     case Qt::Key_Backspace: return key::Backspace;
     case Qt::Key_Return:
     case Qt::Key_Enter: return key::Return;

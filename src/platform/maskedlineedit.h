@@ -12,9 +12,12 @@ namespace platform {
 using core::TextSelection;
 namespace key = core::key;
 
-// How a masked field itself applies a key: a typed character replaces the
-// selection (only digits and the mask's own characters are taken; typing at
-// the end fills in the mask's fixed characters before a digit; the text
+// How a masked field itself applies a key. Mask places: "#" a digit, "&" any
+// character, ">" no place but capitals for the letters typed into the places
+// after it; any other character is fixed. A typed character replaces the
+// selection (at a "&" place any character, elsewhere only digits and the
+// mask's fixed characters are taken; typing at the end fills in the mask's
+// fixed characters before a character that the next place takes; the text
 // never grows past maxLength); Backspace and Delete remove the selection or
 // one character; Left and Up collapse the selection onto its left edge or
 // move the caret one back, Right and Down likewise forward. Returns false

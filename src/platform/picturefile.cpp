@@ -26,3 +26,19 @@ PictureRead readPicture(const QString& path, std::int64_t maxPixels) {
 }
 
 }  // namespace platform
+
+#include <QSaveFile>
+
+namespace platform {
+
+bool writePngAtomically(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace platform

@@ -23,3 +23,11 @@ struct PictureRead {
 PictureRead readPicture(const QString& path, std::int64_t maxPixels = kMaxPicturePixels);
 
 }  // namespace platform
+
+namespace platform {
+
+// Writes the picture as a PNG file, whole or not at all: the old file stays
+// until the new one is complete.
+bool writePngAtomically(const QImage& image, const QString& path);
+
+}  // namespace platform

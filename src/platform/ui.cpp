@@ -1,9 +1,14 @@
 #include "platform/ui.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 
@@ -62,8 +67,39 @@ public:
         return QFileDialog::getExistingDirectory(parent, caption, startFolder);
     }
 
+    QString fileDialog(const FileDialogRequest& request) override {
+        QFileDialog dialog(nullptr);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setWindowTitle(request.title.isEmpty() ? request.prompt : request.title);
+        const bool folder = request.kind == FileDialogRequest::Kind::SelectFolder;
+        dialog.setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
+        if (folder) dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (!request.title.isEmpty() && !request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::FileName, request.prompt);
+        if (!request.actionCaption.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
+        if (!request.cancelCaption.isEmpty()) dialog.setLabelText(QFileDialog::Reject, request.cancelCaption);
+        if (!request.folder.isEmpty() && QFileInfo(request.folder).isDir()) dialog.setDirectory(request.folder);
+        if (!request.filter.isEmpty()) dialog.setNameFilter(caseBlindFilter(request.filter));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        QString chosen = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+        if (folder && !chosen.endsWith(QLatin1Char('/'))) chosen += QLatin1Char('/');
+        return chosen;
+    }
+
+    bool selectColour(QWidget* parent, QColor& colour, const QString& prompt) override {
+        const QColor chosen = QColorDialog::getColor(colour, parent, prompt, QColorDialog::DontUseNativeDialog);
+        if (!chosen.isValid()) return false;
+        colour = chosen;
+        return true;
+    }
+
     bool printDialog(QWidget* parent, QPrinter* printer) override {
         QPrintDialog dialog(printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    bool pageSetupDialog(QWidget* parent, QPrinter* printer) override {
+        QPageSetupDialog dialog(printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
 
@@ -81,6 +117,12 @@ UserInterface* current = nullptr;
 
 }  // namespace
 
+QString UserInterface::fileDialog(const FileDialogRequest&) { return QString(); }
+
+bool UserInterface::selectColour(QWidget*, QColor&, const QString&) { return false; }
+
+bool UserInterface::pageSetupDialog(QWidget*, QPrinter*) { return false; }
+
 UserInterface& ui() { return current ? *current : defaultUi(); }
 
 void setUi(UserInterface* replacement) { current = replacement; }
@@ -92,6 +134,22 @@ bool confirmDelete(QWidget* parent) {
     request.cancelCaption = QStringLiteral("Abbrechen");
     request.icon = Icon::Caution;
     return ui().messageDialog(parent, request) == Button::Action;
+}
+
+QString caseBlindFilter(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s()]+)"));
+    QString result;
+    qsizetype done = 0;
+    for (auto it = pattern.globalMatch(filter); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString ext = m.captured(1);
+        QStringList forms = {ext.toLower(), ext.toUpper()};
+        forms.removeDuplicates();
+        result += filter.mid(done, m.capturedStart() - done);
+        for (qsizetype i = 0; i < forms.size(); ++i) result += (i ? QStringLiteral(" *.") : QStringLiteral("*.")) + forms[i];
+        done = m.capturedEnd();
+    }
+    return result + filter.mid(done);
 }
 
 QString joinMessageLines(const QStringList& lines) { return lines.join(QLatin1Char('\r')); }

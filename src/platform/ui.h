@@ -6,6 +6,7 @@
 // so that nothing blocks and every message can be read back.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QUrl>
 
@@ -29,6 +30,19 @@ struct MessageDialogSpec {
     Icon icon = Icon::Note;
 };
 
+// A file dialog of the program's own kind (Qt's, not the desktop's), with
+// the captions the window gives it.
+struct FileDialogRequest {
+    enum class Kind { OpenFile, SelectFolder };
+    Kind kind = Kind::OpenFile;
+    QString title;   // empty: the prompt is the window title
+    QString prompt;  // the dialog's label, or its title when there is no title
+    QString actionCaption;
+    QString cancelCaption;  // empty: the dialog's own
+    QString folder;         // where it starts; empty: the dialog's choice
+    QString filter;         // "SQLite (*.sqlite)"; empty: every file
+};
+
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
@@ -44,8 +58,20 @@ public:
     virtual QString saveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
                              const QString& filter) = 0;
     virtual QString selectFolder(QWidget* parent, const QString& caption, const QString& startFolder) = 0;
+    // The file dialog of the request, modal and without a parent window: the
+    // chosen file or folder as an absolute path (a folder's ending in "/"),
+    // or empty when cancelled. An interface that does not offer it answers
+    // as cancelled.
+    virtual QString fileDialog(const FileDialogRequest& request);
+    // The colour picker, starting from `colour`: true and the chosen colour
+    // in `colour` when confirmed; false and `colour` untouched when cancelled
+    // (also where the interface offers no picker).
+    virtual bool selectColour(QWidget* parent, QColor& colour, const QString& prompt);
     // The printer dialog for the printer; true when the user chose to print.
     virtual bool printDialog(QWidget* parent, QPrinter* printer) = 0;
+    // The page setup dialog for the printer (paper, orientation, margins);
+    // true when the user confirmed it. One that shows no such dialog cancels.
+    virtual bool pageSetupDialog(QWidget* parent, QPrinter* printer);
     // Opens a file with its program, or a link (web page, "mailto:").
     virtual bool launch(const QUrl& url) = 0;
     virtual void beep() = 0;
@@ -63,6 +89,10 @@ inline void beep() { ui().beep(); }
 // "Sind Sie sicher, dass Sie diesen Eintrag löschen möchten?" with the action
 // button "Löschen" and a cancel button; true when "Löschen" was pressed.
 bool confirmDelete(QWidget* parent);
+
+// A dialog filter whose extensions match in any letter case:
+// "alle Grafiken (*.png *.jpg)" becomes "alle Grafiken (*.png *.PNG *.jpg *.JPG)".
+QString caseBlindFilter(const QString& filter);
 
 // The text of a message box made of lines joined by carriage returns, the
 // way the program's messages are built (" Fehler " + CR + text).

@@ -249,7 +249,121 @@ TEST(MaskedField, OwnHandlingOfKeys) {
     EXPECT_FALSE(platform::applyMaskedKey(field, key::Return, mask, core::kPhoneMaxLength));
 }
 
+TEST(MaskedField, CapitalsAndAnyCharacterPlaces) {
+    const QString mask = core::kIbanMask;
+    const int max = core::kIbanMaxLength;
+    struct Case {
+        TextSelection before;
+        QString key;
+        TextSelection after;
+    };
+    const Case cases[] = {
+        {{"", 0, 0}, QStringLiteral("c"), {"C", 1, 0}},              // "&" after ">": a capital
+        {{"C", 1, 0}, QStringLiteral("h"), {"CH", 2, 0}},
+        {{"", 0, 0}, QStringLiteral("1"), {"1", 1, 0}},              // "&" takes a digit too
+        {{"CH", 2, 0}, QStringLiteral("H"), {"CH", 2, 0}},           // "#" takes no letter
+        {{"CH12", 4, 0}, QStringLiteral("4"), {"CH12 34", 7, 0}},    // the blank and the fixed 3 come first
+        {{"CH12 3456", 9, 0}, QStringLiteral("x"), {"CH12 3456", 9, 0}},
+        {{"CH12 3456 7891 2345 6789 1", 26, 0}, QStringLiteral("2"), {"CH12 3456 7891 2345 6789 1", 26, 0}},
+        {{"CH12", 0, 1}, QStringLiteral("d"), {"DH12", 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.text.toStdString() + " + " + c.key.toStdString());
+        TextSelection field = c.before;
+        EXPECT_TRUE(platform::applyMaskedKey(field, c.key, mask, max));
+        EXPECT_EQ(field, c.after);
+    }
+}
+
+// ---- Bank account field ------------------------------------------------------------
+
+// One key as the field sees it: key-down rule, the masked field (which types
+// nothing while Control is held), key-up rule.
+void ibanKey(TextSelection& field, const QString& k, bool& atEnd, bool shiftAndControl = false) {
+    core::ibanKeyDown(field, k, atEnd);
+    if (!shiftAndControl) platform::applyMaskedKey(field, k, core::kIbanMask, core::kIbanMaxLength);
+    core::ibanKeyUp(field, k, shiftAndControl, atEnd);
+}
+
+TEST(IbanField, TheWorkedExampleStepByStep) {
+    struct Step {
+        const char* keys;  // typed one by one; "<" Left, "\b" Backspace
+        const char* text;
+        int start;
+        int length;
+    };
+    const Step steps[] = {
+        {"C", "CH", 2, 0},
+        {"H", "CH", 2, 0},
+        {"12", "CH12", 4, 0},
+        {"4", "CH12 34", 7, 0},
+        {"567", "CH12 3456 7", 11, 0},
+        {"891234567891", "CH12 3456 7891 2345 6789 1", 26, 0},
+        {"3", "CH12 3456 7891 2345 6789 1", 26, 0},
+        {"<", "CH12 3456 7891 2345 6789 1", 25, 1},
+        {"<", "CH12 3456 7891 2345 6789 1", 23, 1},
+        {"5", "CH12 3456 7891 2345 6785 1", 25, 1},
+        {"\b", "CH12 3456 7891 2345 6785 ", 24, 1},
+        {"\b", "CH12 3456 7891 2345 678", 23, 0},
+    };
+    TextSelection field;
+    bool atEnd = false;
+    core::ibanFocusGained(field);
+    EXPECT_EQ(field, (TextSelection{"", 0, 0}));
+    for (const Step& step : steps) {
+        const QString keys = QString::fromUtf8(step.keys);
+        SCOPED_TRACE(keys.toStdString());
+        if (keys == "<") ibanKey(field, key::Left, atEnd);
+        else if (keys == "\\b") ibanKey(field, key::Backspace, atEnd);
+        else for (QChar c : keys) ibanKey(field, QString(c), atEnd);
+        EXPECT_EQ(field, (TextSelection{QString::fromUtf8(step.text), step.start, step.length}));
+    }
+    // A click before the blank behind 7891, then Delete.
+    field = {"CH12 3456 7891 2345 678", 14, 0};
+    ibanKey(field, key::Delete, atEnd);
+    EXPECT_EQ(field, (TextSelection{"CH12 3456 7891 ", 15, 0}));
+}
+
+TEST(IbanField, TheTextAlwaysBeginsWithCh) {
+    struct Case {
+        const char* situation;
+        TextSelection before;
+        QString key;
+        TextSelection after;
+    };
+    const Case cases[] = {
+        {"a digit into the empty field", {"", 0, 0}, QStringLiteral("1"), {"CH", 2, 0}},
+        {"C and H over an existing CH", {"CH12", 0, 0}, QStringLiteral("c"), {"CH12", 1, 1}},
+        {"a loaded text without CH", {"DE12 3456", 9, 0}, key::Right, {"CH12 3456", 2, 1}},
+        {"Backspace right after the focus", {"CH12 3456", 0, 0}, key::Backspace, {"CH", 2, 0}},
+        {"Left at the start", {"CH12", 0, 0}, key::Left, {"CH12", 0, 1}},
+        {"Delete before a group blank", {"CH12 3456 7", 4, 0}, key::Delete, {"CH12 ", 5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        TextSelection field = c.before;
+        bool atEnd = false;
+        ibanKey(field, c.key, atEnd);
+        EXPECT_EQ(field, c.after);
+    }
+    TextSelection field{"CH12 34", 4, 0};
+    bool atEnd = false;
+    ibanKey(field, key::Space, atEnd, true);
+    EXPECT_EQ(field.text, QStringLiteral("CH12") + QChar(0x00A0) + QStringLiteral(" 34"));
+    EXPECT_EQ(field.start, 5);
+}
+
 // ---- Customer name, furniture count, parts list ----------------------------------
+
+TEST(PhoneField, ACopiedNumberTakesTheFieldsShapeOrNone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"079 123 45 67", "+41 (0)79 123 45 67"},  {"0791234567", "+41 (0)79 123 45 67"},
+        {"+41 79 123 45 67", "+41 (0)79 123 45 67"}, {"+41 (0)79 123 45 67", "+41 (0)79 123 45 67"},
+        {"+49 (1)30 123 45 67", "+49 (1)30 123 45 67"}, {"41079 123 45 67", "+41 (0)79 123 45 67"},
+        {"079 123 45", ""}, {"79 123 45 67", ""}, {"1791234567", ""}, {"", ""}, {"+", ""},
+    };
+    for (const auto& [text, shaped] : cases) EXPECT_EQ(core::normalisedPhone(QString::fromUtf8(text)), QString::fromUtf8(shaped)) << text;
+}
 
 TEST(FirstLine, EndsAtTheFirstLineBreak) {
     EXPECT_EQ(core::firstLine("Muster AG\rHans Muster"), "Muster AG");

@@ -83,6 +83,15 @@ TEST(Numbers, CountsAndPlainNumbers) {
     EXPECT_EQ(core::formatPlain(1240), "1240");
 }
 
+TEST(Numbers, PlainNumbersNeverTakeAnExponent) {
+    const std::pair<double, const char*> cases[] = {
+        {1000000, "1000000"},       {-2500000, "-2500000"},   {1e21, "1000000000000000000000"},
+        {0.0000001, "0.0000001"},   {-27.5, "-27.5"},         {123456789.125, "123456789.125"},
+        {-1.0 * (100 - 100), "0"},  {0.30000000000000004, "0.30000000000000004"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(core::formatPlain(value), text) << text;
+}
+
 TEST(Numbers, WholeTextIsNumber) {
     double v = 0;
     EXPECT_TRUE(core::isNumber(" 1'240.00 ", &v));

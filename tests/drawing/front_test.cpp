@@ -241,6 +241,37 @@ TEST(FrontExtents, AWalkOfItsOwnIsResetByAFrontScope) {
     EXPECT_EQ(extents, (RunningExtents{0, 0, 156, 73}));
 }
 
+// Laying a front out without drawing it meets the same cells with the same
+// extents as drawing it, on screen and on a page, gaps and a blank column
+// included, and ends the same way.
+TEST(FrontExtents, AWalkWithoutDrawingMeetsTheCellsAsTheDrawingDoes) {
+    CabinetFront f = frontOf({"750er", " ", "500er", "750er"}, {"350er", "250er", "350er"});
+    f.grid.cell(1, 1) = calc::kBlank;
+    f.grid.cell(3, 4) = calc::kBlank;
+    struct Seen {
+        int column, row;
+        std::int64_t x, y;
+        RunningExtents after;
+        bool operator==(const Seen&) const = default;
+    };
+    for (const Medium medium : {Medium::Screen, Medium::Print}) {
+        const auto record = [](std::vector<Seen>& seen) {
+            return [&seen](const CellVisit& v, const RunningExtents& e) {
+                seen.push_back({v.column, v.row, v.PosX, v.PosY, e});
+            };
+        };
+        std::vector<Seen> drawn, walked;
+        RunningExtents drawnEnd{0, 0, 9, 9}, walkedEnd{0, 0, 9, 9};
+        QImage image = whiteImage(800, 900);
+        QPainter painter(&image);
+        drawing::drawFront(painter, medium, f, Placement{}, 40, drawnEnd.ref(), record(drawn));
+        drawing::walkFront(medium, f, 40, walkedEnd.ref(), record(walked));
+        EXPECT_EQ(walked.size(), 7u);
+        EXPECT_TRUE(walked == drawn);
+        EXPECT_EQ(walkedEnd, drawnEnd);
+    }
+}
+
 // --- devices ---------------------------------------------------------------
 
 // A mixed 6 x 4 cabinet: every content, both widths and heights, castors,

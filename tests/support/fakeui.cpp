@@ -9,8 +9,15 @@ void FakeUi::clear() {
     openFileAnswers.clear();
     saveFileAnswers.clear();
     folderAnswers.clear();
+    fileDialogs.clear();
+    fileDialogAnswers.clear();
+    colourPrompts.clear();
+    colourStarts.clear();
+    colourAnswers.clear();
     onPrintDialog = nullptr;
     printDialogs = 0;
+    onPageSetupDialog = nullptr;
+    pageSetupDialogs = 0;
     launched.clear();
     beeps = 0;
     onMessage = nullptr;
@@ -44,9 +51,30 @@ QString FakeUi::saveFile(QWidget*, const QString&, const QString&, const QString
 
 QString FakeUi::selectFolder(QWidget*, const QString&, const QString&) { return take(folderAnswers); }
 
+QString FakeUi::fileDialog(const platform::FileDialogRequest& request) {
+    fileDialogs.push_back(request);
+    return take(fileDialogAnswers);
+}
+
+bool FakeUi::selectColour(QWidget*, QColor& colour, const QString& prompt) {
+    colourPrompts.push_back(prompt);
+    colourStarts.push_back(colour);
+    if (colourAnswers.empty()) return false;
+    const std::optional<QColor> answer = colourAnswers.front();
+    colourAnswers.pop_front();
+    if (!answer) return false;
+    colour = *answer;
+    return true;
+}
+
 bool FakeUi::printDialog(QWidget*, QPrinter* printer) {
     ++printDialogs;
     return onPrintDialog ? onPrintDialog(printer) : false;
+}
+
+bool FakeUi::pageSetupDialog(QWidget*, QPrinter* printer) {
+    ++pageSetupDialogs;
+    return onPageSetupDialog ? onPageSetupDialog(printer) : false;
 }
 
 bool FakeUi::launch(const QUrl& url) {

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/ui.h"
@@ -22,9 +23,17 @@ public:
     std::deque<QString> openFileAnswers;               // empty: cancelled ("")
     std::deque<QString> saveFileAnswers;
     std::deque<QString> folderAnswers;
+    std::vector<platform::FileDialogRequest> fileDialogs;  // file dialog requests, in order
+    std::deque<QString> fileDialogAnswers;                 // empty: cancelled ("")
+    std::vector<QString> colourPrompts;                    // colour picker prompts, in order
+    std::vector<QColor> colourStarts;                      // the colour each picker started from
+    std::deque<std::optional<QColor>> colourAnswers;       // empty or nullopt: cancelled
     // Called for the printer dialog; return true to print. Unset: cancelled.
     std::function<bool(QPrinter*)> onPrintDialog;
     int printDialogs = 0;
+    // Called for the page setup dialog; return true to go on. Unset: cancelled.
+    std::function<bool(QPrinter*)> onPageSetupDialog;
+    int pageSetupDialogs = 0;
     std::vector<QUrl> launched;
     int beeps = 0;
     // Called after each messageBox (e.g. to check the state at that moment).
@@ -38,7 +47,10 @@ public:
     QString saveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
                      const QString& filter) override;
     QString selectFolder(QWidget* parent, const QString& caption, const QString& startFolder) override;
+    QString fileDialog(const platform::FileDialogRequest& request) override;
+    bool selectColour(QWidget* parent, QColor& colour, const QString& prompt) override;
     bool printDialog(QWidget* parent, QPrinter* printer) override;
+    bool pageSetupDialog(QWidget* parent, QPrinter* printer) override;
     bool launch(const QUrl& url) override;
     void beep() override;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/fonts.h"
 #include "support/fakeui.h"
+#include "support/temphome.h"
 
 namespace testing_support {
 
@@ -34,16 +35,7 @@ QString testDataDir() { return QStringLiteral(ZENRECH_TEST_DATA_DIR); }
 int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-test-XXXXXX"));
     if (!home.isValid()) return 3;
-    const QByteArray h = home.path().toUtf8();
-    qputenv("HOME", h);
-    qputenv("XDG_DATA_HOME", h + "/.local/share");
-    qputenv("XDG_CONFIG_HOME", h + "/.config");
-    qputenv("XDG_CACHE_HOME", h + "/.cache");
-    qputenv("XDG_STATE_HOME", h + "/.local/state");
-    qputenv("XDG_RUNTIME_DIR", h + "/.runtime");
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QDir().mkpath(home.path() + QStringLiteral("/.runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/.runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    testing_support::useHome(home.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testing_support::homePath() = home.path();
     QStandardPaths::setTestModeEnabled(false);

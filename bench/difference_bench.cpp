@@ -1,0 +1,162 @@
+// The difference list: its 354 counts from four calculator windows read as
+// maps (the row engine alone), one valuation on the template price list, and
+// the whole opening of the window over the four real calculator windows, each
+// holding a calculated cabinet (its first activation values it).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <initializer_list>
+
+#include "app/globals.h"
+#include "calculator/calculatorwindow.h"
+#include "calculator/gridrules.h"
+#include "difference/differenzliste.h"
+#include "difference/rowengine.h"
+#include "difference/valuation.h"
+#include "db/pricing.h"
+#include "platform/fonts.h"
+#include "platform/ui.h"
+#include "support/temphome.h"
+
+namespace {
+
+// Counts as a calculated window holds them: every label and count field.
+diff::TextReader calculatedWindow(int seed) {
+    QHash<QString, QString> texts;
+    for (const diff::Row& row : diff::rowTable()) {
+        for (const diff::Term& t : row.fill) texts.insert(QString::fromUtf8(t.source), QString::number(seed + 3));
+        for (const diff::Term& t : row.balanceTerms()) texts.insert(QString::fromUtf8(t.source), QString::number(seed + 3));
+    }
+    texts.insert(QStringLiteral("TextFieldAnzahlMöbel"), QStringLiteral("2"));
+    return [texts](const QString& name) { return texts.value(name); };
+}
+
+void rowEngineAlone(benchmark::State& state) {
+    const diff::RoleReaders windows = {calculatedWindow(1), calculatedWindow(2), calculatedWindow(3),
+                                       calculatedWindow(4)};
+    for (auto _ : state) {
+        auto texts = diff::openingTexts(windows);
+        benchmark::DoNotOptimize(texts);
+    }
+}
+
+// One press of "Ausrechnen": a new connection to a copy of the template price
+// list, both columns valued (62 lookups each; each article is queried once).
+void valuation(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
+    if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), path)) {
+        state.SkipWithError("template price list missing");
+        return;
+    }
+    QHash<QString, QString> fields;
+    for (const diff::Row& row : diff::rowTable()) {
+        fields.insert(diff::fieldName(row, diff::Column::Rest), QStringLiteral("3"));
+        fields.insert(diff::fieldName(row, diff::Column::Fehlt), QStringLiteral("2"));
+    }
+    const diff::ValuationTexts texts{[&fields](const QString& name) { return fields.value(name); },
+                                     QStringLiteral("100"), QStringLiteral("80"), QStringLiteral("8.1")};
+    for (auto _ : state) {
+        db::PriceList prices(path);
+        if (!prices.usable()) {
+            state.SkipWithError("the price list cannot be opened");
+            return;
+        }
+        auto captions = diff::valuate(texts, prices);
+        benchmark::DoNotOptimize(captions);
+    }
+}
+
+struct Cell {
+    int row;
+    int column;
+    const char* content;
+};
+
+// Picks the cabinet as a user does and calculates it.
+void build(calc::Role role, const QStringList& widths, const QStringList& heights, std::initializer_list<Cell> cells,
+           const char* count) {
+    calc::CalculatorWindow& w = *calc::CalculatorWindow::instance(role);
+    for (int c = 0; c < widths.size(); ++c) w.chooseEntry(calc::columnSelectorName(c + 1), widths[c]);
+    for (int r = 0; r < heights.size(); ++r) w.chooseEntry(calc::rowSelectorName(r + 1), heights[r]);
+    for (const Cell& cell : cells) w.chooseEntry(calc::cellName(cell.row, cell.column), QString::fromUtf8(cell.content));
+    w.setText(QStringLiteral("TextFieldAnzahlMöbel"), QString::fromUtf8(count));
+    w.Push();
+}
+
+// Messages would stop a run: they are counted instead.
+class SilentUi : public platform::UserInterface {
+public:
+    int messages = 0;
+    void messageBox(QWidget*, const QString&) override { ++messages; }
+    platform::Button messageDialog(QWidget*, const platform::MessageDialogSpec&) override {
+        ++messages;
+        return platform::Button::Cancel;
+    }
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString selectFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    bool printDialog(QWidget*, QPrinter*) override { return false; }
+    bool launch(const QUrl&) override { return false; }
+    void beep() override {}
+};
+
+void openingOverCalculatedWindows(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString prices = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
+    if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), prices)) {
+        state.SkipWithError("template price list missing");
+        return;
+    }
+    app::globals().PreislistePfad = prices;
+    app::globals().MwStProzent = QStringLiteral("8.1");
+    SilentUi silent;
+    platform::setUi(&silent);
+    using calc::Role;
+    for (Role role : {Role::Ist, Role::Ist2})
+        build(role, {"750er", "500er"}, {"350er", "250er"},
+              {{1, 1, "Klapptüre"}, {1, 2, "Ausziehtüre $"}, {2, 1, "Einlegerahmen"}, {2, 2, "leer"}}, "1");
+    for (Role role : {Role::Soll, Role::Soll2})
+        build(role, {"750er", "750er", "500er"}, {"350er", "350er"},
+              {{1, 1, "Klapptüre $"}, {1, 2, "Einschubtüre"}, {1, 3, "Hängeregister"}, {2, 1, "Ausziehtüre"},
+               {2, 2, "Einschubtüre $"}, {2, 3, "Klapptüre"}},
+              "2");
+    if (silent.messages > 0) {
+        state.SkipWithError("a calculation showed a message");
+        platform::setUi(nullptr);
+        return;
+    }
+    for (auto _ : state) {
+        diff::Differenzliste* list = diff::Differenzliste::instance();
+        list->show();
+        list->Event_Activate();
+        state.PauseTiming();
+        delete list;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (silent.messages > 0) state.SkipWithError("the list showed a message");
+    platform::setUi(nullptr);
+}
+
+}  // namespace
+
+BENCHMARK(rowEngineAlone)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(valuation)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(openingOverCalculatedWindows)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
+    testing_support::useHome(home.path());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

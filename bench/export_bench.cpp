@@ -1,0 +1,123 @@
+// The export of the largest cabinet (6 rows by 4 columns) from the real
+// calculator window under the offscreen platform: both recalculations, the
+// set name dialog (accepted as soon as it shows), the furniture number file
+// and the transfer file. HOME and the XDG folders point into a temporary
+// folder, so no user's files are touched.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/application.h"
+#include "app/globals.h"
+#include "calculator/calculatorwindow.h"
+#include "export/setnamedialog.h"
+#include "export/transferfile.h"
+#include "platform/fonts.h"
+#include "platform/ui.h"
+#include "support/temphome.h"
+#include "largestcabinet.h"
+
+namespace {
+
+// Answers nothing and counts the error messages that would have been shown
+// (the row-5 warning of this cabinet is no error).
+class SilentUi : public platform::UserInterface {
+public:
+    int messages = 0;
+    QString last;
+    void messageBox(QWidget*, const QString& text) override {
+        if (!text.contains(QStringLiteral("Fehler"))) return;
+        ++messages;
+        last = text;
+    }
+    platform::Button messageDialog(QWidget*, const platform::MessageDialogSpec&) override {
+        ++messages;
+        return platform::Button::Cancel;
+    }
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString selectFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    bool printDialog(QWidget*, QPrinter*) override { return false; }
+    bool launch(const QUrl&) override { return false; }
+    void beep() override {}
+};
+
+SilentUi& silentUi() {
+    static SilentUi ui;
+    return ui;
+}
+
+void exportLargestCabinet(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString prices = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
+    if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), prices)) {
+        state.SkipWithError("template price list missing");
+        return;
+    }
+    QFile::setPermissions(prices, QFile::ReadOwner | QFile::WriteOwner);
+    app::Globals& g = app::globals();
+    g.PreislistePfad = prices;
+    g.MoebelnummerPfad = dir.filePath(QStringLiteral("Möbelnummer"));
+    QFile counter(g.MoebelnummerPfad);
+    if (!counter.open(QIODevice::WriteOnly) || counter.write("42\n") != 3) {
+        state.SkipWithError("counter file");
+        return;
+    }
+    counter.close();
+    QDir().mkpath(orderexport::orderProgramFolder());
+
+    app::connectCalculatorRequests();
+    calc::CalculatorWindow* window = calc::CalculatorWindow::instance(calc::Role::Ist);
+    window->show();
+    window->setGridTexts(bench_cabinets::largestGrid());
+    window->setText(QStringLiteral("TextFieldAnzahlMöbel"), QStringLiteral("2"));
+    window->setText(QStringLiteral("TextFieldProzentEingabe"), QStringLiteral("80"));
+    window->setText(QStringLiteral("ComboBoxFarbe"), QStringLiteral("Lichtgrau"));
+    window->Push();
+
+    // Accepts the dialog as soon as the export shows it.
+    QTimer accept;
+    accept.setInterval(0);
+    QObject::connect(&accept, &QTimer::timeout, [] {
+        orderexport::SetNameDialog* dialog = orderexport::SetNameDialog::existing(calc::Role::Ist);
+        if (dialog && dialog->isVisible()) dialog->PushButtonOK()->click();
+    });
+    accept.start();
+
+    QAbstractButton* button = window->imageButton(QStringLiteral("BevelButtonExport"));
+    for (auto _ : state) {
+        QFile::remove(orderexport::transferFilePath());
+        button->click();
+        if (!QFile::exists(orderexport::transferFilePath()) || silentUi().messages > 0) {
+            state.SkipWithError(("the export wrote no transfer file: " + silentUi().last).toStdString().c_str());
+            break;
+        }
+    }
+    accept.stop();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+BENCHMARK(exportLargestCabinet)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
+    if (!home.isValid()) return 3;
+    testing_support::useHome(home.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::installFontSubstitutions();
+    platform::setUi(&silentUi());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,116 @@
+#include "settings/settingsfiles.h"
+
+#include <QFileInfo>
+
+#include "app/settingsfile.h"
+#include "core/dates.h"
+#include "core/textfile.h"
+#include "platform/fehler.h"
+#include "platform/ui.h"
+
+namespace settings {
+
+namespace {
+
+std::function<QDateTime()>& clockSlot() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QString baseName() { return app::kSettingsFileName.chopped(4); }  // without ".ini"
+
+// The font settings a new program starts with.
+void defaultFonts(app::Globals& s) {
+    const app::Globals d;
+    s.SchriftfarbeTextField = d.SchriftfarbeTextField;
+    s.SchriftartTextField = d.SchriftartTextField;
+    s.SchriftgrösseTextField = d.SchriftgrösseTextField;
+    s.FettTextField = d.FettTextField;
+    s.SchriftfarbeLabel = d.SchriftfarbeLabel;
+    s.SchriftartLabel = d.SchriftartLabel;
+    s.SchriftgrösseLabel = d.SchriftgrösseLabel;
+    s.FettLabel = d.FettLabel;
+    s.SchriftartComboBox = d.SchriftartComboBox;
+    s.SchriftgrösseComboBox = d.SchriftgrösseComboBox;
+    s.FettComboBox = d.FettComboBox;
+    s.SchriftartPushButton = d.SchriftartPushButton;
+    s.SchriftgrössePushButton = d.SchriftgrössePushButton;
+    s.FettPushButton = d.FettPushButton;
+}
+
+}  // namespace
+
+void setClock(std::function<QDateTime()> clock) { clockSlot() = std::move(clock); }
+
+QDateTime now() { return clockSlot() ? clockSlot()() : QDateTime::currentDateTime(); }
+
+QStringList settingsLinesWithVat(const app::Globals& settings, const QString& vatField) {
+    QStringList lines = app::settingsFileLines(settings);
+    lines[7] = vatField;
+    return lines;
+}
+
+QString datedCopyName(const QDateTime& when) {
+    return core::shortDate(when.date()) + QLatin1Char(' ') + when.time().toString(QStringLiteral("HH-mm-ss")) +
+           QLatin1Char(' ') + app::kSettingsFileName;
+}
+
+QString freeDatedCopyPath(const QString& folder, const QDateTime& when) {
+    const QString first = folder + datedCopyName(when);
+    if (!QFileInfo::exists(first)) return first;
+    const QString stem = core::shortDate(when.date()) + QLatin1Char(' ') +
+                         when.time().toString(QStringLiteral("HH-mm-ss")) + QLatin1Char(' ') + baseName();
+    for (int n = 2;; ++n) {
+        const QString path = folder + stem + QStringLiteral(" (%1).ini").arg(n);
+        if (!QFileInfo::exists(path)) return path;
+    }
+}
+
+app::Globals resetSettings(const app::Globals& current, const QString& settingsFolder,
+                           const QString& documentsFolder) {
+    app::Globals s = current;
+    app::setDefaultPaths(s, settingsFolder, documentsFolder);
+    s.MwStProzent = current.FirmaMwStProzent;
+    defaultFonts(s);
+    return s;
+}
+
+FileStep resetSettingsFiles(app::Globals& settings, const QString& vatField, const QString& settingsFolder,
+                            const QString& documentsFolder, const QDateTime& when) {
+    const QString file = settingsFolder + app::kSettingsFileName;
+    QString error;
+    const QStringList asTheyStand = settingsLinesWithVat(settings, vatField);
+    if (!core::writeLinesAtomically(file, asTheyStand, &error)) return {false, error, {}};
+    const QString copy = freeDatedCopyPath(settingsFolder, when);
+    if (!core::writeLinesAtomically(copy, asTheyStand, &error)) return {false, error, {}};
+    const app::Globals defaults = resetSettings(settings, settingsFolder, documentsFolder);
+    if (!core::writeLinesAtomically(file, app::settingsFileLines(defaults), &error)) return {false, error, copy};
+    settings = defaults;
+    return {true, {}, copy};
+}
+
+LoadResult loadSettingsFile(const QString& path, app::Globals& settings) {
+    LoadResult result;
+    const auto refused = [&](const QStringList& problems) {
+        QStringList lines = {QStringLiteral(" Fehler "),
+                             QStringLiteral(" Die Datei \"%1\" ist keine Einstellungsdatei; es wurde nichts übernommen. ")
+                                 .arg(path)};
+        lines += problems;
+        result.message = platform::joinMessageLines(lines);
+        return result;
+    };
+    QString error;
+    const auto bytes = core::readWholeFile(path, &error);
+    if (!bytes) return refused({error});
+    if (!bytes->isEmpty() && !core::looksLikeText(*bytes)) return refused({});
+    const QStringList lines = core::splitLines(core::decodeText(*bytes));
+    app::Globals candidate = settings;
+    const QStringList problems = app::applySettingsLines(lines, candidate);
+    if (!problems.isEmpty()) return refused(problems);
+    settings = candidate;
+    result.ok = true;
+    result.fontsRead = !(lines.size() >= 9 ? lines[8] : QString()).trimmed().isEmpty();
+    return result;
+}
+
+}  // namespace settings

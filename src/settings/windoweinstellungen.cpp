@@ -1,0 +1,624 @@
+#include "settings/windoweinstellungen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <exception>
+
+#include "app/companydata.h"
+#include "app/filetypes.h"
+#include "app/fontadjust.h"
+#include "app/globals.h"
+#include "app/menubars.h"
+#include "app/pictures.h"
+#include "app/placeholderwindow.h"
+#include "app/settingsfile.h"
+#include "app/storedpictures.h"
+#include "calculator/calculatorwindow.h"
+#include "core/fieldrules.h"
+#include "platform/bevelbutton.h"
+#include "platform/canvas.h"
+#include "platform/colourswatch.h"
+#include "platform/controlbuilder.h"
+#include "platform/fehler.h"
+#include "platform/imagebutton.h"
+#include "platform/maskedlineedit.h"
+#include "platform/picturefile.h"
+#include "platform/tabpanel.h"
+#include "platform/ui.h"
+#include "platform/waitcursor.h"
+#include "settings/fontrows.h"
+#include "settings/settingscontrols.h"
+#include "settings/settingsfiles.h"
+
+namespace settings {
+
+namespace {
+
+using G = app::Globals;
+
+WindowEinstellungen*& openWindow() {
+    static WindowEinstellungen* window = nullptr;
+    return window;
+}
+
+// The content area: the window's backdrop behind every control.
+class ContentArea : public QWidget {
+public:
+    ContentArea(const QImage* backdrop, QWidget* parent)
+        : QWidget(parent), backdrop_(backdrop ? *backdrop : QImage()) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (!backdrop_.isNull()) painter.drawImage(QPoint(0, 0), backdrop_);
+    }
+
+private:
+    QImage backdrop_;
+};
+
+// The company fields and the strings they show, in the order OK takes them.
+struct CompanyFieldBinding {
+    const char* field;
+    QString G::*member;
+};
+constexpr CompanyFieldBinding kCompanyFields[] = {
+    {"TextFieldVorname", &G::FirmaVorname},
+    {"TextFieldNachname", &G::FirmaNachname},
+    {"TextFieldEmail", &G::FirmaEmail},
+    {"TextFieldTelefon", &G::FirmaTelefon},
+    {"TextFieldMobile", &G::FirmaMobile},
+    {"TextFieldMwStNr", &G::FirmaMwStNr},
+    {"TextFieldMwStProzent1", &G::FirmaMwStProzent},
+    {"TextFieldIBAN", &G::FirmaIBAN},
+    {"TextFieldWebSeite", &G::FirmaWebSeite},
+    {"TextFieldFirma", &G::FirmaName},
+    {"TextFieldStrasse", &G::FirmaAdresse},
+    {"TextFieldPostleitzahl", &G::FirmaPostleitzahl},
+    {"TextFieldOrt", &G::FirmaOrt},
+};
+
+const QString kVatField = QStringLiteral("TextFieldMwStProzent1");
+
+// The controls that the first two pages show and hide: the path labels, the
+// VAT label, the path fields, the VAT field, the choosers. `true`: shown on
+// the first page.
+struct PathRowControl {
+    const char* name;
+    bool onFirstPage;
+};
+constexpr PathRowControl kPathRowControls[] = {
+    {"LabelMöbelnummer", true},
+    {"LabelRechnungsnummer", true},
+    {"LabelQuittungsnummer", true},
+    {"LabelAuftragsnummer", true},
+    {"LabelKundenDatei", true},
+    {"LabelLagerDatei", true},
+    {"LabelDokumente", true},
+    {"LabelMwStProzent1", false},
+    {"TextFieldMöbelnummer", true},
+    {"TextFieldRechnungsnummer", true},
+    {"TextFieldQuittungsnummer", true},
+    {"TextFieldAuftragsnummer", true},
+    {"TextFieldKundenDatenbank", true},
+    {"TextFieldLagerDatenbank", true},
+    {"TextFieldDokumente", true},
+    {"TextFieldMwStProzent1", false},
+    {"BevelButtonDirectorySearchMöbelnummer", true},
+    {"BevelButtonDirectorySearchRechnungsnummer", true},
+    {"BevelButtonDirectorySearchQuittungsnummer", true},
+    {"BevelButtonDirectorySearchAuftragsnummer", true},
+    {"BevelButtonDirectorySearchKundenDatenbank", true},
+    {"BevelButtonDirectorySearchLagerDatenbank", true},
+    {"BevelButtonDirectorySearchDokumente", true},
+};
+
+// A tooltip on two lines: the program writes its line breaks as carriage
+// returns, Qt shows line feeds.
+QString shownText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+core::TextSelection stateOf(QLineEdit* field) {
+    if (auto* masked = dynamic_cast<platform::MaskedLineEdit*>(field)) return masked->state();
+    core::TextSelection s;
+    s.text = field->text();
+    s.start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    s.length = int(field->selectedText().size());
+    return s;
+}
+
+void setStateOf(QLineEdit* field, const core::TextSelection& s) {
+    if (auto* masked = dynamic_cast<platform::MaskedLineEdit*>(field)) {
+        masked->setState(s);
+        return;
+    }
+    if (field->text() != s.text) field->setText(s.text);
+    if (s.length > 0) field->setSelection(s.start, s.length);
+    else field->setCursorPosition(s.start);
+}
+
+// A combo box shows the text; the first row of exactly that text is
+// selected, otherwise the selection stays. No handler runs.
+void showInBox(QComboBox* box, const QString& text) {
+    const QSignalBlocker blocker(box);
+    const int row = box->findText(text, Qt::MatchExactly);
+    if (row >= 0) box->setCurrentIndex(row);
+    box->setEditText(text);
+}
+
+QString absoluteChoice(const QString& chosen, bool folder) {
+    QString path = QFileInfo(chosen).absoluteFilePath();
+    if (folder && !path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    return path;
+}
+
+// " Fehler " and one line for each reason.
+QString errorLines(const QStringList& reasons) {
+    QStringList lines = {QStringLiteral(" Fehler ")};
+    for (const QString& reason : reasons) lines << QLatin1Char(' ') + reason + QLatin1Char(' ');
+    return platform::joinMessageLines(lines);
+}
+
+}  // namespace
+
+// ---- Single instance ---------------------------------------------------------
+
+WindowEinstellungen* WindowEinstellungen::Instanz() {
+    if (!openWindow()) openWindow() = new WindowEinstellungen();
+    return openWindow();
+}
+
+WindowEinstellungen* WindowEinstellungen::existing() { return openWindow(); }
+
+WindowEinstellungen::WindowEinstellungen() : events_(new platform::EventBinding(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("WindowEinstellungen"));
+    applyFrame();
+    buildControls();
+    bindEvents();
+    events_->runOpenHandlers(controls_);
+    Event_Open();
+}
+
+WindowEinstellungen::~WindowEinstellungen() {
+    if (openWindow() == this) openWindow() = nullptr;
+}
+
+void WindowEinstellungen::applyFrame() {
+    setCentralWidget(new ContentArea(app::pictures::Backdrop_Black2White(), this));
+    app::installMenuBar(this, app::MenuBarKind::MinMenuBar,
+                        {{QStringLiteral("DateiSchliessen"), [this](int) { return _DateiSchliessen_Action(); }}});
+    setWindowTitle(QStringLiteral("Einstellungen"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    centralWidget()->setFixedSize(737, 382);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    setFixedSize(sizeHint());
+}
+
+void WindowEinstellungen::buildControls() {
+    const auto folderIcon = [] {
+        const QImage* icon = app::pictures::folder_icon();
+        return icon ? *icon : QImage();
+    };
+    const auto imagePictures = [&](platform::ImageButton& button, const platform::ControlRow&) {
+        button.setImageNormal(folderIcon());
+    };
+    platform::TabPanel* panel = nullptr;
+    for (const SettingsControl& c : settingsControls()) {
+        QWidget* parent = centralWidget();
+        if (c.page != Page::Window && panel) parent = panel->page(int(c.page));
+        QWidget* widget = platform::createControl(c.row, parent, imagePictures);
+        if (c.page != Page::Window && panel) widget->move(panel->pagePosition(QPoint(c.row.left, c.row.top)));
+        if (auto* tabs = qobject_cast<platform::TabPanel*>(widget)) panel = tabs;
+        if (auto* bevel = dynamic_cast<platform::BevelButton*>(widget)) {
+            bevel->setIconImage(folderIcon());
+            bevel->setIconOffset(QPoint(-2, 0));
+        }
+        if (auto* canvas = dynamic_cast<platform::Canvas*>(widget)) {
+            const QString name = c.row.objectName();
+            canvas->setAttribute(Qt::WA_TranslucentBackground);
+            canvas->setPaintHandler([this, name](QPainter& painter, const QRect&) {
+                const QImage picture = backdrops_.value(name);
+                if (!picture.isNull()) painter.drawImage(QPoint(0, 0), picture);
+            });
+        }
+        controls_.append(widget);
+        byName_.insert(c.row.objectName(), widget);
+    }
+    platform::setUpTabOrder(settingsRows(), byName_);
+
+    // The font name boxes start without rows, the size boxes on "12".
+    for (const FontRow& row : fontRows()) {
+        comboBox(QString::fromUtf8(row.nameBox))->clear();
+        comboBox(QString::fromUtf8(row.sizeBox))->setCurrentIndex(kSizeRowOf12);
+    }
+    // The swatches' border: white at the top and left, light grey at the
+    // bottom and right.
+    for (const char* swatch : {"FontColorTextfield", "FontColorLabel"}) {
+        auto* s = static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(swatch)));
+        s->setTopLeftColour(Qt::white);
+        s->setBottomRightColour(QColor(0xC0, 0xC0, 0xC0));
+    }
+}
+
+QLineEdit* WindowEinstellungen::textField(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
+QComboBox* WindowEinstellungen::comboBox(const QString& name) const { return qobject_cast<QComboBox*>(control(name)); }
+QCheckBox* WindowEinstellungen::checkBox(const QString& name) const { return qobject_cast<QCheckBox*>(control(name)); }
+platform::TabPanel* WindowEinstellungen::tabPanel() const {
+    return qobject_cast<platform::TabPanel*>(control(QStringLiteral("TabPanel1")));
+}
+
+// ---- Event bindings ------------------------------------------------------------
+
+void WindowEinstellungen::bind(const QString& controlName, Event event, Handler handler) {
+    QWidget* widget = control(controlName);
+    Q_ASSERT(widget);
+    if (widget) events_->bind(widget, event, std::move(handler));
+}
+
+void WindowEinstellungen::setToolTipOnEnter(const QString& controlName, const QString& text) {
+    QWidget* widget = control(controlName);
+    bind(controlName, Event::MouseEnter, [widget, text](const QString&) {
+        widget->setToolTip(shownText(text));
+        return false;
+    });
+    bind(controlName, Event::MouseExit, [widget](const QString&) {
+        widget->setToolTip(QString());
+        return false;
+    });
+}
+
+void WindowEinstellungen::bindEvents() {
+    const auto run = [](std::function<void()> f) {
+        return [f = std::move(f)](const QString&) {
+            f();
+            return false;
+        };
+    };
+
+    bind(QStringLiteral("PushButton1"), Event::Action, run([this] { PushButton1_Action(); }));
+    bind(QStringLiteral("TabPanel1"), Event::Open, run([this] { TabPanel1_Change(); }));
+    connect(tabPanel(), &QTabWidget::currentChanged, this, [this] {
+        try {
+            TabPanel1_Change();
+        } catch (const std::exception& e) {
+            platform::messageBox(this, platform::errorText(e));
+        }
+    });
+
+    for (const PathChooser& path : pathChoosers()) {
+        bind(QString::fromUtf8(path.field), Event::Open, run([this, &path] { PathField_Open(path); }));
+        bind(QString::fromUtf8(path.button), Event::Action, run([this, &path] { PathChooser_Action(path); }));
+    }
+
+    for (PictureKind kind : {PictureKind::Signature, PictureKind::Letterhead}) {
+        bind(pictureSpec(kind).button, Event::Action, run([this, kind] { PictureChooser_Action(kind); }));
+    }
+    setToolTipOnEnter(QStringLiteral("BevelButtonSignature"), QStringLiteral("Unterschrift laden"));
+    setToolTipOnEnter(QStringLiteral("BevelButtonPageHeader"), QStringLiteral("Briefkopf laden"));
+    setToolTipOnEnter(QStringLiteral("CanvasPageHeader"),
+                      QStringLiteral("Briefkopf Format:\r\rDatei: Name.PNG oder Name.JPG\r"
+                                     "Dimensionen: 2120 x 420 Pixel, 1200 dpi"));
+    setToolTipOnEnter(QStringLiteral("TextFieldIBAN"),
+                      QStringLiteral("Diese Daten erhalten Sie bei Ihrer Bank.\r"
+                                     "Bestellen Sie einen Einzahlungsschein mit QR-Code."));
+    setToolTipOnEnter(QStringLiteral("PushButtonIniLaden"),
+                      QStringLiteral("Gespeicherte Initialisierungsdaten wie\rFormatierungen ,E-Mailtexte usw. laden."));
+
+    const QString iban = QStringLiteral("TextFieldIBAN");
+    bind(iban, Event::KeyDown, [this](const QString& key) { return TextFieldIBAN_KeyDown(key); });
+    bind(iban, Event::GotFocus, run([this] { TextFieldIBAN_GotFocus(); }));
+    bind(iban, Event::KeyUp, [this](const QString& key) {
+        TextFieldIBAN_KeyUp(key);
+        return false;
+    });
+    bind(kVatField, Event::LostFocus, run([this] { TextFieldMwStProzent1_LostFocus(); }));
+
+    for (const char* name : {"TextFieldTelefon", "TextFieldMobile"}) {
+        const QString phone = QString::fromUtf8(name);
+        bind(phone, Event::GotFocus, run([this, phone] { PhoneField_GotFocus(phone); }));
+        bind(phone, Event::LostFocus, run([this, phone] { PhoneField_LostFocus(phone); }));
+        bind(phone, Event::KeyDown, [this, phone](const QString& key) { return PhoneField_KeyDown(phone, key); });
+        bind(phone, Event::KeyUp, [this, phone](const QString& key) {
+            PhoneField_KeyUp(phone, key);
+            return false;
+        });
+    }
+
+    for (const FontRow& row : fontRows()) {
+        bind(QString::fromUtf8(row.nameBox), Event::Open, run([this, &row] { FontRow_Open(row); }));
+    }
+    bind(QStringLiteral("ComboBoxPreview"), Event::Open, run([this] { ComboBoxPreview_Open(); }));
+
+    bind(QStringLiteral("PushButton2"), Event::Action, run([this] { PushButton2_Action(); }));
+    bind(QStringLiteral("PushButtonIniLaden"), Event::Action, run([this] { PushButtonIniLaden_Action(); }));
+}
+
+// ---- Pages -----------------------------------------------------------------------
+
+void WindowEinstellungen::TabPanel1_Change() {
+    const int value = tabPanel()->value();
+    if (value != 0 && value != 1) return;
+    for (const PathRowControl& c : kPathRowControls) {
+        control(QString::fromUtf8(c.name))->setVisible(c.onFirstPage == (value == 0));
+    }
+}
+
+// ---- Paths ---------------------------------------------------------------------
+
+void WindowEinstellungen::PathField_Open(const PathChooser& path) {
+    QLineEdit* field = textField(QString::fromUtf8(path.field));
+    field->setText(app::globals().*path.setting);
+    if (path.setting == &G::MoebelnummerPfad) field->setFocus();
+}
+
+void WindowEinstellungen::PathChooser_Action(const PathChooser& path) {
+    QLineEdit* field = textField(QString::fromUtf8(path.field));
+    const QString chosen = platform::ui().fileDialog(chooserRequest(path, field->text()));
+    if (!chosen.isEmpty()) {
+        const QString absolute = absoluteChoice(chosen, path.folder);
+        field->setText(absolute);
+        app::globals().*path.setting = absolute;
+    }
+    field->setFocus();
+}
+
+void WindowEinstellungen::showPaths() {
+    for (const PathChooser& path : pathChoosers())
+        textField(QString::fromUtf8(path.field))->setText(app::globals().*path.setting);
+}
+
+// ---- Pictures --------------------------------------------------------------------
+
+void WindowEinstellungen::showPreview(PictureKind kind, const QImage& preview) {
+    const PictureSpec& spec = pictureSpec(kind);
+    for (const QString& canvas : {spec.hiddenCanvas, spec.canvas}) {
+        backdrops_.insert(canvas, preview);
+        control(canvas)->update();
+    }
+}
+
+void WindowEinstellungen::showOpeningPreview(PictureKind kind) {
+    const QString folder = app::pictureFolder();
+    const std::optional<OpeningSource> source = openingSource(folder, kind);
+    if (!source) return;
+    const platform::PictureRead read = platform::readPicture(source->path);
+    if (read.status == platform::PictureRead::Status::Ok) showPreview(kind, openingPreview(read.image, kind));
+    if (source->standBy) QFile::copy(source->path, folder + pictureSpec(kind).fileName);
+}
+
+void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
+    const PictureSpec& spec = pictureSpec(kind);
+    const QString folder = app::pictureFolder();
+    platform::FileDialogRequest request;
+    request.title = spec.dialogTitle;
+    request.cancelCaption = QStringLiteral("Abbrechen");
+    request.folder = folder + spec.startSubfolder;
+    request.filter = app::fileTypes().AlleGrafiken.filter();
+    const QString chosen = platform::ui().fileDialog(request);
+    if (chosen.isEmpty()) return;
+
+    // The chosen file is read whole before anything is touched.
+    const platform::PictureRead read = platform::readPicture(chosen);
+    if (read.status == platform::PictureRead::Status::NotAPicture) {
+        platform::messageBox(this, platform::fehler(
+                                       QStringLiteral("Die Datei \"%1\" kann nicht als Bild gelesen werden.").arg(chosen)));
+        return;
+    }
+    if (read.status == platform::PictureRead::Status::TooLarge) {
+        platform::messageBox(this, platform::fehler(QStringLiteral("Das Bild \"%1\" ist zu gross (%2 x %3 Pixel, "
+                                                                   "höchstens 40 Megapixel).")
+                                                        .arg(chosen)
+                                                        .arg(read.size.width())
+                                                        .arg(read.size.height())));
+        return;
+    }
+    // The fitted picture replaces the stored one whole, also when the chosen
+    // file is the stored one itself.
+    const QString target = folder + spec.fileName;
+    if (!platform::writePngAtomically(storedPicture(read.image, kind), target)) {
+        platform::messageBox(
+            this, platform::fehler(QStringLiteral("Das Bild kann nicht unter \"%1\" gespeichert werden.").arg(target)));
+        return;
+    }
+    showPreview(kind, choicePreview(read.image, kind));
+}
+
+// ---- Company fields ------------------------------------------------------------------
+
+void WindowEinstellungen::showCompanyData() {
+    for (const CompanyFieldBinding& c : kCompanyFields)
+        textField(QString::fromUtf8(c.field))->setText(app::globals().*c.member);
+}
+
+void WindowEinstellungen::TextFieldIBAN_GotFocus() {
+    QLineEdit* field = textField(QStringLiteral("TextFieldIBAN"));
+    core::TextSelection s = stateOf(field);
+    core::ibanFocusGained(s);
+    setStateOf(field, s);
+}
+
+bool WindowEinstellungen::TextFieldIBAN_KeyDown(const QString& key) {
+    QLineEdit* field = textField(QStringLiteral("TextFieldIBAN"));
+    core::TextSelection s = stateOf(field);
+    core::ibanKeyDown(s, key, app::globals().LöschTaste);
+    setStateOf(field, s);
+    return false;
+}
+
+void WindowEinstellungen::TextFieldIBAN_KeyUp(const QString& key) {
+    QLineEdit* field = textField(QStringLiteral("TextFieldIBAN"));
+    core::TextSelection s = stateOf(field);
+    const Qt::KeyboardModifiers mods = events_->lastKeyModifiers();
+    core::ibanKeyUp(s, key, mods.testFlag(Qt::ShiftModifier) && mods.testFlag(Qt::ControlModifier),
+                    app::globals().LöschTaste);
+    setStateOf(field, s);
+}
+
+void WindowEinstellungen::TextFieldMwStProzent1_LostFocus() {
+    QLineEdit* field = textField(kVatField);
+    field->setText(vatTextOnLeave(field->text()));
+}
+
+void WindowEinstellungen::PhoneField_GotFocus(const QString& name) {
+    QLineEdit* field = textField(name);
+    core::TextSelection s = stateOf(field);
+    core::phoneFocusGained(s);
+    setStateOf(field, s);
+}
+
+void WindowEinstellungen::PhoneField_LostFocus(const QString& name) {
+    QLineEdit* field = textField(name);
+    core::TextSelection s = stateOf(field);
+    core::phoneFocusLost(s);
+    setStateOf(field, s);
+}
+
+bool WindowEinstellungen::PhoneField_KeyDown(const QString& name, const QString& key) {
+    QLineEdit* field = textField(name);
+    core::TextSelection s = stateOf(field);
+    core::phoneKeyDown(s, key, app::globals().LöschTaste);
+    setStateOf(field, s);
+    return false;
+}
+
+void WindowEinstellungen::PhoneField_KeyUp(const QString& name, const QString& key) {
+    QLineEdit* field = textField(name);
+    core::TextSelection s = stateOf(field);
+    const Qt::KeyboardModifiers mods = events_->lastKeyModifiers();
+    core::phoneKeyUp(s, key, mods.testFlag(Qt::ShiftModifier) && mods.testFlag(Qt::ControlModifier),
+                     app::globals().LöschTaste);
+    setStateOf(field, s);
+}
+
+// ---- Font controls ---------------------------------------------------------------------
+
+void WindowEinstellungen::FontRow_Open(const FontRow& row) {
+    const G& g = app::globals();
+    showInBox(comboBox(QString::fromUtf8(row.nameBox)), g.*row.name);
+    showInBox(comboBox(QString::fromUtf8(row.sizeBox)), QString::number(g.*row.size));
+    checkBox(QString::fromUtf8(row.boldBox))->setChecked(g.*row.bold);
+    if (row.colour)
+        static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)))->setFillColour(g.*row.colour);
+}
+
+void WindowEinstellungen::ComboBoxPreview_Open() {
+    QComboBox* preview = comboBox(QStringLiteral("ComboBoxPreview"));
+    const QSignalBlocker blocker(preview);
+    const int current = preview->currentIndex();
+    const QString text = preview->currentText();
+    preview->addItems(previewRows());
+    preview->setCurrentIndex(current);
+    preview->setEditText(text);
+}
+
+void WindowEinstellungen::showFontSettings() {
+    for (const FontRow& row : fontRows()) FontRow_Open(row);
+}
+
+// ---- Buttons -------------------------------------------------------------------------
+
+void WindowEinstellungen::PushButton1_Action() {
+    app::Globals& g = app::globals();
+    const QString vat = textField(kVatField)->text();
+    QStringList problems;
+    const QString settingsPath = app::settingsFolder() + app::kSettingsFileName;
+    if (!app::writeSettingsFile(settingsPath, settingsLinesWithVat(g, vat)).ok)
+        problems << QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden.").arg(settingsPath);
+    app::drawStoredPictures(app::pictureFolder());
+    for (const CompanyFieldBinding& c : kCompanyFields) g.*c.member = textField(QString::fromUtf8(c.field))->text();
+    g.MwStProzent = vat;
+    const app::CompanyDataResult company = app::writeCompanyData(app::companyDataPath(), g);
+    if (!company.ok) problems << company.error;
+    // What could not be kept is told; the window stays open with it.
+    if (!problems.isEmpty()) {
+        platform::messageBox(this, errorLines(problems));
+        return;
+    }
+    close();
+}
+
+void WindowEinstellungen::PushButton2_Action() {
+    app::Globals& g = app::globals();
+    const FileStep step = resetSettingsFiles(g, textField(kVatField)->text(), app::settingsFolder(),
+                                             app::documentsFolderDefault(), now());
+    if (!step.ok) {
+        platform::messageBox(this, platform::fehler(step.error));
+        return;
+    }
+    showPaths();
+    showCompanyData();
+    showFontSettings();
+}
+
+void WindowEinstellungen::PushButtonIniLaden_Action() {
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Initialisierung laden");
+    request.actionCaption = QStringLiteral("Öffnen");
+    request.cancelCaption = QStringLiteral("Abbrechen");
+    request.folder = app::settingsFolder();
+    request.filter = app::fileTypes().Ini.filter();
+    const QString chosen = platform::ui().fileDialog(request);
+    if (chosen.isEmpty()) return;
+    const LoadResult loaded = loadSettingsFile(chosen, app::globals());
+    if (!loaded.ok) {
+        platform::messageBox(this, loaded.message);
+        return;
+    }
+    if (loaded.fontsRead) showFontSettings();
+    textField(QStringLiteral("TextFieldKundenDatenbank"))->setText(app::globals().KundenDatenbankPfad);
+    SchriftenAnpassen();
+}
+
+// ---- Window events and menu ------------------------------------------------------------
+
+void WindowEinstellungen::Event_Open() {
+    const platform::WaitCursor wait;
+    showOpeningPreview(PictureKind::Letterhead);
+    showOpeningPreview(PictureKind::Signature);
+    showCompanyData();
+    SchriftenAnpassen();
+}
+
+void WindowEinstellungen::Event_Close() {
+    calc::CalculatorWindow* ist = calc::CalculatorWindow::instance(calc::Role::Ist);
+    if (!ist->isVisible()) ist->show();
+    ist->SchriftenAnpassen();
+}
+
+bool WindowEinstellungen::_DateiSchliessen_Action() {
+    close();
+    return true;
+}
+
+void WindowEinstellungen::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        closing_ = true;
+        try {
+            Event_Close();
+        } catch (const std::exception& e) {
+            platform::messageBox(this, platform::errorText(e));
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void WindowEinstellungen::SchriftenAnpassen() { app::adjustFonts(controls_, app::globals()); }
+
+}  // namespace settings
+
+// The application's accessor of the settings window.
+QWidget* app::settingsWindowInstance() { return settings::WindowEinstellungen::Instanz(); }

@@ -1,0 +1,134 @@
+// The settings window "WindowEinstellungen" ("Einstellungen"): the paths of
+// the counter files, databases and documents folder, the company data, the
+// letterhead and signature of the printouts and the fonts of the control
+// kinds, with "OK", "initialisieren" and "ini Laden". At most one is open.
+//
+// Its controls come from the layout table (settingscontrols.h), on the window
+// or on a page of TabPanel1; its state that is not a control lives in the
+// public members below, under the names the rest of the window uses. Paths
+// and fonts change the module-wide settings at once; the company data and the
+// VAT percent change at OK, which also writes the settings file and the
+// company data. Closing, in any way, applies the fonts to the "Ist" window.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+
+#include "db/database.h"
+#include "platform/eventbinding.h"
+#include "settings/pathchoosers.h"
+#include "settings/settingspictures.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace platform {
+class TabPanel;
+}
+
+namespace settings {
+
+struct FontRow;
+
+class WindowEinstellungen : public QMainWindow {
+    Q_OBJECT
+public:
+    // The open settings window, or a new one (not shown: the caller shows it,
+    // plainly or modally).
+    static WindowEinstellungen* Instanz();
+    // The open settings window, or nullptr.
+    static WindowEinstellungen* existing();
+
+    ~WindowEinstellungen() override;
+
+    // ---- Controls, by their names ------------------------------------------
+    QWidget* control(const QString& name) const { return byName_.value(name); }
+    QLineEdit* textField(const QString& name) const;
+    QComboBox* comboBox(const QString& name) const;
+    QCheckBox* checkBox(const QString& name) const;
+    platform::TabPanel* tabPanel() const;
+    // All controls in creation order.
+    const QList<QWidget*>& controls() const { return controls_; }
+    // The picture a canvas shows (null when none).
+    QImage backdrop(const QString& canvasName) const { return backdrops_.value(canvasName); }
+
+    // ---- Properties ---------------------------------------------------------
+    std::int64_t TempIndexFontSizeLabel = 0;
+    std::int64_t TempIndexFontSizeTextfield = 0;
+    std::int64_t TempIndexFontSizeCombobox = 0;
+    std::int64_t TempIndexFontSizePushButton = 0;
+    std::int64_t TempIndexFontNameTextField = 0;
+    std::int64_t TempIndexFontNameLabel = 0;
+    std::int64_t TempIndexFontNameCombobox = 0;
+    std::int64_t TempIndexFontNamePushButton = 0;
+    QString TempSearch;
+    std::int64_t TempLastSelectionLength = 0;
+    db::Database DB;
+    bool TempNeu = false;
+    QString TempGFSchlüssel;
+    std::int64_t TempFontCount = 0;
+
+    // ---- Control handlers ---------------------------------------------------
+    void PushButton1_Action();  // OK
+    void TabPanel1_Change();    // also its Open handler
+    void PathField_Open(const PathChooser& path);
+    void PathChooser_Action(const PathChooser& path);
+    void PictureChooser_Action(PictureKind kind);
+    void TextFieldIBAN_GotFocus();
+    bool TextFieldIBAN_KeyDown(const QString& key);
+    void TextFieldIBAN_KeyUp(const QString& key);
+    void TextFieldMwStProzent1_LostFocus();
+    void PhoneField_GotFocus(const QString& field);
+    void PhoneField_LostFocus(const QString& field);
+    bool PhoneField_KeyDown(const QString& field, const QString& key);
+    void PhoneField_KeyUp(const QString& field, const QString& key);
+    void PushButton2_Action();         // "initialisieren"
+    void PushButtonIniLaden_Action();  // "ini Laden"
+
+    // The font controls show the settings of their row.
+    void FontRow_Open(const FontRow& row);
+    void ComboBoxPreview_Open();
+
+    // ---- Window events and menu ---------------------------------------------
+    void Event_Open();
+    void Event_Close();
+    bool _DateiSchliessen_Action();
+
+    // The module-wide font settings applied to the window's controls.
+    void SchriftenAnpassen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    WindowEinstellungen();
+
+    using Event = platform::Event;
+    using Handler = platform::Handler;
+
+    void applyFrame();
+    void buildControls();
+    void bindEvents();
+    void bind(const QString& controlName, Event event, Handler handler);
+    void setToolTipOnEnter(const QString& controlName, const QString& text);
+
+    void showOpeningPreview(PictureKind kind);
+    void showPreview(PictureKind kind, const QImage& preview);
+    void showCompanyData();
+    // Shows the font settings in the name, size and bold boxes and swatches.
+    void showFontSettings();
+    void showPaths();
+
+    QList<QWidget*> controls_;
+    QHash<QString, QWidget*> byName_;
+    QHash<QString, QImage> backdrops_;
+    platform::EventBinding* events_;
+    bool closing_ = false;
+};
+
+}  // namespace settings

@@ -1,0 +1,207 @@
+// The difference list window with the real calculator windows: what it
+// shows when it opens, its first activation, typing and the focus cycle.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+
+#include "app/globals.h"
+#include "calculator/menuwindows.h"
+#include "difference/layout.h"
+#include "difference/rowtable.h"
+#include "listdriver.h"
+
+namespace {
+
+using namespace list_driver;
+
+class DifferenceList : public ListTest {};
+
+TEST_F(DifferenceList, OverUncalculatedWindowsEveryFieldShowsZeroAndTheBlankRoleWindowsCloseAgain) {
+    QWidget* customers = calc::menuwindows::Kundenkartei();
+    customers->show();
+    Differenzliste* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), "Material-/ Differenzliste");
+    EXPECT_EQ(list->centralWidget()->size(), QSize(1523, 697));
+    EXPECT_EQ(list->minimumSize(), list->maximumSize());
+    EXPECT_EQ(list->pos(), ist->pos() + QPoint(40, 70));
+    EXPECT_FALSE(customers->isVisible());
+
+    QSet<QString> names;
+    for (QWidget* c : list->controls()) names.insert(c->objectName());
+    EXPECT_EQ(list->controls().size(), 454);
+    EXPECT_EQ(names.size(), 454);
+    for (const diff::Row& row : diff::rowTable()) {
+        for (diff::Column column : diff::kColumns) {
+            const QString name = diff::fieldName(row, column);
+            EXPECT_EQ(list->text(name), "0") << qPrintable(name);
+        }
+    }
+    // Created and shown for the counts, closed at the first activation.
+    for (Role role : {Role::Soll, Role::Ist2, Role::Soll2}) EXPECT_EQ(CalculatorWindow::existing(role), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list->isLoadet);
+    EXPECT_EQ(list->text(QStringLiteral("TextFieldAnzahlMöbel")), "1");
+    EXPECT_EQ(list->text(QStringLiteral("TextFieldMoebelnummer")), "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty()) << testing_support::fakeUi().messages.join("|").toStdString();
+}
+
+TEST_F(DifferenceList, OpeningShowsTheRoleWindowsBeforeTheFirstActivationClosesThem) {
+    app::globals().DifferenzlisteOffen = true;
+    Differenzliste* list = Differenzliste::instance();
+    for (Role role : {Role::Soll, Role::Ist2, Role::Soll2}) {
+        ASSERT_NE(CalculatorWindow::existing(role), nullptr);
+        EXPECT_TRUE(CalculatorWindow::existing(role)->isVisible());
+    }
+    EXPECT_FALSE(list->isLoadet);
+    list->show();
+    activate(list);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (Role role : {Role::Soll, Role::Ist2, Role::Soll2}) EXPECT_EQ(CalculatorWindow::existing(role), nullptr);
+}
+
+struct RowFigures {
+    const char* stem;
+    const char* ist;
+    const char* soll;
+    const char* rest;
+    const char* fehlt;
+};
+
+TEST_F(DifferenceList, WorkedCabinetsGiveTheirCountsRestsAndShortfalls) {
+    build(Role::Ist, kIstCabinet);
+    build(Role::Soll, kSollCabinet);
+    Differenzliste* list = openList();
+    ASSERT_NE(list, nullptr);
+
+    const RowFigures rows[] = {
+        {"750er", "6", "24", "0", "18"},
+        {"250er", "6", "0", "6", "0"},
+        {"Fronten750_250", "1", "0", "1", "0"},
+        {"Griff", "2", "6", "0", "4"},
+        {"Schlossgriff", "1", "4", "0", "3"},
+        {"Scheren", "2", "8", "0", "6"},
+        {"DaempferZuSchereKlapptüren", "2", "8", "0", "6"},
+        {"StirnRück750_250", "2", "0", "2", "0"},
+        {"EinschubtürenHeber750_350", "0", "8", "0", "8"},
+    };
+    for (const RowFigures& r : rows) {
+        const diff::Row& row = *diff::findRow(QString::fromUtf8(r.stem));
+        EXPECT_EQ(list->text(diff::fieldName(row, diff::Column::Ist)), r.ist) << r.stem;
+        EXPECT_EQ(list->text(diff::fieldName(row, diff::Column::Soll)), r.soll) << r.stem;
+        EXPECT_EQ(list->text(diff::fieldName(row, diff::Column::Rest)), r.rest) << r.stem;
+        EXPECT_EQ(list->text(diff::fieldName(row, diff::Column::Fehlt)), r.fehlt) << r.stem;
+        EXPECT_EQ(list->text(diff::fieldName(row, diff::Column::Ist2)), "0") << r.stem;
+        EXPECT_EQ(list->text(diff::fieldName(row, diff::Column::Soll2)), "0") << r.stem;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(CalculatorWindow::existing(Role::Soll), nullptr) << "a role window with a cabinet stays open";
+    EXPECT_EQ(CalculatorWindow::existing(Role::Ist2), nullptr);
+    EXPECT_EQ(CalculatorWindow::existing(Role::Soll2), nullptr);
+}
+
+TEST_F(DifferenceList, TypingChangesNoOtherFieldAndARecalculationShowsOnlyInANewList) {
+    build(Role::Ist, kIstCabinet);
+    Differenzliste* list = openList();
+    ASSERT_NE(list, nullptr);
+    const QString soll = QStringLiteral("TextFieldAnzahl750erSoll");
+    list->textField(soll)->setFocus(Qt::MouseFocusReason);
+    window_driver::typeText(QStringLiteral("9"));
+    EXPECT_EQ(list->text(soll), "09");
+    EXPECT_EQ(list->text(QStringLiteral("TextFieldAnzahl750erRest")), "6");
+    EXPECT_EQ(list->text(QStringLiteral("TextFieldAnzahl750erFehlt")), "0");
+
+    // A new cabinet in the "Ist" window reaches the open list only when it
+    // is opened again.
+    ist->setText(QStringLiteral("TextFieldAnzahlMöbel"), QStringLiteral("2"));
+    ist->Push();
+    ASSERT_EQ(ist->text(QStringLiteral("LabelAnzahl750er")), "12");
+    activate(list);
+    EXPECT_EQ(list->text(QStringLiteral("TextFieldAnzahl750erIst")), "6");
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(QStringLiteral("TextFieldAnzahl750erIst")), "12");
+}
+
+TEST_F(DifferenceList, ActivationAndClosingKeepTheOpenFlag) {
+    Differenzliste* list = openList();
+    ASSERT_NE(list, nullptr);
+    activate(ist);
+    EXPECT_FALSE(app::globals().DifferenzlisteOffen) << "switching away ends the open state";
+    EXPECT_TRUE(list->isVisible());
+    // Activated again, it neither moves nor closes windows.
+    list->move(list->pos() + QPoint(5, 5));
+    const QPoint moved = list->pos();
+    activate(list);
+    EXPECT_EQ(list->pos(), moved);
+
+    app::globals().DifferenzlisteOffen = true;
+    QAction* close = app::findMenuAction(list, QStringLiteral("DateiSchliessen"));
+    ASSERT_NE(close, nullptr);
+    close->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Differenzliste::existing(), nullptr);
+    EXPECT_FALSE(app::globals().DifferenzlisteOffen);
+}
+
+TEST_F(DifferenceList, TabRunsDownTheRestColumnThroughTheTotalsAndBackToTheFirstRest) {
+    Differenzliste* list = openList();
+    ASSERT_NE(list, nullptr);
+    list->textField(QStringLiteral("TextFieldAnzahlSchlossgriffRest"))->setFocus(Qt::TabFocusReason);
+    pressTab();
+    EXPECT_EQ(focusName(), "TextFieldAnzahlBefSetSchlossgriffRest");
+    pressTab();
+    EXPECT_EQ(focusName(), "TextFieldAnzahlScherenRest");
+    list->textField(QStringLiteral("TextFieldAnzahlSchlitzrohr350Rest"))->setFocus(Qt::TabFocusReason);
+    pressTab();
+    EXPECT_EQ(focusName(), "TextFieldAnzahlFronten750_350Rest");
+
+    // From the last Rest field on through the totals into the Fehlt column.
+    list->textField(QStringLiteral("TextFieldAnzahlEinschubtürZubehörsetRest"))->setFocus(Qt::TabFocusReason);
+    const char* throughTotals[] = {"TextFieldProzenteingabeRest", "TextFieldProzenteingabeFehlt", "PushButtonAusrechnen",
+                                   "PushButton1", "PushButtonLöschen", "TextFieldAnzahl750erFehlt"};
+    for (const char* next : throughTotals) {
+        pressTab();
+        EXPECT_EQ(focusName(), next);
+    }
+    // From the last Fehlt field the same six presses end in the first Rest field.
+    list->textField(QStringLiteral("TextFieldAnzahlEinschubtürZubehörsetFehlt"))->setFocus(Qt::TabFocusReason);
+    const char* backToRest[] = {"TextFieldProzenteingabeRest", "TextFieldProzenteingabeFehlt", "PushButtonAusrechnen",
+                                "PushButton1", "PushButtonLöschen", "TextFieldAnzahl750erRest"};
+    for (const char* next : backToRest) {
+        pressTab();
+        EXPECT_EQ(focusName(), next);
+    }
+    EXPECT_FALSE(list->isFehlt);
+}
+
+TEST_F(DifferenceList, RowControlsStandOnTheGrid) {
+    Differenzliste* list = openList();
+    ASSERT_NE(list, nullptr);
+    const auto geometry = [list](const char* name) { return list->control(QString::fromUtf8(name))->geometry(); };
+    EXPECT_EQ(geometry("Label750er"), QRect(31, 142, 114, 22));
+    EXPECT_EQ(geometry("TextFieldAnzahl750erIst2"), QRect(278, 142, 32, 22));
+    EXPECT_EQ(geometry("TextFieldAnzahl750erRest"), QRect(386, 143, 32, 22));
+    EXPECT_EQ(geometry("TextFieldAnzahlSchlitzrohr350Soll2").top(), 648);
+    EXPECT_EQ(geometry("TextFieldAnzahlStirnRück500_250Soll"), QRect(728, 650, 32, 22));
+    EXPECT_EQ(geometry("LabelAnzahlTeleskopauszugspaar350"), QRect(494, 407, 174, 22));
+    EXPECT_EQ(geometry("TextFieldAnzahlEinschubtürZubehörsetFehlt"), QRect(1471, 362, 32, 22));
+    EXPECT_EQ(geometry("TextFieldAnzahlEinschubtürenTablar750_350Soll"), QRect(1247, 209, 32, 22));
+    const auto base = [list](const char* name) {
+        return list->textField(QString::fromUtf8(name))->palette().color(QPalette::Base).rgb() & 0xFFFFFF;
+    };
+    EXPECT_EQ(base("TextFieldAnzahlSchlitzrohr350Soll2"), 0xEAF0FFu);
+    EXPECT_EQ(base("TextFieldAnzahlFronten500_250Rest"), 0xDCFED8u);
+    EXPECT_EQ(list->textField(QStringLiteral("TextFieldAnzahlGriffISt"))->alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    // Only the Rest and Fehlt fields are tab stops; the others take a click.
+    EXPECT_EQ(list->control(QStringLiteral("TextFieldAnzahl750erIst"))->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(list->control(QStringLiteral("TextFieldAnzahl750erFehlt"))->focusPolicy(), Qt::StrongFocus);
+}
+
+}  // namespace

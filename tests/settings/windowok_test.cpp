@@ -1,0 +1,143 @@
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/application.h"
+#include "app/companydata.h"
+#include "app/menubars.h"
+#include "settingstesting.h"
+
+namespace {
+
+using settings::WindowEinstellungen;
+using settingstesting::SettingsWindowTest;
+
+class SettingsOk : public SettingsWindowTest {
+protected:
+    static void pressOk(WindowEinstellungen* w) {
+        static_cast<QPushButton*>(w->control("PushButton1"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(SettingsOk, AtTheFirstStartOkWritesTheTwentyTwoLines) {
+    WindowEinstellungen* w = open();
+    EXPECT_EQ(w->textField("TextFieldMwStProzent1")->text(), "8.1");
+    pressOk(w);
+    EXPECT_EQ(WindowEinstellungen::existing(), nullptr);
+    const QStringList lines = fileLines(settingsPath());
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines[0], app::settingsFolder() + "Möbelnummer");
+    EXPECT_EQ(lines[5], app::documentsFolderDefault());
+    EXPECT_EQ(lines.mid(7), QStringList({"8.1", "&h00000000", "Frutiger LT 45 Light", "12", "True", "&h00000000",
+                                         "Frutiger LT 45 Light", "12", "False", "Frutiger LT 45 Light", "12", "True",
+                                         "Frutiger LT 45 Light", "12", "False"}));
+    EXPECT_EQ(app::globals().MwStProzent, "8.1");
+    EXPECT_TRUE(ui().messages.isEmpty());
+}
+
+TEST_F(SettingsOk, TheVatFieldGivesLineEightAndTheVatPercent) {
+    struct Case {
+        const char* typed;
+        const char* line8;
+    };
+    for (const Case& c : {Case{"", ""}, Case{"7.7", "7.7"}, Case{" 8,1x", " 8,1x"}}) {
+        WindowEinstellungen* w = open();
+        w->textField("TextFieldMwStProzent1")->setText(QString::fromUtf8(c.typed));
+        pressOk(w);
+        EXPECT_EQ(fileLines(settingsPath()).value(7, "<none>"), QString::fromUtf8(c.line8));
+        EXPECT_EQ(app::globals().MwStProzent, QString::fromUtf8(c.line8));
+        EXPECT_EQ(app::globals().FirmaMwStProzent, QString::fromUtf8(c.line8));
+    }
+}
+
+TEST_F(SettingsOk, AHandTypedPathIsNotWritten) {
+    const QString before = app::globals().PreislistePfad;
+    WindowEinstellungen* w = open();
+    w->textField("TextFieldLagerDatenbank")->setText("/irgendwo/anders.sqlite");
+    pressOk(w);
+    EXPECT_EQ(fileLines(settingsPath()).value(4), before);
+    EXPECT_EQ(app::globals().PreislistePfad, before);
+}
+
+TEST_F(SettingsOk, CompanyTextsAreKeptAsTypedAcrossARestart) {
+    WindowEinstellungen* w = open();
+    const struct {
+        const char* field;
+        const char* text;
+    } typed[] = {{"TextFieldFirma", "Meier, Möbel & Büro AG"}, {"TextFieldStrasse", "Bahnhofstrasse 3"},
+                 {"TextFieldPostleitzahl", "3000"},            {"TextFieldOrt", "Bern"},
+                 {"TextFieldVorname", "  Hans  "},             {"TextFieldNachname", "Meier"},
+                 {"TextFieldEmail", "info@meier.ch"},          {"TextFieldWebSeite", "www.meier.ch"},
+                 {"TextFieldTelefon", "+41 (0)31 123 45 67"},  {"TextFieldMobile", ""},
+                 {"TextFieldMwStNr", "CHE-123.456.789"},       {"TextFieldIBAN", "CH12 3456 7891 2345 6789 1"}};
+    for (const auto& t : typed) w->textField(t.field)->setText(QString::fromUtf8(t.text));
+    pressOk(w);
+    EXPECT_EQ(app::globals().FirmaName, "Meier, Möbel & Büro AG");
+    EXPECT_EQ(app::globals().FirmaVorname, "  Hans  ");
+
+    // The next run reads them before any window; the window shows them again.
+    app::resetGlobals();
+    app::App application;
+    ASSERT_TRUE(application.Event_Open());
+    EXPECT_EQ(app::globals().FirmaAdresse, "Bahnhofstrasse 3");
+    WindowEinstellungen* again = open();
+    for (const auto& t : typed) EXPECT_EQ(again->textField(t.field)->text(), QString::fromUtf8(t.text)) << t.field;
+}
+
+TEST_F(SettingsOk, OkThatCannotWriteTellsWhichFileAndStaysOpen) {
+    QFile::remove(settingsPath());
+    QDir().mkpath(settingsPath());                // the settings file's place is taken by a folder
+    QDir().mkpath(app::companyDataPath());        // and so is the company data's
+    WindowEinstellungen* w = open();
+    w->textField("TextFieldFirma")->setText("Neu AG");
+    w->textField("TextFieldMwStProzent1")->setText("7.7");
+    pressOk(w);
+    ASSERT_EQ(ui().messages.size(), 1);
+    EXPECT_EQ(ui().messages[0],
+              QString(" Fehler \r Die Einstellungsdatei \"%1\" kann nicht geschrieben werden. \r"
+                      " Die Firmendaten \"%2\" können nicht gespeichert werden. ")
+                  .arg(settingsPath(), app::companyDataPath()));
+    EXPECT_EQ(WindowEinstellungen::existing(), w);
+    EXPECT_TRUE(w->isVisible());
+    // What OK took into memory stays.
+    EXPECT_EQ(app::globals().FirmaName, "Neu AG");
+    EXPECT_EQ(app::globals().MwStProzent, "7.7");
+}
+
+TEST_F(SettingsOk, OkDrawsTheStoredPicturesIntoThePrintoutPictures) {
+    QDir().mkpath(app::pictureFolder());
+    QImage header(2120, 420, QImage::Format_ARGB32);
+    header.fill(QColor(0, 150, 0));
+    ASSERT_TRUE(header.save(app::pictureFolder() + "PageHeader.png"));
+    WindowEinstellungen* w = open();
+    pressOk(w);
+    EXPECT_EQ(app::pictures::Logotest6()->pixelColor(1000, 200), QColor(0, 150, 0));
+}
+
+TEST_F(SettingsOk, ClosingWritesNothingAndAdjustsTheIstWindowOnce) {
+    for (const bool byMenu : {true, false}) {
+        SCOPED_TRACE(byMenu ? "Schliessen" : "close box");
+        delete calc::CalculatorWindow::existing(calc::Role::Ist);
+        const QString before = fileText(settingsPath());
+        WindowEinstellungen* w = open();
+        w->textField("TextFieldFirma")->setText("Verloren AG");
+        app::globals().SchriftgrösseLabel = 15;  // as a size box would set it
+        if (byMenu) app::findMenuAction(w, "DateiSchliessen")->trigger();
+        else w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(WindowEinstellungen::existing(), nullptr);
+        EXPECT_EQ(fileText(settingsPath()), before);
+        EXPECT_FALSE(QFileInfo::exists(app::companyDataPath()));
+        EXPECT_EQ(app::globals().FirmaName, "");
+
+        // The "Ist" window was opened and shows the fonts as they now stand.
+        calc::CalculatorWindow* ist = calc::CalculatorWindow::existing(calc::Role::Ist);
+        ASSERT_NE(ist, nullptr);
+        EXPECT_TRUE(ist->isVisible());
+        EXPECT_EQ(ist->label("LabelAnzahlMöbel")->font().pixelSize(), 15);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include <QAbstractButton>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include "settingstesting.h"
+
+namespace {
+
+using settings::PictureKind;
+using settings::WindowEinstellungen;
+using settingstesting::SettingsWindowTest;
+
+const QColor kRed(200, 0, 0);
+const QColor kGrey(0x77, 0x77, 0x77);
+
+// A PNG of a few bytes whose header claims width × height: no picture data.
+QByteArray pngHeaderOnly(quint32 width, quint32 height) {
+    const auto crc32 = [](const QByteArray& data) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (char ch : data) {
+            crc ^= quint8(ch);
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    const auto be32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        for (int i = 0; i < 4; ++i) b[i] = char((v >> (24 - 8 * i)) & 0xFF);
+        return b;
+    };
+    const QByteArray header = QByteArray("IHDR") + be32(width) + be32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    const QByteArray data("IDAT");
+    const QByteArray end("IEND");
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + header + be32(crc32(header)) + be32(0) + data +
+           be32(crc32(data)) + be32(0) + end + be32(crc32(end));
+}
+
+class SettingsPictures : public SettingsWindowTest {
+protected:
+    void SetUp() override {
+        SettingsWindowTest::SetUp();
+        QDir().mkpath(app::pictureFolder());
+    }
+    QString picture(QSize size, const char* format = "PNG", QColor colour = kRed) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(colour);
+        const QString path = chosen.path() + QStringLiteral("/bild%1.%2").arg(++count).arg(QString(format).toLower());
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+    void choose(WindowEinstellungen* w, PictureKind kind, const QString& path) {
+        ui().fileDialogAnswers.push_back(path);
+        static_cast<QAbstractButton*>(w->control(settings::pictureSpec(kind).button))->click();
+    }
+    static QImage stored(PictureKind kind) { return QImage(app::pictureFolder() + settings::pictureSpec(kind).fileName); }
+    static bool clear(const QImage& image, int x, int y) { return image.pixelColor(x, y).alpha() == 0; }
+
+    QTemporaryDir chosen;
+    int count = 0;
+};
+
+TEST_F(SettingsPictures, ASquareLetterheadIsStoredCentredAndPreviewedWithItsFrame) {
+    WindowEinstellungen* w = open();
+    choose(w, PictureKind::Letterhead, picture({420, 420}));
+    ASSERT_TRUE(ui().messages.isEmpty()) << ui().messages.join("|").toStdString();
+    const platform::FileDialogRequest& request = ui().fileDialogs.back();
+    EXPECT_EQ(request.title, "Briefkopf laden");
+    EXPECT_EQ(request.cancelCaption, "Abbrechen");
+    EXPECT_EQ(request.folder, app::pictureFolder() + "Briefkopf/");
+    EXPECT_EQ(request.filter, "alle Grafiken (*.png *.jpg *.jpeg)");
+
+    const QImage file = stored(PictureKind::Letterhead);
+    ASSERT_EQ(file.size(), QSize(2120, 420));
+    EXPECT_TRUE(clear(file, 849, 200));
+    EXPECT_EQ(file.pixelColor(850, 0), kRed);
+    EXPECT_EQ(file.pixelColor(1269, 419), kRed);
+    EXPECT_TRUE(clear(file, 1270, 200));
+
+    // 73 × 73 at x 142 of the 355 × 71 preview, over the grey frame's top and
+    // left edges; the twin below the window holds the same picture.
+    const QImage preview = w->backdrop("CanvasPageHeader");
+    ASSERT_EQ(preview.size(), QSize(355, 71));
+    EXPECT_EQ(preview.pixelColor(143, 40), kRed);
+    EXPECT_EQ(preview.pixelColor(354, 70).alpha(), 0);
+    EXPECT_TRUE(clear(preview, 141, 40));
+    EXPECT_EQ(preview.pixelColor(0, 40), kGrey);
+    EXPECT_EQ(preview.pixelColor(60, 0), kGrey);
+    EXPECT_EQ(w->backdrop("CanvasPageHeader1"), preview);
+    w->tabPanel()->setValue(2);
+    render(w, "settings-letterhead");
+}
+
+TEST_F(SettingsPictures, SignaturesAreFittedFromTheTopLeftTwoPixelsNarrower) {
+    struct Case {
+        QSize chosen;
+        QSize drawnStored;   // in 530 × 105
+        QSize drawnPreview;  // in 178 × 34, as far as it lies inside
+    };
+    const Case cases[] = {
+        {{530, 105}, {528, 105}, {178, 34}},
+        {{100, 100}, {103, 105}, {34, 34}},
+    };
+    WindowEinstellungen* w = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.width());
+        choose(w, PictureKind::Signature, picture(c.chosen));
+        const QImage file = stored(PictureKind::Signature);
+        ASSERT_EQ(file.size(), QSize(530, 105));
+        EXPECT_EQ(file.pixelColor(c.drawnStored.width() - 1, c.drawnStored.height() - 1), kRed);
+        if (c.drawnStored.width() < 530) EXPECT_TRUE(clear(file, c.drawnStored.width() + 1, 50));
+        const QImage preview = w->backdrop("CanvasSignature");
+        ASSERT_EQ(preview.size(), QSize(178, 34));
+        EXPECT_EQ(preview.pixelColor(c.drawnPreview.width() - 1, c.drawnPreview.height() - 1), kRed);
+        if (c.drawnPreview.width() < 178) EXPECT_TRUE(clear(preview, c.drawnPreview.width() + 1, 10));
+        EXPECT_EQ(w->backdrop("CanvasSignature1"), preview);
+    }
+    EXPECT_EQ(ui().fileDialogs.back().title, "Unterschrift laden");
+    EXPECT_EQ(ui().fileDialogs.back().folder, app::pictureFolder());
+    // The fit for 100 × 100: 0.36 for the preview (34 × 36 drawn), 1.05 stored.
+    EXPECT_EQ(settings::choicePreviewRect({100, 100}, PictureKind::Signature), QRectF(0, 0, 34, 36));
+    EXPECT_EQ(settings::storedRect({100, 100}, PictureKind::Signature), QRectF(0, 0, 103, 105));
+}
+
+TEST_F(SettingsPictures, AJpegEndsAsPngAndTheStoredFileCanBeChosenAgain) {
+    WindowEinstellungen* w = open();
+    choose(w, PictureKind::Signature, picture({1060, 210}, "JPG", QColor(0, 0, 255)));
+    const QString target = app::pictureFolder() + "Signature.png";
+    EXPECT_EQ(QImageReader(target).format(), "png");
+    EXPECT_EQ(QImage(target).size(), QSize(530, 105));
+
+    choose(w, PictureKind::Signature, target);
+    EXPECT_TRUE(ui().messages.isEmpty());
+    const QImage again(target);
+    EXPECT_EQ(again.size(), QSize(530, 105));
+    EXPECT_TRUE(clear(again, 529, 50));  // fitted once more: two more columns clear
+    EXPECT_FALSE(clear(again, 525, 50));
+}
+
+TEST_F(SettingsPictures, ABadChoiceIsToldAndChangesNothing) {
+    WindowEinstellungen* w = open();
+    choose(w, PictureKind::Letterhead, picture({2120, 420}));
+    const QByteArray before = [] {
+        QFile f(app::pictureFolder() + "PageHeader.png");
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const QImage previewBefore = w->backdrop("CanvasPageHeader");
+
+    const QString text = chosen.path() + "/x.png";
+    {
+        QFile f(text);
+        f.open(QIODevice::WriteOnly);
+        f.write("Dies ist kein Bild.");
+    }
+    const QString huge = chosen.path() + "/riesig.png";
+    {
+        QFile f(huge);
+        f.open(QIODevice::WriteOnly);
+        f.write(pngHeaderOnly(20000, 20000));
+    }
+    struct Case {
+        QString path;
+        QString message;
+        bool folderGone;
+    };
+    const Case cases[] = {
+        {text, QString(" Fehler \r Die Datei \"%1\" kann nicht als Bild gelesen werden. ").arg(text), false},
+        {huge,
+         QString(" Fehler \r Das Bild \"%1\" ist zu gross (20000 x 20000 Pixel, höchstens 40 Megapixel). ").arg(huge),
+         false},
+        {picture({100, 20}),
+         QString(" Fehler \r Das Bild kann nicht unter \"%1PageHeader.png\" gespeichert werden. ").arg(app::pictureFolder()),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ui().messages.clear();
+        if (c.folderGone) {
+            // The file's place cannot be written: a folder stands there.
+            QFile::rename(app::pictureFolder() + "PageHeader.png", chosen.path() + "/aufbewahrt.png");
+            QDir().mkpath(app::pictureFolder() + "PageHeader.png");
+        }
+        choose(w, PictureKind::Letterhead, c.path);
+        ASSERT_EQ(ui().messages.size(), 1);
+        EXPECT_EQ(ui().messages[0], c.message);
+        EXPECT_EQ(w->backdrop("CanvasPageHeader"), previewBefore);
+        if (!c.folderGone) {
+            QFile f(app::pictureFolder() + "PageHeader.png");
+            f.open(QIODevice::ReadOnly);
+            EXPECT_EQ(f.readAll(), before);
+        }
+    }
+
+    // A cancelled dialog: nothing at all.
+    ui().messages.clear();
+    static_cast<QAbstractButton*>(w->control("BevelButtonPageHeader"))->click();
+    EXPECT_TRUE(ui().messages.isEmpty());
+    EXPECT_EQ(w->backdrop("CanvasPageHeader"), previewBefore);
+}
+
+TEST_F(SettingsPictures, OpeningShowsTheStoredPicturesFromTheTopLeft) {
+    QImage header(2120, 420, QImage::Format_ARGB32);
+    header.fill(kRed);
+    ASSERT_TRUE(header.save(app::pictureFolder() + "PageHeader.png"));
+    QImage signature(360, 72, QImage::Format_ARGB32);
+    signature.fill(kRed);
+    ASSERT_TRUE(signature.save(app::pictureFolder() + "Signature.png"));
+
+    WindowEinstellungen* w = open();
+    const QImage letterhead = w->backdrop("CanvasPageHeader");
+    ASSERT_EQ(letterhead.size(), QSize(355, 71));
+    EXPECT_EQ(letterhead.pixelColor(354, 69), kRed);  // 355 × 70.33
+    const QRectF drawn = settings::openingPreviewRect({2120, 420}, PictureKind::Letterhead);
+    EXPECT_EQ(drawn.topLeft(), QPointF(0, 0));
+    EXPECT_DOUBLE_EQ(drawn.width(), 355);
+    EXPECT_NEAR(drawn.height(), 70.33, 0.005);
+    const QImage sig = w->backdrop("CanvasSignature");
+    ASSERT_EQ(sig.size(), QSize(178, 34));
+    EXPECT_EQ(sig.pixelColor(177, 33), kRed);  // 180 × 36 drawn into 178 × 34
+    EXPECT_EQ(w->backdrop("CanvasSignature1"), sig);
+    EXPECT_FALSE(QFileInfo::exists(app::pictureFolder() + app::kStandByPictureFileName));
+}
+
+TEST_F(SettingsPictures, TheStandByPictureStandsInForBothAndIsCopiedUnderTheirNames) {
+    QImage standBy(2120, 420, QImage::Format_ARGB32);
+    standBy.fill(QColor(0, 90, 0));
+    ASSERT_TRUE(standBy.save(app::pictureFolder() + app::kStandByPictureFileName));
+    WindowEinstellungen* w = open();
+    EXPECT_EQ(w->backdrop("CanvasPageHeader").pixelColor(100, 30), QColor(0, 90, 0));
+    EXPECT_EQ(w->backdrop("CanvasSignature").pixelColor(100, 20), QColor(0, 90, 0));
+    EXPECT_EQ(QImage(app::pictureFolder() + "PageHeader.png").size(), QSize(2120, 420));
+    EXPECT_EQ(QImage(app::pictureFolder() + "Signature.png").size(), QSize(2120, 420));
+    EXPECT_TRUE(QFileInfo::exists(app::pictureFolder() + app::kStandByPictureFileName));
+}
+
+TEST_F(SettingsPictures, WithoutPicturesThePreviewsStayEmpty) {
+    {
+        QFile f(app::pictureFolder() + "Signature.png");
+        f.open(QIODevice::WriteOnly);
+        f.write("kaputt");
+    }
+    WindowEinstellungen* w = open();
+    EXPECT_TRUE(w->backdrop("CanvasPageHeader").isNull());
+    EXPECT_TRUE(w->backdrop("CanvasSignature").isNull());
+    EXPECT_TRUE(ui().messages.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(app::pictureFolder() + "PageHeader.png"));
+}
+
+}  // namespace

@@ -80,8 +80,8 @@ void ListWindow::bind(const QString& controlName, platform::Event event, std::fu
     });
 }
 
-void ListWindow::bindWithKey(const QString& controlName, platform::Event event,
-                             std::function<bool(const QString& key)> handler) {
+void ListWindow::bind(const QString& controlName, platform::Event event,
+                      std::function<bool(const QString& key)> handler) {
     events_->bind(control(controlName), event, [this, handler](const QString& key) {
         bool consumed = false;
         handle([&] { consumed = handler(key); });

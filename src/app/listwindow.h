@@ -42,7 +42,7 @@
 //       }
 //   };
 //
-// Every handler runs inside handle() (bind() and bindWithKey() do it; list
+// Every handler runs inside handle() (bind() does it; list
 // hooks wrap themselves as above): a user action shows at most one
 // "Datenbankfehler: " message, a db::Error thrown inside it becomes that
 // message, any other exception " Fehler " with its text; nothing crosses
@@ -115,9 +115,8 @@ public:
     // Binds a handler to a control's event; it runs inside handle().
     void bind(const QString& controlName, platform::Event event, std::function<void()> handler);
     // The same for a handler that gets the key (KeyDown, KeyUp) and says
-    // whether it used the event up.
-    void bindWithKey(const QString& controlName, platform::Event event,
-                     std::function<bool(const QString& key)> handler);
+    // whether it used the event up: [this](const QString& key) { ...; return false; }
+    void bind(const QString& controlName, platform::Event event, std::function<bool(const QString& key)> handler);
     platform::EventBinding& events() { return *events_; }
 
     // The font settings applied to the controls (lists: the fixed list font).

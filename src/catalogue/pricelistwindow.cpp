@@ -41,13 +41,13 @@ constexpr int kPriceWithVat = 3;
 
 platform::MessageDialogSpec question(const QString& message, const QString& action, const QString& cancel,
                                      const QString& alternate) {
-    platform::MessageDialogSpec spec;
-    spec.message = message;
-    spec.actionCaption = action;
-    spec.cancelCaption = cancel;
-    spec.alternateCaption = alternate;
-    spec.icon = platform::Icon::Caution;
-    return spec;
+    platform::MessageDialogSpec request;
+    request.message = message;
+    request.actionCaption = action;
+    request.cancelCaption = cancel;
+    request.alternateCaption = alternate;
+    request.icon = platform::Icon::Caution;
+    return request;
 }
 
 }  // namespace

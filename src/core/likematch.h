@@ -16,11 +16,11 @@
 
 namespace core {
 
-// The letter case LIKE ignores: A-Z to a-z; every other character stays.
-inline char16_t likeFold(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
-
 // Whether the text matches the pattern.
 bool sqlLike(QStringView pattern, QStringView text);
+
+// The text with A to Z turned into a to z, as LIKE compares letters.
+QString foldLikeCase(QStringView text);
 
 // A pattern prepared for matching many texts: the common search pattern
 // "%" + text + "%" without further wildcards runs as a substring search.
@@ -32,12 +32,10 @@ public:
     // "%" + text + "%", the pattern of the list searches.
     static LikePattern contains(const QString& text);
 
-    // True when the pattern is "%" + text + "%" with no "%" or "_" in the
-    // text: a match is then the folded text found anywhere in the value
-    // folded by likeFold().
-    bool isPlainContains() const { return plainContains_; }
-    // The text of a plain "contains" pattern, A-Z folded to a-z.
-    const QString& foldedNeedle() const { return needle_; }
+    // For a pattern "%" + text + "%" without further wildcards: the text,
+    // folded by foldLikeCase (a folded value contains it exactly when the
+    // value matches). nullptr for other patterns.
+    const QString* plainFoldedText() const { return plainContains_ ? &needle_ : nullptr; }
 
 private:
     QString pattern_;

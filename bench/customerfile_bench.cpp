@@ -17,7 +17,7 @@
 #include "calculator/calculatorwindow.h"
 #include "db/database.h"
 #include "platform/fonts.h"
-#include "support/silentui.h"
+#include "silentui.h"
 #include "support/benchmain.h"
 
 namespace {
@@ -60,7 +60,7 @@ QString customerDatabase() {
     return path;
 }
 
-bool setUp(benchmark::State& state, testing_support::SilentUi& silent, const QString& customerName) {
+bool setUp(benchmark::State& state, bench::SilentUi& silent, const QString& customerName) {
     const QString path = customerDatabase();
     if (path.isEmpty()) {
         state.SkipWithError("template customer database missing");
@@ -73,7 +73,7 @@ bool setUp(benchmark::State& state, testing_support::SilentUi& silent, const QSt
 }
 
 void opening(benchmark::State& state, const QString& customerName) {
-    testing_support::SilentUi silent;
+    bench::SilentUi silent;
     if (!setUp(state, silent, customerName)) return;
     std::size_t listed = 0;
     for (auto _ : state) {
@@ -87,7 +87,7 @@ void opening(benchmark::State& state, const QString& customerName) {
         state.ResumeTiming();
     }
     state.counters["listed"] = double(listed);
-    if (silent.messages > 0) state.SkipWithError(qPrintable(silent.texts.join(QStringLiteral(" | "))));
+    if (!silent.messages.isEmpty()) state.SkipWithError(qPrintable(silent.messages.join(QStringLiteral(" | "))));
     platform::setUi(nullptr);
 }
 
@@ -95,7 +95,7 @@ void openingEveryCustomer(benchmark::State& state) { opening(state, QString()); 
 void openingForACustomer(benchmark::State& state) { opening(state, QStringLiteral("Keller AG")); }
 
 void threeLetterKeystroke(benchmark::State& state) {
-    testing_support::SilentUi silent;
+    bench::SilentUi silent;
     if (!setUp(state, silent, QString())) return;
     business::Kundenkartei* w = business::Kundenkartei::Instanz();
     w->show();
@@ -118,7 +118,7 @@ void threeLetterKeystroke(benchmark::State& state) {
     }
     state.counters["listed"] = double(listed);
     delete w;
-    if (silent.messages > 0) state.SkipWithError(qPrintable(silent.texts.join(QStringLiteral(" | "))));
+    if (!silent.messages.isEmpty()) state.SkipWithError(qPrintable(silent.messages.join(QStringLiteral(" | "))));
     platform::setUi(nullptr);
 }
 

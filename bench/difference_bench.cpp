@@ -20,7 +20,7 @@
 #include "db/pricing.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
-#include "support/silentui.h"
+#include "silentui.h"
 #include "support/benchmain.h"
 
 namespace {
@@ -98,7 +98,7 @@ void openingOverCalculatedWindows(benchmark::State& state) {
     }
     app::globals().PreislistePfad = prices;
     app::globals().MwStProzent = QStringLiteral("8.1");
-    testing_support::SilentUi silent;
+    bench::SilentUi silent;
     platform::setUi(&silent);
     using calc::Role;
     for (Role role : {Role::Ist, Role::Ist2})
@@ -109,7 +109,7 @@ void openingOverCalculatedWindows(benchmark::State& state) {
               {{1, 1, "Klapptüre $"}, {1, 2, "Einschubtüre"}, {1, 3, "Hängeregister"}, {2, 1, "Ausziehtüre"},
                {2, 2, "Einschubtüre $"}, {2, 3, "Klapptüre"}},
               "2");
-    if (silent.messages > 0) {
+    if (!silent.messages.isEmpty()) {
         state.SkipWithError("a calculation showed a message");
         platform::setUi(nullptr);
         return;
@@ -123,7 +123,7 @@ void openingOverCalculatedWindows(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    if (silent.messages > 0) state.SkipWithError("the list showed a message");
+    if (!silent.messages.isEmpty()) state.SkipWithError("the list showed a message");
     platform::setUi(nullptr);
 }
 

@@ -20,17 +20,36 @@
 #include "export/transferfile.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
-#include "support/silentui.h"
 #include "support/temphome.h"
 #include "largestcabinet.h"
 
 namespace {
 
-// Counts the error messages that would have been shown (the row-5 warning
-// of this cabinet is no error).
-testing_support::SilentUi& silentUi() {
-    static testing_support::SilentUi ui;
-    ui.counts = [](const QString& text) { return text.contains(QStringLiteral("Fehler")); };
+// Answers nothing and counts the error messages that would have been shown
+// (the row-5 warning of this cabinet is no error).
+class SilentUi : public platform::UserInterface {
+public:
+    int messages = 0;
+    QString last;
+    void messageBox(QWidget*, const QString& text) override {
+        if (!text.contains(QStringLiteral("Fehler"))) return;
+        ++messages;
+        last = text;
+    }
+    platform::Button messageDialog(QWidget*, const platform::MessageDialogSpec&) override {
+        ++messages;
+        return platform::Button::Cancel;
+    }
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString selectFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    bool printDialog(QWidget*, QPrinter*) override { return false; }
+    bool launch(const QUrl&) override { return false; }
+    void beep() override {}
+};
+
+SilentUi& silentUi() {
+    static SilentUi ui;
     return ui;
 }
 
@@ -76,7 +95,7 @@ void exportLargestCabinet(benchmark::State& state) {
         QFile::remove(orderexport::transferFilePath());
         button->click();
         if (!QFile::exists(orderexport::transferFilePath()) || silentUi().messages > 0) {
-            state.SkipWithError(("the export wrote no transfer file: " + silentUi().texts.value(silentUi().texts.size() - 1)).toStdString().c_str());
+            state.SkipWithError(("the export wrote no transfer file: " + silentUi().last).toStdString().c_str());
             break;
         }
     }

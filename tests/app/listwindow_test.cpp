@@ -105,7 +105,7 @@ TEST_F(TableCopyTest, SearchesListTheRowsOfTheBoundLikeQuery) {
 TEST_F(TableCopyTest, ATextHoldingAnyCharacterMatchesAsLikeDoes) {
     // A match never runs from one column into the next ("8ab"), and a rare
     // character in a cell or in the text matches as LIKE matches it.
-    db.exec("INSERT INTO PreisListe VALUES (12, '88888', 'ab' || char(65535) || 'cd', 1, 1)");
+    db.exec("INSERT INTO PreisListe VALUES (99, '88888', 'ab' || char(65535) || 'cd', 1, 1)");
     TableCopy copy = priceCopy();
     copy.load(db);
     const QString sql = QStringLiteral("SELECT ID FROM (%1)")

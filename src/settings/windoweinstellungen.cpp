@@ -384,8 +384,8 @@ void WindowEinstellungen::showPaths() {
 // ---- Pictures --------------------------------------------------------------------
 
 void WindowEinstellungen::showPreview(PictureKind kind, const QImage& preview) {
-    const PictureSpec& spec = pictureSpec(kind);
-    for (const QString& canvas : {spec.hiddenCanvas, spec.canvas}) {
+    const PictureSpec& picture = pictureSpec(kind);
+    for (const QString& canvas : {picture.hiddenCanvas, picture.canvas}) {
         backdrops_.insert(canvas, preview);
         control(canvas)->update();
     }
@@ -401,12 +401,12 @@ void WindowEinstellungen::showOpeningPreview(PictureKind kind) {
 }
 
 void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
-    const PictureSpec& spec = pictureSpec(kind);
+    const PictureSpec& picture = pictureSpec(kind);
     const QString folder = app::pictureFolder();
     platform::FileDialogRequest request;
-    request.title = spec.dialogTitle;
+    request.title = picture.dialogTitle;
     request.cancelCaption = QStringLiteral("Abbrechen");
-    request.folder = folder + spec.startSubfolder;
+    request.folder = folder + picture.startSubfolder;
     request.filter = app::fileTypes().AlleGrafiken.filter();
     const QString chosen = platform::ui().fileDialog(request);
     if (chosen.isEmpty()) return;
@@ -428,7 +428,7 @@ void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
     }
     // The fitted picture replaces the stored one whole, also when the chosen
     // file is the stored one itself.
-    const QString target = folder + spec.fileName;
+    const QString target = folder + picture.fileName;
     if (!platform::writePngAtomically(storedPicture(read.image, kind), target)) {
         platform::messageBox(
             this, platform::fehler(QStringLiteral("Das Bild kann nicht unter \"%1\" gespeichert werden.").arg(target)));

@@ -68,6 +68,8 @@ TEST_F(FontRows, AStoredSizeShowsAndAChosenSizeGoesToEveryControlOfItsKind) {
     for (QCheckBox* box : all<QCheckBox>(w)) EXPECT_EQ(box->font().pixelSize(), 14) << box->objectName().toStdString();
     EXPECT_EQ(w->control("TextFieldFontTextField")->font().pixelSize(), 12);
     EXPECT_EQ(fileText(settingsPath()), before);  // the file waits for OK
+    static_cast<QPushButton*>(w->control("PushButton1"))->click();
+    EXPECT_EQ(fileLines(settingsPath()).value(14), "14");
 }
 
 TEST_F(FontRows, ASizeTextTakesItsWholeNumberExceptInTheTextFieldBox) {
@@ -212,6 +214,13 @@ TEST_F(FontRows, NameBoxesListTheFontsTableAndFollowTheTyping) {
     EXPECT_EQ(w->control("LabelFontLabel")->font().family(), "Verdana");
     EXPECT_NE(w->control("Label1")->font().family(), "Verdana");  // the others when the box is left
     EXPECT_EQ(label->count(), 1);
+    // Its own list taking the focus is no leaving.
+    label->showPopup();
+    QCoreApplication::processEvents();
+    label->hidePopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label->count(), 1);
+    EXPECT_EQ(w->control("LabelFontLabel")->font().family(), "Verdana");
 
     leaveTo(w, "ComboBoxFontSizeLabel");
     EXPECT_EQ(w->control("Label1")->font().family(), "Verdana");

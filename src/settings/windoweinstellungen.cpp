@@ -303,6 +303,12 @@ void WindowEinstellungen::bindEvents() {
             return false;
         };
     };
+    const auto keyUp = [](std::function<void(const QString&)> f) {
+        return [f = std::move(f)](const QString& key) {
+            f(key);
+            return false;
+        };
+    };
 
     bind(QStringLiteral("PushButton1"), Event::Action, run([this] { PushButton1_Action(); }));
     bind(QStringLiteral("TabPanel1"), Event::Open, run([this] { TabPanel1_Change(); }));
@@ -336,10 +342,7 @@ void WindowEinstellungen::bindEvents() {
     const QString iban = QStringLiteral("TextFieldIBAN");
     bind(iban, Event::KeyDown, [this](const QString& key) { return TextFieldIBAN_KeyDown(key); });
     bind(iban, Event::GotFocus, run([this] { TextFieldIBAN_GotFocus(); }));
-    bind(iban, Event::KeyUp, [this](const QString& key) {
-        TextFieldIBAN_KeyUp(key);
-        return false;
-    });
+    bind(iban, Event::KeyUp, keyUp([this](const QString& key) { TextFieldIBAN_KeyUp(key); }));
     bind(kVatField, Event::LostFocus, run([this] { TextFieldMwStProzent1_LostFocus(); }));
 
     for (const char* name : {"TextFieldTelefon", "TextFieldMobile"}) {
@@ -347,20 +350,14 @@ void WindowEinstellungen::bindEvents() {
         bind(phone, Event::GotFocus, run([this, phone] { PhoneField_GotFocus(phone); }));
         bind(phone, Event::LostFocus, run([this, phone] { PhoneField_LostFocus(phone); }));
         bind(phone, Event::KeyDown, [this, phone](const QString& key) { return PhoneField_KeyDown(phone, key); });
-        bind(phone, Event::KeyUp, [this, phone](const QString& key) {
-            PhoneField_KeyUp(phone, key);
-            return false;
-        });
+        bind(phone, Event::KeyUp, keyUp([this, phone](const QString& key) { PhoneField_KeyUp(phone, key); }));
     }
 
     for (const FontRow& row : fontRows()) {
         const QString name = QString::fromUtf8(row.nameBox);
         bind(name, Event::Open, run([this, &row] { FontName_Open(row); }));
         bind(name, Event::TextChanged, run([this, &row] { FontName_TextChanged(row); }));
-        bind(name, Event::KeyUp, [this, &row](const QString& key) {
-            FontName_KeyUp(row, key);
-            return false;
-        });
+        bind(name, Event::KeyUp, keyUp([this, &row](const QString& key) { FontName_KeyUp(row, key); }));
         bind(name, Event::Change, run([this, &row] { FontName_Change(row); }));
         bind(name, Event::LostFocus, run([this, &row] { FontName_LostFocus(row); }));
         bind(name, Event::GotFocus, run([this, &row] { FontName_GotFocus(row); }));
@@ -368,10 +365,7 @@ void WindowEinstellungen::bindEvents() {
         const QString size = QString::fromUtf8(row.sizeBox);
         bind(size, Event::TextChanged, run([this, &row] { FontSize_TextChanged(row); }));
         bind(size, Event::Open, run([this, &row] { FontSize_Open(row); }));
-        bind(size, Event::KeyUp, [this, &row](const QString& key) {
-            FontSize_KeyUp(row, key);
-            return false;
-        });
+        bind(size, Event::KeyUp, keyUp([this, &row](const QString& key) { FontSize_KeyUp(row, key); }));
         bind(size, Event::KeyDown, [this, &row](const QString& key) { return FontSize_KeyDown(row, key); });
 
         if (row.colour) {
@@ -486,28 +480,32 @@ void WindowEinstellungen::showCompanyData() {
         textField(QString::fromUtf8(c.field))->setText(app::globals().*c.member);
 }
 
-void WindowEinstellungen::TextFieldIBAN_GotFocus() {
-    QLineEdit* field = textField(QStringLiteral("TextFieldIBAN"));
+void WindowEinstellungen::applyFieldRule(const QString& name, const std::function<void(core::TextSelection&)>& rule) {
+    QLineEdit* field = textField(name);
     core::TextSelection s = stateOf(field);
-    core::ibanFocusGained(s);
+    rule(s);
     setStateOf(field, s);
 }
 
+bool WindowEinstellungen::shiftAndControlHeld() const {
+    const Qt::KeyboardModifiers mods = events_->lastKeyModifiers();
+    return mods.testFlag(Qt::ShiftModifier) && mods.testFlag(Qt::ControlModifier);
+}
+
+void WindowEinstellungen::TextFieldIBAN_GotFocus() {
+    applyFieldRule(QStringLiteral("TextFieldIBAN"), [](core::TextSelection& s) { core::ibanFocusGained(s); });
+}
+
 bool WindowEinstellungen::TextFieldIBAN_KeyDown(const QString& key) {
-    QLineEdit* field = textField(QStringLiteral("TextFieldIBAN"));
-    core::TextSelection s = stateOf(field);
-    core::ibanKeyDown(s, key, app::globals().LöschTaste);
-    setStateOf(field, s);
+    applyFieldRule(QStringLiteral("TextFieldIBAN"),
+                   [&](core::TextSelection& s) { core::ibanKeyDown(s, key, app::globals().LöschTaste); });
     return false;
 }
 
 void WindowEinstellungen::TextFieldIBAN_KeyUp(const QString& key) {
-    QLineEdit* field = textField(QStringLiteral("TextFieldIBAN"));
-    core::TextSelection s = stateOf(field);
-    const Qt::KeyboardModifiers mods = events_->lastKeyModifiers();
-    core::ibanKeyUp(s, key, mods.testFlag(Qt::ShiftModifier) && mods.testFlag(Qt::ControlModifier),
-                    app::globals().LöschTaste);
-    setStateOf(field, s);
+    applyFieldRule(QStringLiteral("TextFieldIBAN"), [&](core::TextSelection& s) {
+        core::ibanKeyUp(s, key, shiftAndControlHeld(), app::globals().LöschTaste);
+    });
 }
 
 void WindowEinstellungen::TextFieldMwStProzent1_LostFocus() {
@@ -516,34 +514,22 @@ void WindowEinstellungen::TextFieldMwStProzent1_LostFocus() {
 }
 
 void WindowEinstellungen::PhoneField_GotFocus(const QString& name) {
-    QLineEdit* field = textField(name);
-    core::TextSelection s = stateOf(field);
-    core::phoneFocusGained(s);
-    setStateOf(field, s);
+    applyFieldRule(name, [](core::TextSelection& s) { core::phoneFocusGained(s); });
 }
 
 void WindowEinstellungen::PhoneField_LostFocus(const QString& name) {
-    QLineEdit* field = textField(name);
-    core::TextSelection s = stateOf(field);
-    core::phoneFocusLost(s);
-    setStateOf(field, s);
+    applyFieldRule(name, [](core::TextSelection& s) { core::phoneFocusLost(s); });
 }
 
 bool WindowEinstellungen::PhoneField_KeyDown(const QString& name, const QString& key) {
-    QLineEdit* field = textField(name);
-    core::TextSelection s = stateOf(field);
-    core::phoneKeyDown(s, key, app::globals().LöschTaste);
-    setStateOf(field, s);
+    applyFieldRule(name, [&](core::TextSelection& s) { core::phoneKeyDown(s, key, app::globals().LöschTaste); });
     return false;
 }
 
 void WindowEinstellungen::PhoneField_KeyUp(const QString& name, const QString& key) {
-    QLineEdit* field = textField(name);
-    core::TextSelection s = stateOf(field);
-    const Qt::KeyboardModifiers mods = events_->lastKeyModifiers();
-    core::phoneKeyUp(s, key, mods.testFlag(Qt::ShiftModifier) && mods.testFlag(Qt::ControlModifier),
-                     app::globals().LöschTaste);
-    setStateOf(field, s);
+    applyFieldRule(name, [&](core::TextSelection& s) {
+        core::phoneKeyUp(s, key, shiftAndControlHeld(), app::globals().LöschTaste);
+    });
 }
 
 // ---- Font controls ---------------------------------------------------------------------
@@ -709,8 +695,7 @@ void WindowEinstellungen::FontSize_TextChanged(const FontRow& row) {
 bool WindowEinstellungen::FontSize_KeyDown(const FontRow&, const QString&) { return false; }
 
 void WindowEinstellungen::FontSize_KeyUp(const FontRow& row, const QString& key) {
-    const Qt::KeyboardModifiers mods = events_->lastKeyModifiers();
-    if (key != core::key::Space || !mods.testFlag(Qt::ShiftModifier) || !mods.testFlag(Qt::ControlModifier)) return;
+    if (key != core::key::Space || !shiftAndControlHeld()) return;
     QComboBox* box = comboBox(QString::fromUtf8(row.sizeBox));
     const QString text = box->currentText();
     const int p = box->lineEdit()->cursorPosition();

@@ -17,6 +17,9 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+#include "core/textselection.h"
 
 #include "db/database.h"
 #include "platform/eventbinding.h"
@@ -133,6 +136,9 @@ private:
     void bindEvents();
     void bind(const QString& controlName, Event event, Handler handler);
     void setToolTipOnEnter(const QString& controlName, const QString& text);
+    // Runs a field rule on the field's text and selection.
+    void applyFieldRule(const QString& name, const std::function<void(core::TextSelection&)>& rule);
+    bool shiftAndControlHeld() const;
 
     // Fills the name box's rows from table "Fonts" over a new connection.
     void fillNameBox(QComboBox* box);

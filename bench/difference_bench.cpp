@@ -1,6 +1,7 @@
 // The difference list: its 354 counts from four calculator windows read as
-// maps (the row engine alone), and the whole opening of the window over the
-// four real calculator windows, each holding a calculated cabinet.
+// maps (the row engine alone), one valuation on the template price list, and
+// the whole opening of the window over the four real calculator windows, each
+// holding a calculated cabinet (its first activation values it).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include "calculator/gridrules.h"
 #include "difference/differenzliste.h"
 #include "difference/rowengine.h"
+#include "difference/valuation.h"
+#include "db/pricing.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
 #include "support/temphome.h"
@@ -38,6 +41,33 @@ void rowEngineAlone(benchmark::State& state) {
     for (auto _ : state) {
         auto texts = diff::openingTexts(windows);
         benchmark::DoNotOptimize(texts);
+    }
+}
+
+// One press of "Ausrechnen": a new connection to a copy of the template price
+// list, both columns valued (62 lookups each; each article is queried once).
+void valuation(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
+    if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), path)) {
+        state.SkipWithError("template price list missing");
+        return;
+    }
+    QHash<QString, QString> fields;
+    for (const diff::Row& row : diff::rowTable()) {
+        fields.insert(diff::fieldName(row, diff::Column::Rest), QStringLiteral("3"));
+        fields.insert(diff::fieldName(row, diff::Column::Fehlt), QStringLiteral("2"));
+    }
+    const diff::ValuationTexts texts{[&fields](const QString& name) { return fields.value(name); },
+                                     QStringLiteral("100"), QStringLiteral("80"), QStringLiteral("8.1")};
+    for (auto _ : state) {
+        db::PriceList prices(path);
+        if (!prices.usable()) {
+            state.SkipWithError("the price list cannot be opened");
+            return;
+        }
+        auto captions = diff::valuate(texts, prices);
+        benchmark::DoNotOptimize(captions);
     }
 }
 
@@ -116,6 +146,7 @@ void openingOverCalculatedWindows(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(rowEngineAlone)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(valuation)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(openingOverCalculatedWindows)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {

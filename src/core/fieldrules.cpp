@@ -173,6 +173,27 @@ void phoneKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, 
     if (field.length <= 1) field.setLength(1);
 }
 
+QString normalisedPhone(const QString& text) {
+    QString c = text;
+    c.remove(QLatin1Char(' ')).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    // Characters i to j, counted from 1.
+    const auto part = [&c](int i, int j) { return c.mid(i - 1, j - i + 1); };
+    const QString blank = QStringLiteral(" ");
+    const QString tail = part(6, 8) + blank + part(9, 10) + blank + part(11, 12);
+    if (c.size() == 13 && c.startsWith(QLatin1Char('+')))
+        return part(1, 3) + QStringLiteral(" (") + part(4, 4) + QStringLiteral(")") + part(5, 6) + blank + part(7, 9)
+               + blank + part(10, 11) + blank + part(12, 13);
+    if (c.size() == 12 && c.startsWith(QLatin1Char('+')))
+        return part(1, 3) + QStringLiteral(" (0)") + part(4, 5) + blank + tail;
+    if (c.size() == 12)
+        return QStringLiteral("+") + part(1, 2) + QStringLiteral(" (") + part(3, 3) + QStringLiteral(")") + part(4, 5)
+               + blank + tail;
+    if (c.size() == 10 && c.startsWith(QLatin1Char('0')))
+        return QStringLiteral("+41 (") + part(1, 1) + QStringLiteral(")") + part(2, 3) + blank + part(4, 6) + blank
+               + part(7, 8) + blank + part(9, 10);
+    return QString();
+}
+
 // ---- Bank account field ----------------------------------------------------------
 
 namespace {

@@ -41,6 +41,12 @@ void phoneKeyDown(TextSelection& field, const QString& key, bool& atEndFlag);
 // held down as the key came up.
 void phoneKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, bool atEndFlag);
 
+// A phone number copied from elsewhere in the field's shape "+41 (0)79 123 45
+// 67": blanks and parentheses dropped, then "+" and 12 characters, "+" and
+// 11, 12 characters without "+", or "0" and 9 more are grouped so; any other
+// text gives "".
+QString normalisedPhone(const QString& text);
+
 // ---- Bank account field ("CH## 3### #### #### #### #") ----------------------
 
 // The mask: ">" capitals, "&" any character, "#" a digit; the blanks and the

@@ -36,6 +36,10 @@ public:
     std::optional<double> piecePrice(int articleNumber) override;
     QString errorReport() const override;
 
+    // Opens the database and prepares the query now, before any question;
+    // false when that failed (errorReport() says why).
+    bool usable() { return open(); }
+
     // The article numbers asked for that the price list does not hold, in the
     // order they were first asked for.
     const std::vector<int>& missingArticles() const { return missing_; }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -9,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
+#include <memory>
 
+#include "app/colours.h"
 #include "app/fontadjust.h"
 #include "app/globals.h"
 #include "app/menubars.h"
@@ -18,13 +21,18 @@
 #include "calculator/calculatorwindow.h"
 #include "calculator/menuwindows.h"
 #include "core/dates.h"
+#include "core/fieldrules.h"
+#include "db/pricing.h"
 #include "difference/layout.h"
+#include "difference/printout.h"
 #include "difference/rowengine.h"
+#include "difference/valuation.h"
 #include "platform/colourswatch.h"
 #include "platform/controlbuilder.h"
 #include "platform/eventbinding.h"
 #include "platform/fehler.h"
 #include "platform/imagebutton.h"
+#include "platform/maskedlineedit.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -75,6 +83,11 @@ const QString kLastFehlt = QStringLiteral("TextFieldAnzahlEinschubtürZubehörse
 const QString kPercentRest = QStringLiteral("TextFieldProzenteingabeRest");
 const QString kPercentFehlt = QStringLiteral("TextFieldProzenteingabeFehlt");
 const QString kFirstCell = QStringLiteral("combobox1Hoch1breit");
+const QString kDate = QStringLiteral("TextFieldDatum");
+const QString kPhone = QStringLiteral("TextFieldTelefon");
+const QString kColourBox = QStringLiteral("ComboBoxFarbe");
+const QString kSwatch = QStringLiteral("RectangleFarbe");
+const QString kNoColour = QStringLiteral(" ");
 
 }  // namespace
 
@@ -104,9 +117,9 @@ Differenzliste::Differenzliste() : events_(new platform::EventBinding(this)) {
     platform::setUpTabOrder(rows, byName_);
     bindEvents();
 
-    // Escape presses "Drucken", the window's cancel button.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { pushButton(QStringLiteral("PushButton1"))->click(); });
+    for (const platform::ControlRow& row : rows) {
+        if (row.has(platform::control_flag::CancelButton)) cancelButton_ = pushButton(row.objectName());
+    }
 
     // Once every control exists: the counts, then the header.
     fillCounts();
@@ -158,7 +171,24 @@ void Differenzliste::bindEvents() {
         return false;
     });
 
-    on(QStringLiteral("TextFieldDatum"), Event::Open, call(&Differenzliste::TextFieldDatum_Open));
+    const auto callKey = [this](bool (Differenzliste::*method)(const QString&)) {
+        return [this, method](const QString& key) { return (this->*method)(key); };
+    };
+    on(kDate, Event::MouseDown, [this](const QString&) { return TextFieldDatum_MouseDown(); });
+    on(kDate, Event::LostFocus, call(&Differenzliste::TextFieldDatum_LostFocus));
+    on(kDate, Event::GotFocus, call(&Differenzliste::TextFieldDatum_GotFocus));
+    on(kDate, Event::KeyDown, callKey(&Differenzliste::TextFieldDatum_KeyDown));
+    on(kDate, Event::Open, call(&Differenzliste::TextFieldDatum_Open));
+    on(QStringLiteral("TextFieldKundenname"), Event::Open, call(&Differenzliste::TextFieldKundenname_Open));
+    on(kColourBox, Event::Open, call(&Differenzliste::ComboBoxFarbe_Open));
+    on(kColourBox, Event::TextChanged, call(&Differenzliste::ComboBoxFarbe_TextChanged));
+    on(kPhone, Event::LostFocus, call(&Differenzliste::TextFieldTelefon_LostFocus));
+    on(kPhone, Event::GotFocus, call(&Differenzliste::TextFieldTelefon_GotFocus));
+    on(kPhone, Event::KeyUp, [this](const QString& key) {
+        TextFieldTelefon_KeyUp(key);
+        return false;
+    });
+    on(kPhone, Event::KeyDown, callKey(&Differenzliste::TextFieldTelefon_KeyDown));
 }
 
 // The 354 count fields from the four calculator windows, in one pass.
@@ -203,13 +233,48 @@ void Differenzliste::setText(const QString& name, const QString& text) {
 
 // ---- Handlers --------------------------------------------------------------------------
 
-void Differenzliste::PushButtonAusrechnen_Action() {}
+void Differenzliste::PushButtonAusrechnen_Action() {
+    const app::Globals& g = app::globals();
+    db::PriceList prices(g.PreislistePfad);
+    if (!prices.usable()) {
+        // No price is known: no old total may stand as if it were valid.
+        setText(QStringLiteral("LabelPreisRest"), kNoPricesCaption);
+        setText(QStringLiteral("LabelPreisFehlt"), kNoPricesCaption);
+        reportOnce(prices.errorReport());
+        return;
+    }
+    const ValuationTexts texts{[this](const QString& name) { return text(name); }, text(kPercentRest),
+                               text(kPercentFehlt), g.MwStProzent};
+    const ValuationCaptions captions = valuate(texts, prices);
+    setText(QStringLiteral("LabelPreisRest"), captions.rest);
+    setText(QStringLiteral("LabelPreisFehlt"), captions.fehlt);
+    reportOnce(prices.errorReport());
+}
+
+void Differenzliste::reportOnce(const QString& message) {
+    if (message.isEmpty() || reported_.contains(message)) return;
+    reported_.insert(message);
+    platform::messageBox(this, message);
+}
 
 void Differenzliste::TextFieldProzenteingabe_LostFocus() { pushButton(QStringLiteral("PushButtonAusrechnen"))->click(); }
 
-void Differenzliste::PushButton1_Action() {}
+void Differenzliste::PushButton1_Action() {
+    // The window as it shows now, the focus and selections included.
+    const QImage picture = windowPicture(*centralWidget());
+    if (printWindowPicture(this, picture) == PrintOutcome::Failed)
+        platform::messageBox(this, platform::fehler(QStringLiteral("Die Differenzliste konnte nicht gedruckt werden.")));
+}
 
-void Differenzliste::PushButtonLöschen_Action() {}
+void Differenzliste::PushButtonLöschen_Action() {
+    for (const Row& row : rowTable()) {
+        for (Column column : kColumns) textField(fieldName(row, column))->clear();
+    }
+    setText(kPercentRest, QStringLiteral("100"));
+    setText(kPercentFehlt, QStringLiteral("100"));
+    setText(kDate, core::todayShortDate());
+    pushButton(QStringLiteral("PushButtonAusrechnen"))->click();
+}
 
 void Differenzliste::PushButtonLöschen_LostFocus() {
     if (!isFehlt) return;
@@ -224,7 +289,96 @@ void Differenzliste::TextFieldAnzahlEinschubtürZubehörsetFehlt_LostFocus() {
     isFehlt = true;
 }
 
-void Differenzliste::TextFieldDatum_Open() { textField(QStringLiteral("TextFieldDatum"))->setText(core::todayShortDate()); }
+// ---- Customer header ---------------------------------------------------------------------
+
+void Differenzliste::TextFieldDatum_Open() { setText(kDate, core::todayShortDate()); }
+
+void Differenzliste::TextFieldDatum_GotFocus() {
+    TempStandardDate = text(kDate);
+    textField(kDate)->selectAll();
+}
+
+void Differenzliste::TextFieldDatum_LostFocus() {
+    setText(kDate, core::completeDateOnLeave(text(kDate), StandardDate, TempStandardDate, QDate::currentDate().year()));
+}
+
+bool Differenzliste::TextFieldDatum_KeyDown(const QString& key) {
+    if (key == core::key::Return) setText(kDate, core::completeDate(text(kDate), StandardDate, QDate::currentDate().year()));
+    return false;
+}
+
+bool Differenzliste::TextFieldDatum_MouseDown() {
+    textField(kDate)->selectAll();
+    return false;
+}
+
+void Differenzliste::TextFieldKundenname_Open() {
+    const calc::CalculatorWindow* ist = calc::CalculatorWindow::instance(calc::Role::Ist);
+    setText(QStringLiteral("TextFieldKundenname"), core::firstLine(ist->customerName()));
+    setText(kDate, ist->text(kDate));
+    setText(kColourBox, ist->text(kColourBox));
+    setText(QStringLiteral("TextFieldAdresse"), ist->text(QStringLiteral("TextFieldAdresse")));
+    setText(kPhone, core::normalisedPhone(ist->text(kPhone)));
+    // Last: a colour name outside the table keeps the "Ist" window's swatch.
+    rectangle(kSwatch)->setFillColour(ist->rectangle(kSwatch)->fillColour());
+}
+
+void Differenzliste::ComboBoxFarbe_Open() { comboBox(kColourBox)->addItems(app::colourNames()); }
+
+void Differenzliste::ComboBoxFarbe_TextChanged() {
+    if (const std::optional<QColor> swatch = app::swatchFor(text(kColourBox), kNoColour))
+        rectangle(kSwatch)->setFillColour(*swatch);
+}
+
+namespace {
+
+platform::MaskedLineEdit& phoneField(const Differenzliste& list) {
+    return *static_cast<platform::MaskedLineEdit*>(list.textField(kPhone));
+}
+
+// A key rule of the phone field applied to it. The field is read-only: the
+// rule moves the caret and the selection, but the number stays as copied.
+void applyKeyRule(platform::MaskedLineEdit& phone, const std::function<void(core::TextSelection&)>& rule) {
+    core::TextSelection state = phone.state();
+    rule(state);
+    if (phone.isReadOnly() && state.text != phone.text()) {
+        const int start = state.start;
+        state.text = phone.text();
+        state.setStart(start);
+    }
+    phone.setState(state);
+}
+
+}  // namespace
+
+void Differenzliste::TextFieldTelefon_GotFocus() {
+    platform::MaskedLineEdit& phone = phoneField(*this);
+    core::TextSelection state = phone.state();
+    core::phoneFocusGained(state);
+    phone.setState(state);
+}
+
+void Differenzliste::TextFieldTelefon_LostFocus() {
+    platform::MaskedLineEdit& phone = phoneField(*this);
+    core::TextSelection state = phone.state();
+    core::phoneFocusLost(state);
+    phone.setState(state);
+}
+
+bool Differenzliste::TextFieldTelefon_KeyDown(const QString& key) {
+    applyKeyRule(phoneField(*this), [&key](core::TextSelection& state) {
+        core::phoneKeyDown(state, key, app::globals().LöschTaste);
+    });
+    return false;
+}
+
+void Differenzliste::TextFieldTelefon_KeyUp(const QString& key) {
+    const Qt::KeyboardModifiers modifiers = events_->lastKeyModifiers();
+    const bool shiftAndControl = (modifiers & Qt::ShiftModifier) && (modifiers & Qt::ControlModifier);
+    applyKeyRule(phoneField(*this), [&key, shiftAndControl](core::TextSelection& state) {
+        core::phoneKeyUp(state, key, shiftAndControl, app::globals().LöschTaste);
+    });
+}
 
 // ---- Window events ---------------------------------------------------------------------
 
@@ -249,7 +403,11 @@ void Differenzliste::Event_Open() {
 
 void Differenzliste::Event_Activate() {
     const platform::WaitCursor wait;
-    if (isLoadet) return;
+    // A message box of the first valuation gives the activation back when it
+    // closes: that is no second first activation.
+    if (isLoadet || activating_) return;
+    activating_ = true;
+    const std::unique_ptr<bool, void (*)(bool*)> done(&activating_, [](bool* flag) { *flag = false; });
     // Role windows that hold no cabinet close again; none is created for it.
     using calc::Role;
     for (Role role : {Role::Soll2, Role::Ist2, Role::Soll}) {
@@ -291,6 +449,15 @@ void Differenzliste::changeEvent(QEvent* event) {
     } catch (const std::exception& e) {
         platform::messageBox(this, platform::errorText(e));
     }
+}
+
+void Differenzliste::keyPressEvent(QKeyEvent* event) {
+    // Escape, where no control takes it, presses the cancel button ("Drucken").
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelButton_) {
+        cancelButton_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Differenzliste::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 
 class QComboBox;
@@ -69,7 +70,20 @@ public:
     void TextFieldAnzahl750erRest_LostFocus();
     void TextFieldAnzahlEinschubtürZubehörsetFehlt_LostFocus();
 
+    // The customer header, copied from the "Ist" calculator window when the
+    // list opens; its fields are read-only, yet their handlers run.
     void TextFieldDatum_Open();
+    void TextFieldDatum_GotFocus();
+    void TextFieldDatum_LostFocus();
+    bool TextFieldDatum_KeyDown(const QString& key);
+    bool TextFieldDatum_MouseDown();
+    void TextFieldKundenname_Open();
+    void ComboBoxFarbe_Open();
+    void ComboBoxFarbe_TextChanged();
+    void TextFieldTelefon_GotFocus();
+    void TextFieldTelefon_LostFocus();
+    bool TextFieldTelefon_KeyDown(const QString& key);
+    void TextFieldTelefon_KeyUp(const QString& key);
 
     // ---- Window events ---------------------------------------------------------
     void Event_Open();
@@ -86,6 +100,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -95,10 +110,15 @@ private:
     void bindEvents();
     void fillCounts();
     void placeBesideIst();
+    // Shows a database message unless this window has shown it already.
+    void reportOnce(const QString& message);
 
     QList<QWidget*> controls_;
     QHash<QString, QWidget*> byName_;
     platform::EventBinding* events_;
+    QPushButton* cancelButton_ = nullptr;  // Escape presses it
+    QSet<QString> reported_;     // the database messages shown while the window is open
+    bool activating_ = false;   // the first activation is running
 };
 
 }  // namespace diff

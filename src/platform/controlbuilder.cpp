@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QPushButton>
 #include <algorithm>
 #include <climits>
@@ -82,6 +84,9 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setTabChangesFocus(true);
         area->setReadOnly(row.has(ReadOnly));
+        QTextOption option = area->document()->defaultTextOption();
+        option.setAlignment(alignmentOf(row.align) & Qt::AlignHorizontal_Mask);
+        area->document()->setDefaultTextOption(option);
         widget = area;
         break;
     }

@@ -26,7 +26,8 @@ using ImageButtonPictures = std::function<void(ImageButton& button, const Contro
 //                arrayIndex as property "Index")
 //   TextField    QLineEdit, or MaskedLineEdit when the row has an input mask;
 //                the row's text colour and background
-//   TextArea     QPlainTextEdit, vertical scroll bar, Tab moves the focus
+//   TextArea     QPlainTextEdit, vertical scroll bar, Tab moves the focus,
+//                text aligned as the row says
 //   ComboBox     editable QComboBox of the row's items, first item current
 //   PushButton   QPushButton, never a default button
 //   ImageButton  platform::ImageButton

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 
@@ -97,6 +98,11 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
+    bool pageSetupDialog(QWidget* parent, QPrinter* printer) override {
+        QPageSetupDialog dialog(printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
     bool launch(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 
     void beep() override { QApplication::beep(); }
@@ -114,6 +120,8 @@ UserInterface* current = nullptr;
 QString UserInterface::fileDialog(const FileDialogRequest&) { return QString(); }
 
 bool UserInterface::selectColour(QWidget*, QColor&, const QString&) { return false; }
+
+bool UserInterface::pageSetupDialog(QWidget*, QPrinter*) { return false; }
 
 UserInterface& ui() { return current ? *current : defaultUi(); }
 

@@ -69,6 +69,9 @@ public:
     virtual bool selectColour(QWidget* parent, QColor& colour, const QString& prompt);
     // The printer dialog for the printer; true when the user chose to print.
     virtual bool printDialog(QWidget* parent, QPrinter* printer) = 0;
+    // The page setup dialog for the printer (paper, orientation, margins);
+    // true when the user confirmed it. One that shows no such dialog cancels.
+    virtual bool pageSetupDialog(QWidget* parent, QPrinter* printer);
     // Opens a file with its program, or a link (web page, "mailto:").
     virtual bool launch(const QUrl& url) = 0;
     virtual void beep() = 0;

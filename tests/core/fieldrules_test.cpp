@@ -355,6 +355,16 @@ TEST(IbanField, TheTextAlwaysBeginsWithCh) {
 
 // ---- Customer name, furniture count, parts list ----------------------------------
 
+TEST(PhoneField, ACopiedNumberTakesTheFieldsShapeOrNone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"079 123 45 67", "+41 (0)79 123 45 67"},  {"0791234567", "+41 (0)79 123 45 67"},
+        {"+41 79 123 45 67", "+41 (0)79 123 45 67"}, {"+41 (0)79 123 45 67", "+41 (0)79 123 45 67"},
+        {"+49 (1)30 123 45 67", "+49 (1)30 123 45 67"}, {"41079 123 45 67", "+41 (0)79 123 45 67"},
+        {"079 123 45", ""}, {"79 123 45 67", ""}, {"1791234567", ""}, {"", ""}, {"+", ""},
+    };
+    for (const auto& [text, shaped] : cases) EXPECT_EQ(core::normalisedPhone(QString::fromUtf8(text)), QString::fromUtf8(shaped)) << text;
+}
+
 TEST(FirstLine, EndsAtTheFirstLineBreak) {
     EXPECT_EQ(core::firstLine("Muster AG\rHans Muster"), "Muster AG");
     EXPECT_EQ(core::firstLine("Meier"), "Meier");

@@ -38,6 +38,21 @@ struct Cabinet {
     const char* count = "1";
 };
 
+// The worked cabinets: two columns and rows in "Ist", three columns and two
+// rows of 350 in "Soll", ordered twice.
+inline const Cabinet kIstCabinet{{"750er", "500er"},
+                          {"350er", "250er"},
+                          {{1, 1, "Klapptüre"}, {1, 2, "Ausziehtüre $"}, {2, 1, "Einlegerahmen"}, {2, 2, "leer"}}};
+inline const Cabinet kSollCabinet{{"750er", "750er", "500er"},
+                           {"350er", "350er"},
+                           {{1, 1, "Klapptüre $"},
+                            {1, 2, "Einschubtüre"},
+                            {1, 3, "Hängeregister"},
+                            {2, 1, "Ausziehtüre"},
+                            {2, 2, "Einschubtüre $"},
+                            {2, 3, "Klapptüre"}},
+                           "2"};
+
 class ListTest : public window_driver::WindowTest {
 protected:
     void SetUp() override {

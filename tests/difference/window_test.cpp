@@ -16,21 +16,6 @@ namespace {
 
 using namespace list_driver;
 
-// The worked cabinets: two columns and rows in "Ist", three columns and two
-// rows of 350 in "Soll", ordered twice.
-const Cabinet kIstCabinet{{"750er", "500er"},
-                          {"350er", "250er"},
-                          {{1, 1, "Klapptüre"}, {1, 2, "Ausziehtüre $"}, {2, 1, "Einlegerahmen"}, {2, 2, "leer"}}};
-const Cabinet kSollCabinet{{"750er", "750er", "500er"},
-                           {"350er", "350er"},
-                           {{1, 1, "Klapptüre $"},
-                            {1, 2, "Einschubtüre"},
-                            {1, 3, "Hängeregister"},
-                            {2, 1, "Ausziehtüre"},
-                            {2, 2, "Einschubtüre $"},
-                            {2, 3, "Klapptüre"}},
-                           "2"};
-
 class DifferenceList : public ListTest {};
 
 TEST_F(DifferenceList, OverUncalculatedWindowsEveryFieldShowsZeroAndTheBlankRoleWindowsCloseAgain) {

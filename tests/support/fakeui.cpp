@@ -16,6 +16,8 @@ void FakeUi::clear() {
     colourAnswers.clear();
     onPrintDialog = nullptr;
     printDialogs = 0;
+    onPageSetupDialog = nullptr;
+    pageSetupDialogs = 0;
     launched.clear();
     beeps = 0;
     onMessage = nullptr;
@@ -68,6 +70,11 @@ bool FakeUi::selectColour(QWidget*, QColor& colour, const QString& prompt) {
 bool FakeUi::printDialog(QWidget*, QPrinter* printer) {
     ++printDialogs;
     return onPrintDialog ? onPrintDialog(printer) : false;
+}
+
+bool FakeUi::pageSetupDialog(QWidget*, QPrinter* printer) {
+    ++pageSetupDialogs;
+    return onPageSetupDialog ? onPageSetupDialog(printer) : false;
 }
 
 bool FakeUi::launch(const QUrl& url) {

@@ -31,6 +31,9 @@ public:
     // Called for the printer dialog; return true to print. Unset: cancelled.
     std::function<bool(QPrinter*)> onPrintDialog;
     int printDialogs = 0;
+    // Called for the page setup dialog; return true to go on. Unset: cancelled.
+    std::function<bool(QPrinter*)> onPageSetupDialog;
+    int pageSetupDialogs = 0;
     std::vector<QUrl> launched;
     int beeps = 0;
     // Called after each messageBox (e.g. to check the state at that moment).
@@ -47,6 +50,7 @@ public:
     QString fileDialog(const platform::FileDialogRequest& request) override;
     bool selectColour(QWidget* parent, QColor& colour, const QString& prompt) override;
     bool printDialog(QWidget* parent, QPrinter* printer) override;
+    bool pageSetupDialog(QWidget* parent, QPrinter* printer) override;
     bool launch(const QUrl& url) override;
     void beep() override;
 };

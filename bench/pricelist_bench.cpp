@@ -18,31 +18,14 @@
 #include "catalogue/pricelistwindow.h"
 #include "db/database.h"
 #include "platform/fonts.h"
-#include "platform/ui.h"
+#include "silentui.h"
 
 namespace {
 
 constexpr int kRows = 100000;
 
-// No dialog may wait for a user here: every message is kept, every question
-// cancelled.
-class SilentUi final : public platform::UserInterface {
-public:
-    QStringList messages;
-    void messageBox(QWidget*, const QString& text) override { messages << text; }
-    platform::Button messageDialog(QWidget*, const platform::MessageDialogSpec&) override {
-        return platform::Button::Cancel;
-    }
-    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString selectFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    bool printDialog(QWidget*, QPrinter*) override { return false; }
-    bool launch(const QUrl&) override { return false; }
-    void beep() override {}
-};
-
-SilentUi& silentUi() {
-    static SilentUi ui;
+bench::SilentUi& silentUi() {
+    static bench::SilentUi ui;
     return ui;
 }
 

@@ -63,6 +63,13 @@ CREATE TABLE Rechnungen (
     Status TEXT
 );
 
+-- The articles, the order list and the edit dialogs find a document by its
+-- number.
+CREATE INDEX QuittungenQuittungsnr ON Quittungen (Quittungsnr);
+CREATE INDEX RechnungenRechnungsnr ON Rechnungen (Rechnungsnr);
+CREATE INDEX ArtikelQuittungsnr ON Artikel (Quittungsnr);
+CREATE INDEX ArtikelRechnungsnr ON Artikel (Rechnungsnr);
+
 -- The installed fonts, one row per font; rebuilt at start-up whenever the
 -- number of rows differs from the number of installed fonts.
 CREATE TABLE Fonts (

@@ -9,6 +9,7 @@
 #include <exception>
 #include <vector>
 
+#include "app/companyfooter.h"
 #include "app/globals.h"
 #include "app/pictures.h"
 #include "core/fieldrules.h"
@@ -171,29 +172,12 @@ private:
     }
 
     // The company line at the foot of the page; leaves size 8, plain, black.
+    // The items are spaced by their widths in the measuring font, a default
+    // font at 12 points, not by the font they are printed in.
     void drawFooter() {
-        const QString phone = in_.FirmenTelefon.trimmed().isEmpty() ? in_.FirmenMobile : in_.FirmenTelefon;
-        const QStringList items = {in_.FirmenName, in_.FirmenEmail, phone, in_.FirmenWebSeite};
-
-        // The items are spaced by their widths in the measuring font, a
-        // default font at 12 points, not by the font they are printed in.
-        page_.setFont(pageFont(12, false));
-        std::vector<double> widths;
-        double total = 0;
-        for (const QString& item : items) {
-            widths.push_back(page_.textWidth(item));
-            total += widths.back();
-        }
-        const double gap = std::trunc((545.0 - total) / 3.0);
-
-        page_.setFont(pageFont(8, false));
-        page_.setColor(kBlack);
-        page_.drawLine(37, 800, 527, 800);
-        double x = 37;
-        for (int i = 0; i < items.size(); ++i) {
-            page_.drawText(x, 813, items[i]);
-            x += widths[std::size_t(i)] + gap;
-        }
+        const app::CompanyFooter footer{in_.FirmenName, in_.FirmenEmail, in_.FirmenTelefon, in_.FirmenMobile,
+                                        in_.FirmenWebSeite};
+        app::drawCompanyFooter(page_, footer, {pageFont(8, false), pageFont(12, false), 545});
     }
 
     // --- rows ---

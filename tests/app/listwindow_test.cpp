@@ -33,7 +33,9 @@ void fillFixture(db::Database& db) {
                    (8, '55555', 'Ärmel', 7, 7.57),
                    (6, '66666', 'Rohr, 750 mm', 14.9, 16.11),
                    (11, NULL, NULL, NULL, NULL),
-                   (10, '77777', 'O''Neil _x%', 1, 2);)");
+                   (10, '77777', 'O''Neil _x%', 1, 2),
+                   (12, '88888', 'Zwischentablar ！', 1, 2);)");
+    // U+FF01 comes before U+1F600 by code point (SQLite's order), after it in UTF-16
 }
 
 const QStringList kColumns{"Artikelnummer", "Artikel", "PreisOhneMwSt", "PreisMitMwSt"};
@@ -100,6 +102,22 @@ TEST_F(TableCopyTest, SearchesListTheRowsOfTheBoundLikeQuery) {
               idsOfQuery(db, "SELECT ID FROM PreisListe WHERE Artikelnummer LIKE '%1%' ORDER BY Artikel"));
 }
 
+TEST_F(TableCopyTest, ATextHoldingAnyCharacterMatchesAsLikeDoes) {
+    // A match never runs from one column into the next ("8ab"), and a rare
+    // character in a cell or in the text matches as LIKE matches it.
+    db.exec("INSERT INTO PreisListe VALUES (99, '88888', 'ab' || char(65535) || 'cd', 1, 1)");
+    TableCopy copy = priceCopy();
+    copy.load(db);
+    const QString sql = QStringLiteral("SELECT ID FROM (%1)")
+                            .arg(app::likeSearchSql("PreisListe", {"Artikelnummer", "Artikel"}, "Artikel"));
+    for (const QString& t : {QStringLiteral("b\uFFFFc"), QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("bc"),
+                             QStringLiteral("\uFFFF"), QStringLiteral("8ab")}) {
+        const std::vector<std::int64_t> listed = idsOf(copy.search(t, {0, 1}));
+        EXPECT_EQ(listed, idsOfQuery(db, sql, {QStringLiteral("%") + t + "%"})) << t.toStdString();
+        EXPECT_EQ(listed.empty(), t == QStringLiteral("bc") || t == QStringLiteral("8ab")) << t.toStdString();
+    }
+}
+
 TEST_F(TableCopyTest, ARowReadAgainTakesItsNewPlace) {
     TableCopy copy = priceCopy();
     copy.load(db);
@@ -112,7 +130,21 @@ TEST_F(TableCopyTest, ARowReadAgainTakesItsNewPlace) {
     db.exec("DELETE FROM PreisListe WHERE ID = 9");
     copy.reloadRow(db, 9);
     EXPECT_FALSE(copy.contains(9));
-    EXPECT_EQ(copy.size(), 10u);
+    EXPECT_EQ(copy.size(), 11u);
+}
+
+TEST_F(TableCopyTest, KeepsItsOwnOrderWhenTheColumnCollatesOtherwise) {
+    // The copy lets SQLite sort; a column declared NOCASE sorts otherwise,
+    // and the copy still keeps the BINARY order its searches and row
+    // reloads rely on.
+    db.exec("CREATE TABLE Faelle (ID INTEGER PRIMARY KEY, Artikel TEXT COLLATE NOCASE);"
+            "INSERT INTO Faelle VALUES (1, 'b'), (2, 'A'), (3, 'a'), (4, 'B');");
+    TableCopy copy({"SELECT * FROM Faelle", {"Artikel"}, "Artikel"});
+    copy.load(db);
+    EXPECT_EQ(idsOf(copy.rows()), (std::vector<std::int64_t>{2, 4, 3, 1}));
+    db.exec("UPDATE Faelle SET Artikel = 'C' WHERE ID = 3");
+    copy.reloadRow(db, 3);
+    EXPECT_EQ(idsOf(copy.rows()), (std::vector<std::int64_t>{2, 4, 3, 1}));
 }
 
 TEST_F(TableCopyTest, SeesChangesMadeByAnotherConnection) {
@@ -273,10 +305,10 @@ TEST_F(ListWindowTest, ControlsFollowTheEdgesTheirRowsName) {
 TEST_F(ListWindowTest, BoundHandlersRunAsUserActions) {
     TestWindow* w = app::instance<TestWindow>();
     int presses = 0;
-    w->bind("PushButtonDrucken", platform::Event::Action, std::function<void()>([&] {
-                ++presses;
-                throw db::Error("disk I/O error");
-            }));
+    w->bind("PushButtonDrucken", platform::Event::Action, [&] {
+        ++presses;
+        throw db::Error("disk I/O error");
+    });
     w->control<QPushButton>("PushButtonDrucken")->click();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(testing_support::fakeUi().messages, QStringList{"Datenbankfehler: disk I/O error"});

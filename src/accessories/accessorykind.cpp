@@ -43,6 +43,16 @@ bool sideRight(const CellView& c) {
 // Side panels with hole: the line between two empty compartments.
 bool sideBetween(const CellView& c) { return c.column >= 2 && isLeer(c.text()) && isLeer(c.left()); }
 
+// Shelves go into every compartment of a "350er" row but a hanging-file one.
+bool shelfPosition(const CellView& c) { return !isHangingFile(c.text()); }
+
+// Slotted tubes: the top edge of every drawn cell, the bottom edge of row 1;
+// the right line of every drawn cell of a "350er" row, its left line in
+// column 1 (further right the left line is the right line of the cell before).
+bool always(const CellView&) { return true; }
+bool bottomRow(const CellView& c) { return c.row == 1; }
+bool firstColumn(const CellView& c) { return c.column == 1; }
+
 const BoxRule kPanel350Rules[] = {
     {P::o, 0, Across::Centre, Down::TopEdge, panelTopEdge},
     {P::m, 0, Across::Centre, Down::Middle, panelBack350},
@@ -57,6 +67,17 @@ const BoxRule kSideRules[] = {
 };
 const BoxRule kSideWithHoleRules[] = {
     {P::l, 0, Across::LeftEdge, Down::Middle, sideBetween},
+};
+const BoxRule kShelfRules[] = {
+    {P::m, 0, Across::Centre, Down::Middle, shelfPosition},
+};
+const BoxRule kEdgeTubeRules[] = {
+    {P::so, 0, Across::Centre, Down::TopEdge, always},
+    {P::su, 0, Across::Centre, Down::BottomEdge, bottomRow},
+};
+const BoxRule kLineTubeRules[] = {
+    {P::sl, 0, Across::LeftEdge, Down::Middle, firstColumn},
+    {P::sl, 1, Across::TubeRightEdge, Down::Middle, always},
 };
 
 // ---- Flags a tick writes -----------------------------------------------------------
@@ -85,10 +106,19 @@ std::vector<FlagId> sideWithHoleFlags(const FlagId& box, const calc::GridTexts& 
     return {box, {box.column, box.row, P::i}, {box.column - 1, box.row, P::r}};
 }
 
+// Shelves and slotted tubes: a box stands for its own flag.
+std::vector<FlagId> ownFlag(const FlagId& box, const calc::GridTexts&) { return {box}; }
+
 const FlagPart kPanelFamily[] = {P::m, P::o, P::u};
 const FlagPart kSideFamily[] = {P::l};
+const FlagPart kIntermediateShelfFamily[] = {P::zt};
+const FlagPart kPullOutShelfFamily[] = {P::at};
+const FlagPart kEdgeTubeFamily[] = {P::so, P::su};
+const FlagPart kLineTubeFamily[] = {P::sl};
 
 constexpr double kDeduction = -1;  // a ticked panel is one fewer deducted
+constexpr double kShelf = 1;
+constexpr double kTubes = 2;       // an edge takes two slotted tubes
 
 const AccessoryKind kKinds[] = {
     // fieldName, middle, family, own width, own height, rules, tick, step, repaints, menu bar
@@ -104,6 +134,20 @@ const AccessoryKind kKinds[] = {
     {"TextFieldAbzug350_250A", P::m, kSideFamily, std::nullopt, 250, kSideRules, sideFlags, kDeduction, false, true},
     {"TextFieldAbzug350_250I", P::m, kSideFamily, std::nullopt, 250, kSideWithHoleRules, sideWithHoleFlags,
      kDeduction, false, true},
+    {"TextFieldAnzahlZwischentablar750_350", P::zt, kIntermediateShelfFamily, 750, 350, kShelfRules, ownFlag, kShelf,
+     true, false},
+    {"TextFieldAnzahlZwischentablar500_350", P::zt, kIntermediateShelfFamily, 500, 350, kShelfRules, ownFlag, kShelf,
+     true, false},
+    {"TextFieldAnzahlAusziehtablar750_350", P::at, kPullOutShelfFamily, 750, 350, kShelfRules, ownFlag, kShelf, true,
+     false},
+    {"TextFieldAnzahlAusziehtablar500_350", P::at, kPullOutShelfFamily, 500, 350, kShelfRules, ownFlag, kShelf, true,
+     false},
+    {"TextFieldAnzahlSchlitzrohr750", P::m, kEdgeTubeFamily, 750, std::nullopt, kEdgeTubeRules, ownFlag, kTubes, true,
+     false},
+    {"TextFieldAnzahlSchlitzrohr500", P::m, kEdgeTubeFamily, 500, std::nullopt, kEdgeTubeRules, ownFlag, kTubes, true,
+     false},
+    {"TextFieldAnzahlSchlitzrohr350", P::m, kLineTubeFamily, std::nullopt, 350, kLineTubeRules, ownFlag, kTubes, true,
+     false},
 };
 
 }  // namespace

@@ -273,11 +273,19 @@ void TableCopy::sortEntries() {
 void TableCopy::load(db::Database& db) {
     clear();
     dataVersion_ = db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
-    db::Statement query = db.prepare(source_.select);
+    // SQLite sorts faster than the copy could; the copy only checks the
+    // order it gets (a column of its own collation would give another).
+    const QString select = orderIndex_ < 0 ? source_.select
+                                           : QStringLiteral("SELECT * FROM (%1) ORDER BY %2, ID")
+                                                 .arg(source_.select, source_.orderColumn);
+    db::Statement query = db.prepare(select);
     std::vector<Entry> entries;
     readRows(query, entries);
     entries_ = std::move(entries);
-    sortEntries();
+    const int order = orderIndex_;
+    if (!std::is_sorted(entries_.begin(), entries_.end(),
+                        [order](const Entry& a, const Entry& b) { return before(a, b, order); }))
+        sortEntries();
     loaded_ = true;
 }
 

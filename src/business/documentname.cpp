@@ -40,14 +40,27 @@ QString DatumErgänzen(const QString& stored, int currentYear) {
 
 QString DatumErgänzen(const QString& stored) { return DatumErgänzen(stored, QDate::currentDate().year()); }
 
-bool openDocumentPdf(QWidget* parent, const QString& path, const QString& documentsFolder) {
+namespace {
+
+// Opens the file when it is there, inside the folder; else shows the text
+// with the path in place of %1.
+bool openPdf(QWidget* parent, const QString& path, const QString& documentsFolder, const QString& missingText) {
     if (!QFileInfo(path).isFile() || !core::isInsideFolder(path, documentsFolder)) {
-        platform::messageBox(parent, platform::fehler(QStringLiteral("Das Dokument „%1“ kann nicht geöffnet werden.")
-                                                          .arg(QDir::toNativeSeparators(path))));
+        platform::messageBox(parent, platform::fehler(missingText.arg(QDir::toNativeSeparators(path))));
         return false;
     }
     platform::ui().launch(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     return true;
+}
+
+}  // namespace
+
+bool openDocumentPdf(QWidget* parent, const QString& path, const QString& documentsFolder) {
+    return openPdf(parent, path, documentsFolder, QStringLiteral("Das Dokument „%1“ kann nicht geöffnet werden."));
+}
+
+bool openPartsListPdf(QWidget* parent, const QString& path, const QString& documentsFolder) {
+    return openPdf(parent, path, documentsFolder, QStringLiteral("Die Stückliste „%1“ kann nicht geöffnet werden."));
 }
 
 }  // namespace business

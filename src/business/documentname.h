@@ -45,5 +45,8 @@ QString DatumErgänzen(const QString& stored);
 // " Das Dokument „<path>“ kann nicht geöffnet werden. " and launches
 // nothing. True when it was launched.
 bool openDocumentPdf(QWidget* parent, const QString& path, const QString& documentsFolder);
+// The same for a cabinet's parts list (core::partsListPath):
+// " Die Stückliste „<path>“ kann nicht geöffnet werden. ".
+bool openPartsListPdf(QWidget* parent, const QString& path, const QString& documentsFolder);
 
 }  // namespace business

@@ -5,15 +5,14 @@
 
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
+#include "catalogue/stocklistwindow.h"
 #include "difference/differenzliste.h"
 
 namespace calc::menuwindows {
 
 QWidget* Kundenkartei() { return app::placeholderWindow(QStringLiteral("Kundenkartei"), QStringLiteral("Kundenkartei")); }
 
-QWidget* WindowLagerListe() {
-    return app::placeholderWindow(QStringLiteral("WindowLagerListe"), QStringLiteral("Lagerliste"));
-}
+QWidget* WindowLagerListe() { return catalogue::WindowLagerListe::Instanz(); }
 
 QWidget* WindowPreisListe() {
     return app::placeholderWindow(QStringLiteral("WindowPreisListe"), QStringLiteral("Preisliste"));

@@ -385,6 +385,7 @@ void EditableList::editCell(int row, int column) {
     editRow_ = row;
     editColumn_ = column;
     editOldText_ = cell(row, column);
+    editTextInCell_ = false;
 
     auto* edit = new QLineEdit(viewport());
     edit->setObjectName(QStringLiteral("ListCellEditor"));
@@ -436,6 +437,7 @@ void EditableList::endEdit(bool report) {
     const int column = editColumn_;
     const std::int64_t id = editId_;
     const QString previous = editOldText_;
+    const bool textInCell = editTextInCell_;
     int row = editRow_ >= 0 && editRow_ < rowCount() && rowId(editRow_) == id ? editRow_ : rowOfId(id);
     edit->removeEventFilter(this);
     if (edit->hasFocus()) setFocus(Qt::OtherFocusReason);
@@ -443,9 +445,13 @@ void EditableList::endEdit(bool report) {
     edit->deleteLater();
     editRow_ = -1;
     editColumn_ = -1;
+    editTextInCell_ = false;
     ending_ = false;
 
-    if (!report) return;
+    if (!report) {
+        if (textInCell && row >= 0) model_->setText(row, column, previous);
+        return;
+    }
     if (row >= 0) model_->setText(row, column, text);
     if (hooks.editEnded) hooks.editEnded(EditEnd{id, row, column, text, previous});
 }
@@ -473,6 +479,19 @@ bool EditableList::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         CellKey key{editingRow(), editColumn_, keyEvent->key(), keyEvent->modifiers(), keyEvent->text()};
+        switch (key.key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // the cell being left holds what was typed before the hook reads the row
+            if (key.row >= 0) {
+                model_->setText(key.row, editColumn_, edit->text());
+                editTextInCell_ = true;
+            }
+            break;
+        default: break;
+        }
         if (hooks.cellKeyDown && hooks.cellKeyDown(key)) return true;
         // the hook may have ended this edit or opened another cell
         if (editor_ != edit) return true;
@@ -577,6 +596,15 @@ void EditableList::changeEvent(QEvent* event) {
 }
 
 void EditableList::updateRowHeight() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
+
+// ---- Horizontal scrolling
+
+void EditableList::setHorizontalScrollPosition(int pixels) {
+    updateGeometries();
+    horizontalScrollBar()->setValue(pixels);
+}
+
+int EditableList::horizontalScrollPosition() const { return horizontalScrollBar()->value(); }
 
 // ---- Sorting
 

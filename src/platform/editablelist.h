@@ -24,8 +24,11 @@
 // Editing. editCell(row, column) notes the row's ID, the column and the
 // cell's text and puts a one-line editor over the cell. While it is open:
 //   - every key press goes to hooks.cellKeyDown first; when that returns
-//     true the key is used up. Otherwise Tab and Backtab end the edit (Qt's
-//     focus moving by Tab is off), unless the hook has already opened
+//     true the key is used up. Before Tab, Backtab, Return or Enter reaches
+//     the hook, the cell already holds the editor's text, so that a hook
+//     reading the row sees what was typed (Escape later puts the old text
+//     back). Unless the hook used the key up, Tab and Backtab end the edit
+//     (Qt's focus moving by Tab is off), unless the hook has already opened
 //     another cell; Return and Enter end the edit; Escape drops it without
 //     a report; every other key goes to the editor;
 //   - each change of the editor's text runs hooks.cellTextChanged;
@@ -215,6 +218,11 @@ public:
     // Closes an open editor without a report.
     void cancelEdit();
 
+    // ---- Horizontal scrolling, in pixels from the left edge of column 0
+    // (held within what the columns' widths allow).
+    void setHorizontalScrollPosition(int pixels);
+    int horizontalScrollPosition() const;
+
     // ---- Sorting
     // Sorts by the column's text as a heading press does.
     void sortRows(int column, Qt::SortOrder order);
@@ -260,6 +268,7 @@ private:
     int editRow_ = -1;  // row when opened (a hint; the ID decides)
     int editColumn_ = -1;
     QString editOldText_;
+    bool editTextInCell_ = false;  // the cell took the editor's text before a key
     bool ending_ = false;
 
     int sortedColumn_ = -1;

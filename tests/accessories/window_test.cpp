@@ -1,4 +1,4 @@
-// The deduction windows as a user meets them: opened from a count field of a
+// The accessory windows as a user meets them: opened from a count field of a
 // calculated cabinet, boxes unticked and ticked, closed by OK; what they
 // write into the calculator window of their role and how they follow it.
 #include <QAction>
@@ -9,6 +9,7 @@
 
 #include "accessorytesting.h"
 #include "app/menubars.h"
+#include "calculator/configfile.h"
 
 namespace {
 
@@ -106,6 +107,14 @@ TEST_F(DeductionWindow, BoxesFollowTheCabinetAtOnce) {
     w->PushButtonLöschen_Action();
     for (QCheckBox* box : a->boxes()) EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
     EXPECT_TRUE(a->checkBox(QStringLiteral("CheckBox1_1_m"))->isChecked());
+
+    // So do the cabinet and the flags a configuration file brings.
+    calc::ConfigurationState state = w->configurationState();
+    state.grid = gridOf({"750er"}, {"350er"}, {{kLeer}});
+    state.flags.set(*calc::flagFromName(QStringLiteral("Box1_1_u")), false);
+    w->applyConfigurationState(state);
+    EXPECT_TRUE(visible("CheckBox1_1_u"));
+    EXPECT_FALSE(a->checkBox(QStringLiteral("CheckBox1_1_u"))->isChecked());
 }
 
 // Two windows of one role that stand for the same flags: a tick in one
@@ -205,6 +214,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "CheckBox5_2_l", "1", {{"Box5_2_l", false}, {"Box4_2_r", false}}}),
     [](const ::testing::TestParamInfo<TickCase>& info) { return "case" + std::to_string(info.index); });
 
+INSTANTIATE_TEST_SUITE_P(
+    ShelvesAndTubes, Tick,
+    ::testing::Values(
+        TickCase{"intermediate shelf: ticking adds one", "TextFieldAnzahlZwischentablar750_350", Role::Ist, {}, " ",
+                 "2", "CheckBox1_1_zt", "3", {{"Box1_1_zt", true}, {"Box1_1_at", false}, {"Box1_1_m", true}}},
+        TickCase{"intermediate shelf 500: unticking takes one off, below 0 too", "TextFieldAnzahlZwischentablar500_350",
+                 Role::Soll2, {{"Box2_3_zt", true}}, " ", "0", "CheckBox2_3_zt", "-1", {{"Box2_3_zt", false}}},
+        TickCase{"pull-out shelf: a fraction keeps its fraction", "TextFieldAnzahlAusziehtablar750_350", Role::Soll,
+                 {}, " ", "2.5", "CheckBox4_6_at", "3.5", {{"Box4_6_at", true}}},
+        TickCase{"pull-out shelf 500: an empty field counts 0", "TextFieldAnzahlAusziehtablar500_350", Role::Ist, {},
+                 " ", "", "CheckBox1_2_at", "1", {{"Box1_2_at", true}}},
+        TickCase{"slotted tubes 750: an edge takes two", "TextFieldAnzahlSchlitzrohr750", Role::Ist, {}, " ", "0",
+                 "CheckBox1_6_so", "2", {{"Box1_6_so", true}}},
+        TickCase{"slotted tubes 500: the top edge of row 1 is not its bottom edge", "TextFieldAnzahlSchlitzrohr500",
+                 Role::Soll, {}, " ", "0", "CheckBox2_1_so", "2", {{"Box2_1_so", true}, {"Box2_1_su", false}}},
+        TickCase{"slotted tubes 750: the bottom edge", "TextFieldAnzahlSchlitzrohr750", Role::Ist, {{"Box2_1_su", true}},
+                 " ", "0", "CheckBox2_1_su", "-2", {{"Box2_1_su", false}, {"Box2_1_so", false}}},
+        TickCase{"slotted tubes 350: the right line of column 4", "TextFieldAnzahlSchlitzrohr350", Role::Ist2, {}, " ",
+                 "0", "CheckBox5_6_sl", "2", {{"Box5_6_sl", true}, {"Box4_6_sl", false}}}),
+    [](const ::testing::TestParamInfo<TickCase>& info) { return "case" + std::to_string(info.index); });
+
 // The count steps by the tick alone, whatever the flag held meanwhile.
 TEST_F(DeductionWindow, TheCountStepsWhateverTheFlagHeld) {
     CalculatorWindow* w = shown(Role::Ist);
@@ -224,6 +254,7 @@ TEST_F(DeductionWindow, TheCountStepsWhateverTheFlagHeld) {
 // ---- Window events -------------------------------------------------------------------
 
 struct ClosingCase {
+    const char* field;
     const char* fieldText;
     std::int64_t stored;
     const char* fieldAfter;
@@ -236,39 +267,54 @@ class Closing : public DeductionWindow, public ::testing::WithParamInterface<Clo
 // activated last.
 TEST_P(Closing, StoresTheCountInItsOwnRoleAndCalculatesIt) {
     const ClosingCase& c = GetParam();
+    const QString field = QString::fromUtf8(c.field);
+    const calc::AccessoryField& count = kind(c.field).field();
     CalculatorWindow* ist2 = calculated(Role::Ist2, gridOf({"750er"}, {"350er"}, {{kLeer}}));
     CalculatorWindow* soll = calculated(Role::Soll, gridOf({"750er"}, {"350er"}, {{kLeer}}));
-    ist2->setText(QString::fromUtf8(k750), QStringLiteral("7"));
-    AccessoryWindow* a = opened(soll, k750);
-    soll->setText(QString::fromUtf8(k750), QString::fromUtf8(c.fieldText));
+    ist2->setText(field, QStringLiteral("7"));
+    AccessoryWindow* a = opened(soll, c.field);
+    soll->setText(field, QString::fromUtf8(c.fieldText));
     app::globals().AktivesFenster = ist2->className();
     const auto sollCalculations = window_driver::record(soll->pushButton(QStringLiteral("AusrechnenButton")), &QPushButton::clicked);
     const auto ist2Calculations = window_driver::record(ist2->pushButton(QStringLiteral("AusrechnenButton")), &QPushButton::clicked);
 
     a->close();
-    EXPECT_EQ(soll->AbzugBleche750_350, c.stored);
-    EXPECT_EQ(soll->text(QString::fromUtf8(k750)), QString::fromUtf8(c.fieldAfter));
-    EXPECT_EQ(soll->focusWidget(), soll->control(QString::fromUtf8(k750)));
+    EXPECT_EQ(soll->accessoryCount(count), c.stored);
+    EXPECT_EQ(soll->text(field), QString::fromUtf8(c.fieldAfter));
+    EXPECT_EQ(soll->focusWidget(), soll->control(field));
     EXPECT_EQ(sollCalculations->count(), 1);
     EXPECT_EQ(ist2Calculations->count(), 0);
-    EXPECT_EQ(ist2->AbzugBleche750_350, 0);
-    EXPECT_EQ(ist2->text(QString::fromUtf8(k750)), "7");
+    EXPECT_EQ(ist2->accessoryCount(count), 0);
+    EXPECT_EQ(ist2->text(field), "7");
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, Closing,
-                         ::testing::Values(ClosingCase{"2.7", 2, "2.7"}, ClosingCase{"-2", 0, "0"},
-                                           ClosingCase{"", 0, ""}, ClosingCase{"-0.5", 0, "0"},
-                                           ClosingCase{"1e30", LLONG_MAX, "1e30"}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Closing,
+    ::testing::Values(ClosingCase{k750, "2.7", 2, "2.7"}, ClosingCase{k750, "-2", 0, "0"},
+                      ClosingCase{k750, "", 0, ""}, ClosingCase{k750, "1e30", LLONG_MAX, "1e30"},
+                      ClosingCase{"TextFieldAnzahlSchlitzrohr750", "-4", 0, "0"},
+                      ClosingCase{"TextFieldAnzahlZwischentablar750_350", "7.9", 7, "7.9"},
+                      ClosingCase{"TextFieldAnzahlSchlitzrohr350", "-0.5", 0, "0"},
+                      ClosingCase{"TextFieldAnzahlAusziehtablar500_350", "2.9", 2, "2.9"},
+                      ClosingCase{"TextFieldAnzahlSchlitzrohr500", "zwei", 0, "zwei"}));
 
 // Losing the activation stores the field's number as it is, negatives included.
 TEST_F(DeductionWindow, DeactivationStoresTheCountOfItsOwnRole) {
     CalculatorWindow* w = calculated(Role::Soll2, gridOf({"750er"}, {"350er"}, {{kLeer}}));
-    AccessoryWindow* a = opened(w, "TextFieldAbzug750_250");
-    QApplication::setActiveWindow(a);
-    w->setText(QStringLiteral("TextFieldAbzug750_250"), QStringLiteral("-2"));
-    QApplication::setActiveWindow(w);
-    EXPECT_EQ(w->AbzugBleche750_250, -2);
-    EXPECT_EQ(w->text(QStringLiteral("TextFieldAbzug750_250")), "-2");
+    const struct {
+        const char* field;
+        const char* text;
+        std::int64_t stored;
+    } cases[] = {{"TextFieldAbzug750_250", "-2", -2}, {"TextFieldAnzahlSchlitzrohr500", "-4", -4},
+                 {"TextFieldAnzahlZwischentablar500_350", "3.9", 3}};
+    for (const auto& c : cases) {
+        AccessoryWindow* a = opened(w, c.field);
+        QApplication::setActiveWindow(a);
+        w->setText(QString::fromUtf8(c.field), QString::fromUtf8(c.text));
+        QApplication::setActiveWindow(w);
+        EXPECT_EQ(w->accessoryCount(kind(c.field).field()), c.stored) << c.field;
+        EXPECT_EQ(w->text(QString::fromUtf8(c.field)), QString::fromUtf8(c.text));
+    }
 }
 
 // Opening shows the flags of its own role and the stored count, whatever
@@ -294,6 +340,32 @@ TEST_F(DeductionWindow, OpeningShowsTheFlagsAndTheStoredCountOfItsRole) {
     EXPECT_TRUE(sides->checkBox(QStringLiteral("CheckBox3_1_l"))->isChecked());
     EXPECT_EQ(soll2->text(QStringLiteral("TextFieldAbzug350_350A")), "-1");
     for (QCheckBox* box : sides->boxes()) EXPECT_FALSE(box->isVisible()) << "no cell, no box";
+}
+
+// The shelf and slotted-tube windows show their flags, set in any window
+// that shares them, and the stored count, never a count made from the flags.
+TEST_F(DeductionWindow, ShelfAndTubeWindowsOpenWithTheFlagsAndTheStoredCount) {
+    CalculatorWindow* w = shown(Role::Ist);
+    for (const char* name : {"Box1_1_zt", "Box2_2_zt", "Box1_1_sl", "Box4_3_sl", "Box3_5_so", "Box2_1_su"})
+        w->setFlag(*calc::flagFromName(QString::fromUtf8(name)), true);
+    w->Schlitzrohre350 = 4;
+    w->setText(QStringLiteral("TextFieldAnzahlZwischentablar500_350"), QStringLiteral("5"));
+
+    AccessoryWindow* shelves = opened(w, "TextFieldAnzahlZwischentablar500_350");
+    EXPECT_TRUE(shelves->checkBox(QStringLiteral("CheckBox1_1_zt"))->isChecked());
+    EXPECT_TRUE(shelves->checkBox(QStringLiteral("CheckBox2_2_zt"))->isChecked());
+    EXPECT_FALSE(shelves->checkBox(QStringLiteral("CheckBox1_2_zt"))->isChecked());
+    EXPECT_EQ(w->text(QStringLiteral("TextFieldAnzahlZwischentablar500_350")), "0");
+
+    AccessoryWindow* lines = opened(w, "TextFieldAnzahlSchlitzrohr350");
+    EXPECT_TRUE(lines->checkBox(QStringLiteral("CheckBox1_1_sl"))->isChecked());
+    EXPECT_TRUE(lines->checkBox(QStringLiteral("CheckBox4_3_sl"))->isChecked());
+    EXPECT_EQ(w->text(QStringLiteral("TextFieldAnzahlSchlitzrohr350")), "4");
+
+    AccessoryWindow* edges = opened(w, "TextFieldAnzahlSchlitzrohr500");
+    EXPECT_TRUE(edges->checkBox(QStringLiteral("CheckBox3_5_so"))->isChecked());
+    EXPECT_TRUE(edges->checkBox(QStringLiteral("CheckBox2_1_su"))->isChecked());
+    EXPECT_FALSE(edges->checkBox(QStringLiteral("CheckBox2_1_so"))->isChecked());
 }
 
 // ---- The window itself --------------------------------------------------------------

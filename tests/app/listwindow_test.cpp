@@ -115,6 +115,20 @@ TEST_F(TableCopyTest, ARowReadAgainTakesItsNewPlace) {
     EXPECT_EQ(copy.size(), 10u);
 }
 
+TEST_F(TableCopyTest, KeepsItsOwnOrderWhenTheColumnCollatesOtherwise) {
+    // The copy lets SQLite sort; a column declared NOCASE sorts otherwise,
+    // and the copy still keeps the BINARY order its searches and row
+    // reloads rely on.
+    db.exec("CREATE TABLE Faelle (ID INTEGER PRIMARY KEY, Artikel TEXT COLLATE NOCASE);"
+            "INSERT INTO Faelle VALUES (1, 'b'), (2, 'A'), (3, 'a'), (4, 'B');");
+    TableCopy copy({"SELECT * FROM Faelle", {"Artikel"}, "Artikel"});
+    copy.load(db);
+    EXPECT_EQ(idsOf(copy.rows()), (std::vector<std::int64_t>{2, 4, 3, 1}));
+    db.exec("UPDATE Faelle SET Artikel = 'C' WHERE ID = 3");
+    copy.reloadRow(db, 3);
+    EXPECT_EQ(idsOf(copy.rows()), (std::vector<std::int64_t>{2, 4, 3, 1}));
+}
+
 TEST_F(TableCopyTest, SeesChangesMadeByAnotherConnection) {
     TableCopy copy = priceCopy();
     copy.load(db);

@@ -278,6 +278,11 @@ TEST_F(RoleWindows, ListEntriesShowTheirWindows) {
         {"DateiRechnungen", "Rechnungen", "Rechnungen"},
         {"DateiQuittungen", "Quittungen", "Quittungen"},
     };
+    // The list windows open their database when they open.
+    const QString prices = documents + QStringLiteral("Lagerliste.sqlite");
+    ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), prices));
+    QFile::setPermissions(prices, QFile::ReadOwner | QFile::WriteOwner);
+    app::globals().PreislistePfad = prices;
     CalculatorWindow* ist = shown(Role::Ist);
     for (const Case& c : cases) {
         choose(ist, QString::fromUtf8(c.entry));

@@ -218,6 +218,45 @@ TEST_F(ListTest, KeysReachTheHookFirstAndTabWritesBeforeTheNextCellOpens) {
     EXPECT_FALSE(other->hasFocus());
 }
 
+TEST_F(ListTest, TheCellBeingLeftHoldsTheTypedTextWhenAKeyThatEndsTheEditReachesTheHook) {
+    for (const int endKey : {int(Qt::Key_Tab), int(Qt::Key_Backtab), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        QString seen;
+        list->hooks.cellKeyDown = [&](const platform::CellKey& key) {
+            if (key.key == endKey) seen = list->cell(key.row, 2);
+            return false;
+        };
+        list->editCell(1, 2);
+        typeText(list->editor(), "9.90");
+        press(list->editor(), endKey);
+        EXPECT_EQ(seen, "9.90") << endKey;
+        EXPECT_FALSE(list->isEditing());
+        list->setCell(1, 2, "3.2");
+    }
+}
+
+TEST_F(ListTest, EscapeAfterAUsedUpTabPutsTheOldTextBack) {
+    list->hooks.cellKeyDown = [](const platform::CellKey& key) { return key.key == Qt::Key_Tab; };
+    list->editCell(1, 2);
+    typeText(list->editor(), "9.90");
+    press(list->editor(), Qt::Key_Tab, "\t");
+    ASSERT_TRUE(list->isEditing());
+    press(list->editor(), Qt::Key_Escape);
+    EXPECT_EQ(list->cell(1, 2), "3.2");
+    EXPECT_TRUE(ends.empty());
+}
+
+TEST_F(ListTest, ScrollsSidewaysByPixelsWithinTheColumnsWidths) {
+    list->setColumns(std::vector<ListColumn>{{"A", 500}, {"B", 500}, {"C", 500}});
+    QCoreApplication::processEvents();
+    list->setHorizontalScrollPosition(555);
+    EXPECT_EQ(list->horizontalScrollPosition(), 555);
+    EXPECT_EQ(list->columnViewportPosition(1), 500 - 555);
+    list->setHorizontalScrollPosition(5000);
+    EXPECT_EQ(list->horizontalScrollPosition(), 1500 - list->viewport()->width());
+    list->setHorizontalScrollPosition(0);
+    EXPECT_EQ(list->columnViewportPosition(0), 0);
+}
+
 TEST_F(ListTest, AKeyTheHookUsesUpNeverReachesTheEditor) {
     list->hooks.cellKeyDown = [](const platform::CellKey& key) { return key.key == Qt::Key_Return; };
     list->editCell(0, 0);

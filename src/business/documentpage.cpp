@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/companyfooter.h"
+#include "business/articles.h"
 #include "business/documenttotals.h"
 #include "core/dates.h"
 #include "core/numbers.h"
@@ -38,8 +39,8 @@ QFont pageFont(double size) {
 
 // A number as the article lists show it, other texts as stored.
 QString amountText(const QString& stored) {
-    double value = 0;
-    return core::isNumber(stored, &value) ? core::Format(value, QStringLiteral("-###,##0.00")) : stored;
+    const std::optional<double> value = programNumber(stored);
+    return value ? core::Format(*value, QStringLiteral("-###,##0.00")) : stored;
 }
 
 // How far the receipt block reaches below the closing sentence: the

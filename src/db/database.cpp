@@ -200,9 +200,14 @@ QString Statement::columnName(int column) const { return QString::fromUtf8(sqlit
 
 bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
-bool Statement::isNumeric(int column) const {
-    const int type = sqlite3_column_type(stmt_, column);
-    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+Statement::Type Statement::type(int column) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_TEXT: return Type::Text;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Null;
+    }
 }
 
 QString Statement::text(int column) const {

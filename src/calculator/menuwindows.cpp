@@ -1,10 +1,10 @@
 #include "calculator/menuwindows.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
+#include "business/customerfile.h"
 #include "business/documentlists.h"
 #include "catalogue/pricelistwindow.h"
 #include "catalogue/stocklistwindow.h"
@@ -12,7 +12,9 @@
 
 namespace calc::menuwindows {
 
-QWidget* Kundenkartei() { return app::placeholderWindow(QStringLiteral("Kundenkartei"), QStringLiteral("Kundenkartei")); }
+QWidget* Kundenkartei() { return business::Kundenkartei::Instanz(); }
+
+void closeKundenkartei() { business::Kundenkartei::closeOpen(); }
 
 QWidget* WindowLagerListe() { return catalogue::WindowLagerListe::Instanz(); }
 
@@ -28,12 +30,6 @@ QWidget* Rechnungen() { return business::Rechnungen::loaded(); }
 QWidget* Quittungen() { return business::Quittungen::loaded(); }
 
 QWidget* Differenzliste() { return diff::Differenzliste::instance(); }
-
-void closeKundenkartei() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Kundenkartei")) window->close();
-    }
-}
 
 QWidget* WindowEinstellungen() { return app::settingsWindowInstance(); }
 

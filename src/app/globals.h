@@ -103,6 +103,9 @@ struct Globals {
     QString PreislistePreisMitMwSt;
     bool NeuerArtikelPruefen = false;
     bool NeuerArtikelLager = false;
+    // The price list's new article while NeuerArtikelPruefen holds: the ID of
+    // its row, which the checks and the stock rows follow.
+    std::int64_t NeuerArtikelID = 0;
 
     // Address of the tutorials page opened from the help menu.
     QString TutorialsAdresse = QStringLiteral("https://www.orvik.ch/tutorials");

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QRegularExpression>
+#include <QStringMatcher>
 #include <algorithm>
 #include <stdexcept>
 
@@ -224,14 +225,18 @@ bool TableCopy::before(const Entry& a, const Entry& b, int orderIndex) {
         if (a.sortClass != b.sortClass) return a.sortClass < b.sortClass;
         if (a.sortClass == 1 && a.sortNumber != b.sortNumber) return a.sortNumber < b.sortNumber;
         if (a.sortClass >= 2) {
-            const int c = compareCodePoints(a.row.cells[orderIndex], b.row.cells[orderIndex]);
+            // UTF-16 order is code point order unless a unit from U+D800 up
+            // takes part
+            int c = a.orderText.compare(b.orderText, Qt::CaseSensitive);
+            if (c != 0 && (a.highUnits || b.highUnits))
+                c = compareCodePoints(a.row.cells[orderIndex], b.row.cells[orderIndex]);
             if (c != 0) return c < 0;
         }
     }
     return a.row.id < b.row.id;
 }
 
-void TableCopy::readRows(db::Statement& query, std::vector<Entry>& into) const {
+void TableCopy::readRows(db::Statement& query, std::vector<Entry>& into) {
     const int idColumn = findColumn(query, QStringLiteral("ID"));
     std::vector<int> source;
     for (const QString& name : source_.columns) source.push_back(findColumn(query, name));
@@ -249,18 +254,46 @@ void TableCopy::readRows(db::Statement& query, std::vector<Entry>& into) const {
             }
         }
         if (orderIndex_ >= 0) {
-            const QVariant v = query.value(source[std::size_t(orderIndex_)]);
-            switch (v.typeId()) {
-            case QMetaType::UnknownType: e.sortClass = 0; break;
-            case QMetaType::LongLong:
-            case QMetaType::Double:
+            const int s = source[std::size_t(orderIndex_)];
+            switch (query.type(s)) {
+            case db::Statement::Type::Null: e.sortClass = 0; break;
+            case db::Statement::Type::Integer:
+            case db::Statement::Type::Real:
                 e.sortClass = 1;
-                e.sortNumber = v.toDouble();
+                e.sortNumber = query.real(s);
                 break;
-            default: e.sortClass = 2; break;
+            case db::Statement::Type::Text:
+            case db::Statement::Type::Blob:
+                e.sortClass = query.type(s) == db::Statement::Type::Text ? 2 : 3;
+                break;
             }
         }
+        appendSearchText(e);
+        if (orderIndex_ >= 0) e.orderText = e.row.cells.at(orderIndex_);
         into.push_back(std::move(e));
+    }
+}
+
+void TableCopy::appendSearchText(Entry& entry) {
+    const qsizetype columns = source_.columns.size();
+    entry.textRow = textRows_++;
+    for (qsizetype c = 0; c < columns; ++c) {
+        if (c < entry.row.cells.size()) {
+            const QString& cell = entry.row.cells[c];
+            const qsizetype at = searchText_.size();
+            searchText_.resize(at + cell.size());
+            char16_t* out = reinterpret_cast<char16_t*>(searchText_.data()) + at;
+            char16_t highest = 0;
+            for (QChar ch : cell) {
+                const char16_t u = ch.unicode();
+                highest = std::max(highest, u);
+                *out++ = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+            }
+            // the sort needs to know whether UTF-16 order may differ from code point order
+            if (c == orderIndex_) entry.highUnits = highest >= 0xD800;
+        }
+        cellEnd_.push_back(std::uint32_t(searchText_.size()));
+        searchText_.append(QChar(u'\0'));
     }
 }
 
@@ -291,6 +324,9 @@ void TableCopy::load(db::Database& db) {
 void TableCopy::clear() {
     entries_.clear();
     loaded_ = false;
+    searchText_.clear();
+    cellEnd_.clear();
+    textRows_ = 0;
 }
 
 bool TableCopy::changedElsewhere(db::Database& db) const {
@@ -333,6 +369,32 @@ std::vector<platform::ListRow> TableCopy::rowsInTableOrder() const {
 std::vector<platform::ListRow> TableCopy::search(const QString& text, const std::vector<int>& columns) const {
     const core::LikePattern pattern = core::LikePattern::contains(text);
     std::vector<platform::ListRow> found;
+    const QString* needle = pattern.plainFoldedText();
+    if (needle && !needle->isEmpty() && !needle->contains(QChar(u'\0'))) {
+        // the common search: one pass over the folded cells, then the rows
+        // hit in the copy's order
+        const std::size_t width = std::size_t(source_.columns.size());
+        std::vector<bool> searched(width, false);
+        for (int c : columns)
+            if (c >= 0 && std::size_t(c) < width) searched[std::size_t(c)] = true;
+        std::vector<bool> hit(textRows_, false);
+        const QStringMatcher matcher(*needle, Qt::CaseSensitive);
+        qsizetype at = matcher.indexIn(searchText_, 0);
+        while (at >= 0) {
+            const std::size_t cell =
+                std::size_t(std::upper_bound(cellEnd_.begin(), cellEnd_.end(), std::uint32_t(at)) - cellEnd_.begin());
+            const std::size_t row = cell / width;
+            if (searched[cell % width]) {
+                hit[row] = true;
+                at = matcher.indexIn(searchText_, qsizetype(cellEnd_[(row + 1) * width - 1]) + 1);  // the next row
+            } else {
+                at = matcher.indexIn(searchText_, qsizetype(cellEnd_[cell]) + 1);
+            }
+        }
+        for (const Entry& e : entries_)
+            if (hit[e.textRow]) found.push_back(e.row);
+        return found;
+    }
     for (const Entry& e : entries_) {
         for (int c : columns) {
             if (c < 0 || c >= e.row.cells.size() || (e.nulls & (1u << c))) continue;

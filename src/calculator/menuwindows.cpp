@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
+#include "catalogue/pricelistwindow.h"
 #include "catalogue/stocklistwindow.h"
 #include "difference/differenzliste.h"
 
@@ -14,9 +15,7 @@ QWidget* Kundenkartei() { return app::placeholderWindow(QStringLiteral("Kundenka
 
 QWidget* WindowLagerListe() { return catalogue::WindowLagerListe::Instanz(); }
 
-QWidget* WindowPreisListe() {
-    return app::placeholderWindow(QStringLiteral("WindowPreisListe"), QStringLiteral("Preisliste"));
-}
+QWidget* WindowPreisListe() { return catalogue::WindowPreisListe::Instanz(); }
 
 QWidget* Auftragsverwaltung() {
     return app::placeholderWindow(QStringLiteral("Auftragsverwaltung"), QStringLiteral("Auftragsverwaltung"));

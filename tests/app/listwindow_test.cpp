@@ -33,7 +33,9 @@ void fillFixture(db::Database& db) {
                    (8, '55555', 'Ärmel', 7, 7.57),
                    (6, '66666', 'Rohr, 750 mm', 14.9, 16.11),
                    (11, NULL, NULL, NULL, NULL),
-                   (10, '77777', 'O''Neil _x%', 1, 2);)");
+                   (10, '77777', 'O''Neil _x%', 1, 2),
+                   (12, '88888', 'Zwischentablar ！', 1, 2);)");
+    // U+FF01 comes before U+1F600 by code point (SQLite's order), after it in UTF-16
 }
 
 const QStringList kColumns{"Artikelnummer", "Artikel", "PreisOhneMwSt", "PreisMitMwSt"};
@@ -112,7 +114,7 @@ TEST_F(TableCopyTest, ARowReadAgainTakesItsNewPlace) {
     db.exec("DELETE FROM PreisListe WHERE ID = 9");
     copy.reloadRow(db, 9);
     EXPECT_FALSE(copy.contains(9));
-    EXPECT_EQ(copy.size(), 10u);
+    EXPECT_EQ(copy.size(), 11u);
 }
 
 TEST_F(TableCopyTest, KeepsItsOwnOrderWhenTheColumnCollatesOtherwise) {
@@ -287,10 +289,10 @@ TEST_F(ListWindowTest, ControlsFollowTheEdgesTheirRowsName) {
 TEST_F(ListWindowTest, BoundHandlersRunAsUserActions) {
     TestWindow* w = app::instance<TestWindow>();
     int presses = 0;
-    w->bind("PushButtonDrucken", platform::Event::Action, std::function<void()>([&] {
-                ++presses;
-                throw db::Error("disk I/O error");
-            }));
+    w->bind("PushButtonDrucken", platform::Event::Action, [&] {
+        ++presses;
+        throw db::Error("disk I/O error");
+    });
     w->control<QPushButton>("PushButtonDrucken")->click();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(testing_support::fakeUi().messages, QStringList{"Datenbankfehler: disk I/O error"});

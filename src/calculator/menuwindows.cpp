@@ -1,17 +1,19 @@
 #include "calculator/menuwindows.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
+#include "business/customerfile.h"
 #include "catalogue/pricelistwindow.h"
 #include "catalogue/stocklistwindow.h"
 #include "difference/differenzliste.h"
 
 namespace calc::menuwindows {
 
-QWidget* Kundenkartei() { return app::placeholderWindow(QStringLiteral("Kundenkartei"), QStringLiteral("Kundenkartei")); }
+QWidget* Kundenkartei() { return business::Kundenkartei::Instanz(); }
+
+void closeKundenkartei() { business::Kundenkartei::closeOpen(); }
 
 QWidget* WindowLagerListe() { return catalogue::WindowLagerListe::Instanz(); }
 
@@ -26,12 +28,6 @@ QWidget* Rechnungen() { return app::placeholderWindow(QStringLiteral("Rechnungen
 QWidget* Quittungen() { return app::placeholderWindow(QStringLiteral("Quittungen"), QStringLiteral("Quittungen")); }
 
 QWidget* Differenzliste() { return diff::Differenzliste::instance(); }
-
-void closeKundenkartei() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Kundenkartei")) window->close();
-    }
-}
 
 QWidget* WindowEinstellungen() { return app::settingsWindowInstance(); }
 

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace calc::menuwindows {
 
-QWidget* Kundenkartei();         // "Kundenkartei"
+QWidget* Kundenkartei();         // "Kundenkartei", the real window
 QWidget* WindowLagerListe();     // "Lagerliste"
 QWidget* WindowPreisListe();     // "Preisliste"
 QWidget* Auftragsverwaltung();   // "Auftragsverwaltung"

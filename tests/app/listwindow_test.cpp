@@ -102,6 +102,22 @@ TEST_F(TableCopyTest, SearchesListTheRowsOfTheBoundLikeQuery) {
               idsOfQuery(db, "SELECT ID FROM PreisListe WHERE Artikelnummer LIKE '%1%' ORDER BY Artikel"));
 }
 
+TEST_F(TableCopyTest, ATextHoldingAnyCharacterMatchesAsLikeDoes) {
+    // A match never runs from one column into the next ("8ab"), and a rare
+    // character in a cell or in the text matches as LIKE matches it.
+    db.exec("INSERT INTO PreisListe VALUES (99, '88888', 'ab' || char(65535) || 'cd', 1, 1)");
+    TableCopy copy = priceCopy();
+    copy.load(db);
+    const QString sql = QStringLiteral("SELECT ID FROM (%1)")
+                            .arg(app::likeSearchSql("PreisListe", {"Artikelnummer", "Artikel"}, "Artikel"));
+    for (const QString& t : {QStringLiteral("b\uFFFFc"), QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("bc"),
+                             QStringLiteral("\uFFFF"), QStringLiteral("8ab")}) {
+        const std::vector<std::int64_t> listed = idsOf(copy.search(t, {0, 1}));
+        EXPECT_EQ(listed, idsOfQuery(db, sql, {QStringLiteral("%") + t + "%"})) << t.toStdString();
+        EXPECT_EQ(listed.empty(), t == QStringLiteral("bc") || t == QStringLiteral("8ab")) << t.toStdString();
+    }
+}
+
 TEST_F(TableCopyTest, ARowReadAgainTakesItsNewPlace) {
     TableCopy copy = priceCopy();
     copy.load(db);

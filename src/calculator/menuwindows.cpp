@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
 #include "business/customerfile.h"
+#include "business/documentlists.h"
 #include "catalogue/pricelistwindow.h"
 #include "catalogue/stocklistwindow.h"
 #include "difference/differenzliste.h"
@@ -23,9 +24,10 @@ QWidget* Auftragsverwaltung() {
     return app::placeholderWindow(QStringLiteral("Auftragsverwaltung"), QStringLiteral("Auftragsverwaltung"));
 }
 
-QWidget* Rechnungen() { return app::placeholderWindow(QStringLiteral("Rechnungen"), QStringLiteral("Rechnungen")); }
+// An open list is connected again and reloaded, as the menu entry asks.
+QWidget* Rechnungen() { return business::Rechnungen::loaded(); }
 
-QWidget* Quittungen() { return app::placeholderWindow(QStringLiteral("Quittungen"), QStringLiteral("Quittungen")); }
+QWidget* Quittungen() { return business::Quittungen::loaded(); }
 
 QWidget* Differenzliste() { return diff::Differenzliste::instance(); }
 

@@ -19,6 +19,9 @@ namespace core {
 // Whether the text matches the pattern.
 bool sqlLike(QStringView pattern, QStringView text);
 
+// The text with A to Z turned into a to z, as LIKE compares letters.
+QString foldLikeCase(QStringView text);
+
 // A pattern prepared for matching many texts: the common search pattern
 // "%" + text + "%" without further wildcards runs as a substring search.
 class LikePattern {
@@ -28,6 +31,11 @@ public:
 
     // "%" + text + "%", the pattern of the list searches.
     static LikePattern contains(const QString& text);
+
+    // For a pattern "%" + text + "%" without further wildcards: the text,
+    // folded by foldLikeCase (a folded value contains it exactly when the
+    // value matches). nullptr for other patterns.
+    const QString* plainFoldedText() const { return plainContains_ ? &needle_ : nullptr; }
 
 private:
     QString pattern_;

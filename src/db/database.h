@@ -101,6 +101,9 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     bool isNull(int column) const;
+    // The storage class of the column's value in this row.
+    enum class Type { Integer, Real, Text, Blob, Null };
+    Type type(int column) const;
     QString text(int column) const;
     std::int64_t int64(int column) const;
     double real(int column) const;

@@ -92,8 +92,9 @@ struct ListColumn {
     CellAlign align = CellAlign::Left;
     int alignOffset = 0;  // pixels
     bool bold = false;
-    QColor textColour;       // invalid: the list's text colour
+    QColor textColour = QColor();  // invalid: the list's text colour
     bool clickEdits = false;  // a click on a cell opens its editor
+    bool underline = false;   // its texts underlined
 };
 
 struct ListRow {

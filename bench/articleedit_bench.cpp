@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -13,8 +12,7 @@
 #include "business/articleeditdialog.h"
 #include "business/articleswindow.h"
 #include "db/database.h"
-#include "platform/fonts.h"
-#include "support/temphome.h"
+#include "support/benchmain.h"
 
 namespace {
 
@@ -106,14 +104,4 @@ void refill(benchmark::State& state) {
 BENCHMARK(openAndFill)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(refill)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    testing_support::useHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv); }

@@ -293,6 +293,19 @@ TEST_F(ArticleEditTest, ACabinetDescriptionArrivesWrappedAFreeOneExactly) {
     EXPECT_EQ(field(cabinet, "Bezeichnung").toString(), QString::fromUtf8("Orvik Möbel 1breit(750), 2\u00A0Klapptüren"));
 }
 
+TEST_F(ArticleEditTest, ALastItemTooWideIsShownAndTheFillGoesOn) {
+    const QString item = QStringLiteral("mit Schubladen, Türen und Böden in Reinweiss, Graphitschwarz, Lichtgrau");
+    const QString last = QStringLiteral("Sonderanfertigung nach Mass mit verstärkten Rohren und doppelten Verbindungskugeln");
+    const std::int64_t id = addArticle(customer, "Bezeichnung, Moebelnr, Info", "'" + item + ", " + last + "', 17, 'rot'");
+    WindowArtikel* d = open(id);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(ui().messages.size(), 1);
+    EXPECT_EQ(ui().messages[0], ", " + last);
+    EXPECT_TRUE(text(d, "TextFieldBezeichnung").endsWith(last + "\r"));
+    EXPECT_EQ(text(d, "TextFieldInfo"), "rot");
+    EXPECT_EQ(text(d, "LabelArtikelID"), QString::number(id));
+}
+
 // ---- Dates
 
 TEST_F(ArticleEditTest, DatesAreCompletedOnReturnAndWhenLeft) {

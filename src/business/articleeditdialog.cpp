@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QKeyEvent>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <vector>
 

@@ -14,8 +14,10 @@
 
 #include "app/globals.h"
 #include "app/listprintout.h"
+#include "business/articleswindow.h"
 #include "business/listmenus.h"
 #include "calculator/calculatorwindow.h"
+#include "calculator/customernames.h"
 #include "calculator/switching.h"
 #include "core/fieldrules.h"
 #include "platform/mailto.h"
@@ -318,6 +320,21 @@ void Kundenkartei::ListboxKundenkartei_Change() {
 
 void Kundenkartei::ListboxKundenkartei_DoubleClick() {
     // The way into the customer's articles.
+    handle([this] {
+        const int row = selectedRow();
+        if (row < 0) return;
+        const QString name = list_->cell(row, 0);
+        const std::int64_t id = list_->rowId(row);
+        // a new connection, on which every name's line breaks become carriage
+        // returns; the list shows the old texts until its next fill
+        if (ÖffneDatenbank()) calc::repairCustomerNameLineBreaks(database());
+        setKundeText(QStringLiteral(" "));
+        setKundeText(name);
+        app::globals().GewählterKundeText = name;
+        Artikel* articles = Artikel::Instanz();
+        articles->KundenkarteiID = id;
+        articles->ÖffneDatenbank();
+    });
 }
 
 bool Kundenkartei::ListboxKundenkartei_CellClick(int row, int column) {

@@ -15,6 +15,7 @@
 #include "app/placeholderwindow.h"
 #include "app/settingsfile.h"
 #include "app/splashscreen.h"
+#include "business/customerfile.h"
 #include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
 #include "export/orderexport.h"
@@ -127,6 +128,10 @@ void connectCalculatorRequests() {
                      [](calc::CalculatorWindow* window) {
                          QObject::connect(window, &calc::CalculatorWindow::exportRequested, window,
                                           [window] { orderexport::exportToOrderProgram(*window); });
+                         QObject::connect(window, &calc::CalculatorWindow::customerSearchRequested, window,
+                                          [window](const QString& text) {
+                                              business::Kundenkartei::showForAddressSearch(window, text);
+                                          });
                      });
     accessories::connectCalculatorRequests();
 }

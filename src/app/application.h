@@ -55,7 +55,8 @@ private:
 };
 
 // Connects the requests of every calculator window built from now on to the
-// windows and actions that serve them (the export to the order program).
+// windows and actions that serve them (the export to the order program, the
+// customer file of the address search).
 // Call it before the first calculator window is built; a second call does
 // nothing.
 void connectCalculatorRequests();

@@ -319,7 +319,7 @@ void WindowAuftragsverwaltung::keyPressEvent(QKeyEvent* event) {
 QString WindowAuftragsverwaltung::fieldText(const QString& name) const {
     QWidget* widget = control(name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-    if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) return platform::areaText(area);
+    if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) return platform::keptAreaText(*area);
     if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
     return {};
@@ -330,7 +330,7 @@ void WindowAuftragsverwaltung::setFieldText(const QString& name, const QString& 
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
     } else if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
-        platform::setAreaText(area, text);
+        platform::keepAreaText(*area, text);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         const int row = combo->findText(text, Qt::MatchExactly);
         if (row >= 0) combo->setCurrentIndex(row);

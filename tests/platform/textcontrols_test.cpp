@@ -57,7 +57,7 @@ TEST(DisplayFormat, TheFieldKeepsItsTextAndShowsTheFormOnlyWithoutTheFocus) {
     EXPECT_EQ(amount->text(), "37.5");
 }
 
-TEST(TextArea, GivesBackTheTextItWasSetToUntilEdited) {
+TEST(TextArea, AKeptTextComesBackAsGivenUntilEdited) {
     const QString texts[] = {
         QStringLiteral("Bürobau AG\rEinkauf"),
         QStringLiteral("Schrank\nTür"),
@@ -68,19 +68,19 @@ TEST(TextArea, GivesBackTheTextItWasSetToUntilEdited) {
     };
     QPlainTextEdit area;
     for (const QString& text : texts) {
-        platform::setAreaText(&area, text);
-        EXPECT_EQ(platform::areaText(&area), text) << text.toStdString();
+        platform::keepAreaText(area, text);
+        EXPECT_EQ(platform::keptAreaText(area), text) << text.toStdString();
     }
 
-    platform::setAreaText(&area, QStringLiteral("Schrank\rTür"));
+    platform::keepAreaText(area, QStringLiteral("Schrank\nTür"));
     QTextCursor cursor(area.document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral(" weiss"));
-    EXPECT_EQ(platform::areaText(&area), "Schrank\nTür weiss");
+    EXPECT_EQ(platform::keptAreaText(area), "Schrank\rTür weiss");  // after an edit: the lines in the stored form
 
     QPlainTextEdit plain;
     plain.setPlainText(QStringLiteral("A\rB"));
-    EXPECT_EQ(platform::areaText(&plain), plain.toPlainText());
+    EXPECT_EQ(platform::keptAreaText(plain), platform::textAreaText(plain));
 }
 
 }  // namespace

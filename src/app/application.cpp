@@ -18,6 +18,8 @@
 #include "business/customerfile.h"
 #include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
+#include "difference/differenzliste.h"
+#include "export/differenceexport.h"
 #include "export/orderexport.h"
 #include "platform/fehler.h"
 #include "platform/fonts.h"
@@ -136,6 +138,17 @@ void connectCalculatorRequests() {
     accessories::connectCalculatorRequests();
 }
 
+void connectDifferenceListRequests() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    QObject::connect(&diff::Differenzliste::announcer(), &diff::DifferenzlisteAnnouncer::created,
+                     [](diff::Differenzliste* window) {
+                         QObject::connect(window, &diff::Differenzliste::exportRequested, window,
+                                          [window] { orderexport::exportDifferenceList(*window); });
+                     });
+}
+
 int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvik Zenrech 350 leicht"));
@@ -146,6 +159,7 @@ int runApplication(int argc, char** argv) {
     App app;
     app.registerMenuHandlers();
     connectCalculatorRequests();
+    connectDifferenceListRequests();
 
     if (!app.Event_Open()) return 1;
     app.Event_NewDocument();

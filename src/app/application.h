@@ -61,6 +61,10 @@ private:
 // nothing.
 void connectCalculatorRequests();
 
+// Likewise for the difference list: its export button's request goes to the
+// export of its Rest and Fehlt sets.
+void connectDifferenceListRequests();
+
 // Sets up the toolkit, the module-wide settings and the application object,
 // and runs the event loop until the program quits. Returns the exit code.
 //

@@ -5,7 +5,6 @@
 
 #include "core/numbers.h"
 #include "db/database.h"
-#include "platform/fehler.h"
 
 namespace business {
 
@@ -155,36 +154,5 @@ std::optional<ArticleCustomer> readArticleCustomer(db::Database& db, std::int64_
     customer.email = query.text(2);
     return customer;
 }
-
-// ---- Price and amounts ----------------------------------------------------------------
-
-QString editedPrice(const QString& count, const QString& unitPrice) {
-    return core::formatPlain(core::CDbl(count) * core::CDbl(unitPrice));
-}
-
-QString amountDisplay(const QString& text) {
-    const std::optional<double> number = programNumber(text);
-    return number ? core::Format(*number, QStringLiteral("-####0.00")) : text;
-}
-
-// ---- OK ------------------------------------------------------------------------------
-
-QString articleUpdateSql() {
-    QStringList sets;
-    const QStringList& columns = articleTableColumns();
-    for (qsizetype i = 0; i < columns.size(); ++i) sets << QStringLiteral("%1 = ?%2").arg(columns[i]).arg(i + 1);
-    return QStringLiteral("UPDATE Artikel SET %1 WHERE ID = ?%2").arg(sets.join(QStringLiteral(", "))).arg(columns.size() + 1);
-}
-
-int updateArticle(db::Database& db, std::int64_t id, const QStringList& values) {
-    db::Statement update = db.prepare(articleUpdateSql());
-    const int count = int(articleTableColumns().size());
-    for (int column = 0; column < count; ++column) update.bind(column + 1, storedCellValue(column, values.value(column)));
-    update.bindInt(count + 1, id);
-    update.run();
-    return db.changes();
-}
-
-QString articleGoneText() { return platform::fehler(QStringLiteral("Der Artikel ist nicht mehr vorhanden.")); }
 
 }  // namespace business

@@ -1,12 +1,11 @@
-// What the article edit dialog computes and stores, without the window: the
-// description as a right click in the articles list passes it on (cut after
-// its commas into measured lines), the customer of an article, the price
-// computed from count and unit price, the amount display, and the update of
-// the edited row.
+// What the article edit dialog computes without the window: the description
+// as a right click in the articles list passes it on (cut after its commas
+// into measured lines) and the customer of an article. The price, the
+// amount display and the update of the row are the order edit dialog's too
+// (business/orderedit.h, platform/displayformat.h).
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -61,31 +60,5 @@ struct ArticleCustomer {
 };
 // std::nullopt when the article is gone. Throws db::Error.
 std::optional<ArticleCustomer> readArticleCustomer(db::Database& db, std::int64_t articleId);
-
-// ---- Price and amounts ----------------------------------------------------------------
-
-// TextFieldPreis after leaving TextFieldà: count × unit price, each read as
-// CDbl reads it (no number: 0), as a plain number ("3", "12.5" -> "37.5").
-QString editedPrice(const QString& count, const QString& unitPrice);
-
-// What an amount field shows without the focus: "-####0.00" for a text in
-// the program's number form ("12.5" -> "12.50", "-20" -> "-20.00"), any
-// other text as it is.
-QString amountDisplay(const QString& text);
-
-// ---- OK ------------------------------------------------------------------------------
-
-// "UPDATE Artikel SET Auftragsnr = ?1, Bezeichnung = ?2, ... Info = ?13
-// WHERE ID = ?14": the thirteen columns in list order.
-QString articleUpdateSql();
-
-// Writes the thirteen texts (list column order) to the article: "Anzahl",
-// "à" and "Preis" as plain numbers when they read as numbers, every other
-// text as typed, all bound. Returns the number of rows changed: 0 when the
-// article is gone. Throws db::Error.
-int updateArticle(db::Database& db, std::int64_t id, const QStringList& values);
-
-// " Fehler " / " Der Artikel ist nicht mehr vorhanden. "
-QString articleGoneText();
 
 }  // namespace business

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QKeyEvent>
-#include <QTextDocument>
 #include <vector>
 
 #include "app/globals.h"
@@ -18,10 +17,13 @@
 #include "business/articleswindow.h"
 #include "business/documentmail.h"
 #include "business/documentname.h"
+#include "business/orderedit.h"
 #include "core/fieldrules.h"
 #include "platform/controlbuilder.h"
 #include "platform/displayformat.h"
+#include "platform/fehler.h"
 #include "platform/pressandhold.h"
+#include "platform/textarea.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -102,20 +104,6 @@ const char* const kTabOrder[] = {"TextFieldDatum",       "TextFieldBestelldatum"
                                  "TextFieldà",           "TextFieldPreis",        "TextFieldBezeichnung",
                                  "TextFieldInfo"};
 
-// The help tag of a number field that mails its document.
-QString mailTip(const char* document, const QString& number) {
-    return QStringLiteral("um die %1 ").arg(QLatin1String(document)) + number + QStringLiteral(" zu versenden")
-           + QLatin1Char('\n') + QStringLiteral("Maus für 1 Sekunde lang gedrückt halten.");
-}
-
-// A text area's text with its own line feeds and no-break spaces.
-QString areaContent(const QPlainTextEdit& area) {
-    QString text = area.document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
-}
-
 }  // namespace
 
 WindowArtikel* WindowArtikel::Instanz() {
@@ -135,8 +123,8 @@ WindowArtikel::WindowArtikel() : ListWindow(kFrame, kControls, {}) {
         content()->setPalette(palette);
         content()->setAutoFillBackground(true);
     }
-    platform::setDisplayPattern(control<QLineEdit>(kStueckpreis), amountDisplay);
-    platform::setDisplayPattern(control<QLineEdit>(kPreis), amountDisplay);
+    for (const QString& amount : {kStueckpreis, kPreis})
+        platform::setDisplayFormat(control<QLineEdit>(amount), QStringLiteral("-####0.00"));
 
     const auto holdOn = [this](const QString& field, const char* timerName, void (WindowArtikel::*action)()) {
         const QString name = QString::fromLatin1(timerName);
@@ -205,10 +193,7 @@ QString WindowArtikel::text(const QString& name) const {
     QWidget* widget = control(name);
     if (auto* l = qobject_cast<QLabel*>(widget)) return l->text();
     if (auto* e = qobject_cast<QLineEdit*>(widget)) return e->text();
-    if (auto* a = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (!a->document()->isModified() && areaTexts_.contains(name)) return areaTexts_.value(name);
-        return areaContent(*a);
-    }
+    if (auto* a = qobject_cast<QPlainTextEdit*>(widget)) return platform::keptAreaText(*a);
     if (auto* c = qobject_cast<QComboBox*>(widget)) return c->currentText();
     return QString();
 }
@@ -220,9 +205,7 @@ void WindowArtikel::setText(const QString& name, const QString& text) {
     } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
         e->setText(text);
     } else if (auto* a = qobject_cast<QPlainTextEdit*>(widget)) {
-        a->setPlainText(text);
-        a->document()->setModified(false);
-        areaTexts_.insert(name, text);
+        platform::keepAreaText(*a, text);
     } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
         c->setCurrentText(text);
     }
@@ -249,11 +232,11 @@ void WindowArtikel::applyTabPositions() {
 }
 
 void WindowArtikel::TextFieldRechnungsnr_Open() {
-    control(kRechnungsnr)->setToolTip(mailTip("Rechnung", text(kRechnungsnr)));
+    control(kRechnungsnr)->setToolTip(documentNumberToolTip(QStringLiteral("Rechnung"), text(kRechnungsnr)));
 }
 
 void WindowArtikel::TextFieldQuittungsnr_Open() {
-    control(kQuittungsnr)->setToolTip(mailTip("Quittung", text(kQuittungsnr)));
+    control(kQuittungsnr)->setToolTip(documentNumberToolTip(QStringLiteral("Quittung"), text(kQuittungsnr)));
 }
 
 // ---- Date fields
@@ -284,24 +267,17 @@ bool WindowArtikel::dateField_KeyDown(const QString& name, const QString& key) {
 // ---- Price, OK and cancel
 
 void WindowArtikel::TextFieldà_LostFocus() {
-    setText(kPreis, editedPrice(text(QStringLiteral("TextFieldAnzahl")), text(kStueckpreis)));
+    setText(kPreis, orderLinePrice(text(QStringLiteral("TextFieldAnzahl")), text(kStueckpreis)));
 }
 
 void WindowArtikel::PushButton1_Action() {
-    static const char* const fields[] = {"TextFieldAuftragsnr",   "TextFieldBezeichnung", "TextFieldAnzahl",
-                                         "TextFieldà",            "TextFieldPreis",       "TextFieldDatum",
-                                         "TextFieldMoebelnummer", "TextFieldQuittungsnr", "TextFieldRechnungsnr",
-                                         "TextFieldBestelldatum", "TextFieldLieferdatum", "ComboBoxStatus",
-                                         "TextFieldInfo"};
     QStringList values;
-    for (const char* field : fields) values << text(QString::fromUtf8(field));
-    bool isId = false;
-    const std::int64_t id = text(QStringLiteral("LabelArtikelID")).toLongLong(&isId);
+    for (const char* field : savedControls()) values << text(QString::fromUtf8(field));
 
     // Nothing closes before the row is stored: a failure keeps the edits.
     if (!openDatabase(app::globals().KundenDatenbankPfad)) return;
-    if (!isId || updateArticle(database(), id, values) == 0) {
-        platform::messageBox(this, articleGoneText());
+    if (!saveArticleRow(database(), values, text(QStringLiteral("LabelArtikelID")))) {
+        platform::messageBox(this, platform::fehler(QStringLiteral("Der Artikel ist nicht mehr vorhanden.")));
         return;
     }
     close();

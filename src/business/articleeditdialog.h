@@ -40,7 +40,7 @@ public:
     ~WindowArtikel() override;
 
     // The text of a field, text area, label or the combo box's text; a text
-    // area that the user has not changed gives exactly the text it was given.
+    // area gives exactly the text it was given until the user edits it.
     QString text(const QString& name) const;
     void setText(const QString& name, const QString& text);
 
@@ -91,8 +91,6 @@ private:
     void TimerEMailQuittung_Action();
 
     QHash<QString, int> tabPositions_;
-    // The text each text area was given, returned while the user leaves it alone.
-    QHash<QString, QString> areaTexts_;
     QHash<QString, platform::PressAndHold*> timers_;
 };
 

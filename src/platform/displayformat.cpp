@@ -8,96 +8,91 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "core/numbers.h"
+
 namespace platform {
+
+QString displayFormatted(const QString& text, const QString& pattern) {
+    double value = 0;
+    if (pattern.isEmpty() || !core::isNumber(text, &value)) return text;
+    return core::Format(value, pattern);
+}
 
 namespace {
 
-// Paints an unfocused field with the shown text in place of its own.
-class PatternPainter final : public QObject {
+// Paints an unfocused field with its formatted text in place of the field's
+// own painting; the focused field paints itself (caret, selection).
+class DisplayFormatPainter : public QObject {
 public:
-    PatternPainter(QLineEdit* field, DisplayPattern pattern) : QObject(field), pattern_(std::move(pattern)) {
-        field->installEventFilter(this);
-    }
+    DisplayFormatPainter(QLineEdit* field, QString pattern) : QObject(field), pattern_(std::move(pattern)) {}
 
-    QString shown(const QLineEdit* field) const {
-        if (field->hasFocus() || !pattern_) return field->text();
-        return pattern_(field->text());
-    }
+    void setPattern(const QString& pattern) { pattern_ = pattern; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* field = qobject_cast<QLineEdit*>(watched);
-        if (!field || event->type() != QEvent::Paint) return false;
-        const QString text = shown(field);
-        if (text == field->text()) return false;
-        paint(*field, text);
+        if (event->type() != QEvent::Paint) return false;
+        auto* field = static_cast<QLineEdit*>(watched);
+        if (field->hasFocus()) return false;
+        const QString shown = displayFormatted(field->text(), pattern_);
+        if (shown == field->text()) return false;
+        paint(*field, shown);
         return true;
     }
 
 private:
-    // The frame and background as the style draws a line edit, then the text
-    // in the field's font, colour and alignment.
-    static void paint(QLineEdit& field, const QString& text) {
+    static void paint(QLineEdit& field, const QString& shown) {
         QPainter painter(&field);
-        QStyle* style = field.style();
         QStyleOptionFrame option;
         option.initFrom(&field);
         option.rect = field.rect();
-        option.lineWidth = field.hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+        option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
         option.midLineWidth = 0;
         option.state |= QStyle::State_Sunken;
         if (field.isReadOnly()) option.state |= QStyle::State_ReadOnly;
         option.features = QStyleOptionFrame::None;
-        style->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &field);
+        field.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &field);
 
-        // placed as QLineEdit places its text: 2 pixels inside left and right,
-        // centred on the font's height, the alignment applied the way it
-        // scrolls a text that fits
-        const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+        // placed as QLineEdit places its own text: 2 pixels inside left and
+        // right, centred on the font's height, and for a text that fits, the
+        // alignment applied the way the field scrolls it
+        const QRect contents = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field)
                                    .marginsRemoved(field.textMargins());
         const QFontMetrics metrics = field.fontMetrics();
-        const int height = std::max(metrics.boundingRect(text).height(), metrics.height());
+        const int height = std::max(metrics.boundingRect(shown).height(), metrics.height());
         const Qt::Alignment align = QStyle::visualAlignment(field.layoutDirection(), field.alignment());
         int top = contents.y() + (contents.height() - height + 1) / 2;
         if (align & Qt::AlignTop) top = contents.y() + 1;
         if (align & Qt::AlignBottom) top = contents.y() + contents.height() - height - 1;
         const QRect line(contents.x() + 2, top, contents.width() - 4, height);
-        const int used = qRound(QFontMetricsF(field.font()).horizontalAdvance(text)) + 1;
+        const int used = qRound(QFontMetricsF(field.font()).horizontalAdvance(shown)) + 1;
         int scroll = 0;
         if (used <= line.width()) {
             if (align & Qt::AlignRight) scroll = used - line.width() + 1;
             else if (align & Qt::AlignHCenter) scroll = (used - line.width()) / 2;
         }
+        const QPalette::ColorGroup group = field.isEnabled() ? QPalette::Active : QPalette::Disabled;
         painter.setClipRect(contents);
+        painter.setPen(field.palette().color(group, QPalette::Text));
         painter.setFont(field.font());
-        painter.setPen(field.palette().color(field.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-        painter.drawText(QPoint(line.x() - scroll, top + metrics.ascent()), text);
+        painter.drawText(QPoint(line.x() - scroll, top + metrics.ascent()), shown);
     }
 
-    DisplayPattern pattern_;
+    QString pattern_;
 };
-
-PatternPainter* painterOf(const QLineEdit* field) {
-    if (!field) return nullptr;
-    for (QObject* child : field->children()) {
-        if (auto* painter = dynamic_cast<PatternPainter*>(child)) return painter;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
-void setDisplayPattern(QLineEdit* field, DisplayPattern pattern) {
-    if (!field) return;
-    delete painterOf(field);
-    new PatternPainter(field, std::move(pattern));
+void setDisplayFormat(QLineEdit* field, const QString& pattern) {
+    DisplayFormatPainter* painter = nullptr;
+    for (QObject* child : field->children()) {
+        if (auto* p = dynamic_cast<DisplayFormatPainter*>(child)) painter = p;
+    }
+    if (!painter) {
+        painter = new DisplayFormatPainter(field, pattern);
+        field->installEventFilter(painter);
+    }
+    painter->setPattern(pattern);
     field->update();
-}
-
-QString displayedText(const QLineEdit* field) {
-    if (!field) return QString();
-    const PatternPainter* painter = painterOf(field);
-    return painter ? painter->shown(field) : field->text();
 }
 
 }  // namespace platform

@@ -1,23 +1,21 @@
-// A text field's display pattern: while the field has no focus it shows its
-// text through a pattern ("-####0.00": "12.5" shows as "12.50"); its text
-// stays as typed, so whoever reads the field gets the typed text. With the
-// focus it shows the typed text for editing.
+// The display format of a one-line field: while the field does not have the
+// focus it shows its number through a pattern ("-####0.00"), while it has
+// the focus it shows its text as typed. The field's text itself never
+// changes: whoever reads it gets what was typed or set.
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class QLineEdit;
 
 namespace platform {
 
-// What the field shows for a text; the text itself where it returns it unchanged.
-using DisplayPattern = std::function<QString(const QString& text)>;
+// What a field showing `text` through the pattern shows while unfocused: a
+// text that is one number (blanks around it and "'" grouping allowed) in
+// the pattern's form (core::Format), any other text as it is.
+QString displayFormatted(const QString& text, const QString& pattern);
 
-void setDisplayPattern(QLineEdit* field, DisplayPattern pattern);
-
-// What the field shows now: its text through the pattern while it has no
-// focus, else its text.
-QString displayedText(const QLineEdit* field);
+// Gives the field that display format (an empty pattern: none).
+void setDisplayFormat(QLineEdit* field, const QString& pattern);
 
 }  // namespace platform

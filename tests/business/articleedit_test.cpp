@@ -1,6 +1,5 @@
 // The article edit dialog's plain rules: the description a right click
-// passes on, the price and amount display, the update by ID and the
-// customer of an article.
+// passes on and the customer of an article.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -116,38 +115,9 @@ TEST(EditDescription, FreeArticlesAndTextsWithoutACommaStayAsTheyAre) {
     }
 }
 
-TEST(EditPrice, CountTimesUnitPriceAsAPlainNumber) {
-    struct Case {
-        const char* count;
-        const char* unit;
-        const char* price;
-    };
-    const Case cases[] = {
-        {"3", "12.5", "37.5"}, {"2", "-10", "-20"},  {"abc", "12.5", "0"},  {"", "7", "0"},
-        {"2", "", "0"},        {"2", "1'234.50", "2469"}, {"1.5", "3.25", "4.875"}, {"-0", "5", "0"},
-        {"3 Stück", "12.5 CHF", "37.5"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(business::editedPrice(QString::fromUtf8(c.count), QString::fromUtf8(c.unit)), c.price)
-            << c.count << " x " << c.unit;
-}
-
-TEST(EditPrice, AmountsShowTwoDecimalsWithoutGrouping) {
-    struct Case {
-        const char* text;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"12.5", "12.50"}, {"-20", "-20.00"}, {"1'240.5", "1240.50"}, {"7", "7.00"},
-        {"0.5", "0.50"},   {"-0.001", "0.00"}, {"abc", "abc"},        {"", ""},
-        {"12.5 CHF", "12.5 CHF"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(business::amountDisplay(QString::fromUtf8(c.text)), c.shown) << c.text;
-}
-
 // ---- On a copy of the template database
 
-class ArticleStore : public ::testing::Test {
+class ArticleCustomer : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -161,51 +131,13 @@ protected:
         article = db.lastInsertRowId();
     }
 
-    QVariant column(const char* name) {
-        return db.scalar(QStringLiteral("SELECT %1 FROM Artikel WHERE ID = ?").arg(QString::fromUtf8(name)),
-                         {QVariant::fromValue<qlonglong>(article)});
-    }
-
     QTemporaryDir dir;
     db::Database db;
     std::int64_t customer = 0;
     std::int64_t article = 0;
 };
 
-TEST_F(ArticleStore, OkWritesTheThirteenColumnsByIdWithAmountsAsNumbers) {
-    const QStringList values = {"10001", "Tisch 'Eiche'\n\"massiv\"", "3", "1'240.50", "3721.5", "01.05.2023", "17",
-                                "30001", "20001", "02.05.2023", "", "warten", "x'); DELETE FROM Artikel; --"};
-    EXPECT_EQ(business::updateArticle(db, article, values), 1);
-    const char* const names[] = {"Auftragsnr", "Bezeichnung", "Datum", "Moebelnr", "Status", "Info", "Lieferdatum"};
-    const QStringList expected = {"10001", "Tisch 'Eiche'\n\"massiv\"", "01.05.2023", "17", "warten",
-                                  "x'); DELETE FROM Artikel; --", ""};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(column(names[i]).toString(), expected[i]) << names[i];
-    EXPECT_EQ(column("typeof(Anzahl)").toString(), "integer");
-    EXPECT_EQ(column("typeof(à)").toString(), "real");
-    EXPECT_EQ(column("à").toDouble(), 1240.5);
-    EXPECT_EQ(column("Preis").toDouble(), 3721.5);
-    EXPECT_EQ(column("KundenkarteiID").toLongLong(), customer);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM Artikel").toLongLong(), 1);
-}
-
-TEST_F(ArticleStore, TextThatIsNoNumberIsStoredAsTyped) {
-    QStringList values(13);
-    values[2] = "drei";
-    values[3] = "12,50";
-    values[4] = "auf Anfrage";
-    ASSERT_EQ(business::updateArticle(db, article, values), 1);
-    EXPECT_EQ(column("Anzahl").toString(), "drei");
-    EXPECT_EQ(column("à").toString(), "12,50");
-    EXPECT_EQ(column("Preis").toString(), "auf Anfrage");
-}
-
-TEST_F(ArticleStore, AnArticleThatIsGoneChangesNothing) {
-    EXPECT_EQ(business::updateArticle(db, article + 1, QStringList(13, QStringLiteral("x"))), 0);
-    EXPECT_EQ(column("Bezeichnung").toString(), "alt");
-    EXPECT_EQ(business::articleGoneText(), " Fehler \r Der Artikel ist nicht mehr vorhanden. ");
-}
-
-TEST_F(ArticleStore, TheCustomerIsTheArticlesOwn) {
+TEST_F(ArticleCustomer, TheCustomerIsTheArticlesOwn) {
     db.exec("INSERT INTO Kundenkartei (Kundenname, Email) VALUES ('Andere GmbH', 'x@andere.ch')");
     const std::optional<business::ArticleCustomer> c = business::readArticleCustomer(db, article);
     ASSERT_TRUE(c);

@@ -1,5 +1,5 @@
-// A text field's display pattern: shown without the focus, the typed text
-// kept and shown for editing.
+// The display format of an amount field paints as the field itself would
+// paint the formatted text, in each alignment.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,51 +10,24 @@
 
 namespace {
 
-QString twoDecimals(const QString& text) {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? QString::number(value, 'f', 2) : text;
-}
-
-TEST(DisplayPattern, ShownWithoutTheFocusTypedTextKept) {
+TEST(DisplayFormat, PaintsAsAFieldHoldingTheFormattedTextInEveryAlignment) {
     QWidget window;
-    auto* amount = new QLineEdit(&window);
+    auto* amount = new QLineEdit(QStringLiteral("12.5"), &window);
+    auto* plain = new QLineEdit(QStringLiteral("12.50"), &window);
     auto* other = new QLineEdit(&window);
-    other->move(0, 30);
-    platform::setDisplayPattern(amount, twoDecimals);
+    amount->setGeometry(0, 0, 125, 22);
+    plain->setGeometry(0, 30, 125, 22);
+    other->setGeometry(0, 60, 125, 22);
+    platform::setDisplayFormat(amount, QStringLiteral("-####0.00"));
     window.show();
     QApplication::setActiveWindow(&window);
-
-    amount->setText(QStringLiteral("12.5"));
     other->setFocus();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(platform::displayedText(amount), "12.50");
-    EXPECT_EQ(amount->text(), "12.5");
-    const QImage shown = amount->grab().toImage();
-
-    amount->setFocus();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(platform::displayedText(amount), "12.5");
-    EXPECT_EQ(amount->text(), "12.5");
-
-    // a text the pattern leaves alone is painted by the field itself
-    other->setFocus();
-    amount->setText(QStringLiteral("auf Anfrage"));
-    EXPECT_EQ(platform::displayedText(amount), "auf Anfrage");
-    EXPECT_EQ(platform::displayedText(other), other->text());
-
-    // it paints as a field that holds the pattern's text, in each alignment
-    auto* plain = new QLineEdit(QStringLiteral("12.50"), &window);
-    plain->setGeometry(amount->geometry().translated(0, 60));
-    plain->show();
-    amount->setText(QStringLiteral("12.5"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(amount->grab().toImage(), shown);
     for (const Qt::Alignment align : {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter}) {
         amount->setAlignment(align);
         plain->setAlignment(align);
         EXPECT_EQ(amount->grab().toImage(), plain->grab().toImage()) << int(align);
     }
+    EXPECT_EQ(amount->text(), "12.5");
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ struct Globals {
     // State kept for a single subsystem.
     QString GewählterKunde;
     QString GewählterKundeText;
+    // An adjusted customer waits for its hand-over: until then the customer
+    // file keeps "Anpassen" and "Löschen" disabled. Kept in memory only.
+    bool KundeAngepasst = false;
     bool KundeBearbeitenAktiv = false;
     QString ErfassteMöbelnummer;
     QString KundennameAlt;

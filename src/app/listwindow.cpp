@@ -190,7 +190,7 @@ namespace {
 
 // SQLite's BINARY order of texts: their UTF-8 bytes, that is their code
 // points (UTF-16 units put surrogates after the rest of the basic plane).
-int compareCodePoints(const QString& a, const QString& b) {
+int compareCodePoints(QStringView a, QStringView b) {
     const qsizetype n = std::min(a.size(), b.size());
     const QChar* pa = a.constData();
     const QChar* pb = b.constData();
@@ -250,6 +250,8 @@ void TableCopy::readRows(db::Statement& query, std::vector<Entry>& into) {
                 e.nulls |= 1u << c;
                 e.row.cells.append(QString());
             } else {
+                if (const db::Statement::Type t = query.type(s); t == db::Statement::Type::Integer || t == db::Statement::Type::Real)
+                    e.numbers |= 1u << c;
                 e.row.cells.append(query.text(s));
             }
         }
@@ -405,6 +407,84 @@ std::vector<platform::ListRow> TableCopy::search(const QString& text, const std:
         }
     }
     return found;
+}
+
+namespace {
+
+// The characters from..from+length-1 (1-based) of a text, as substr() takes
+// them: by code points, a pair of surrogates counting once.
+QStringView substrOf(QStringView text, int from, int length) {
+    qsizetype start = 0;
+    for (int skipped = 1; skipped < from && start < text.size(); ++skipped)
+        start += QChar::isHighSurrogate(text[start].unicode()) && start + 1 < text.size() ? 2 : 1;
+    qsizetype end = start;
+    for (int taken = 0; taken < length && end < text.size(); ++taken)
+        end += QChar::isHighSurrogate(text[end].unicode()) && end + 1 < text.size() ? 2 : 1;
+    return text.mid(start, end - start);
+}
+
+// One key value as SQLite orders it.
+struct KeyValue {
+    int sortClass = 0;  // 0 NULL, 1 number, 2 text
+    double number = 0;
+    QStringView text;
+};
+
+int compareKeys(const KeyValue& a, const KeyValue& b) {
+    if (a.sortClass != b.sortClass) return a.sortClass < b.sortClass ? -1 : 1;
+    if (a.sortClass == 1) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+    if (a.sortClass == 2) return compareCodePoints(a.text, b.text);
+    return 0;
+}
+
+}  // namespace
+
+std::vector<platform::ListRow> TableCopy::rowsWhere(const Where& where, const std::vector<OrderKey>& keys) const {
+    const bool like = !where.likeColumns.empty();
+    const core::LikePattern pattern = core::LikePattern::contains(where.likeText);
+    const std::size_t k = keys.size();
+    std::vector<const Entry*> kept;
+    std::vector<KeyValue> values;  // k per kept row
+    for (const Entry& e : entries_) {
+        const QStringList& cells = e.row.cells;
+        const auto isNull = [&](int c) { return c < 0 || c >= cells.size() || (e.nulls & (1u << c)); };
+        if (where.equalColumn >= 0 && (isNull(where.equalColumn) || cells[where.equalColumn] != where.equalText))
+            continue;
+        if (like && std::none_of(where.likeColumns.begin(), where.likeColumns.end(),
+                                 [&](int c) { return !isNull(c) && pattern.matches(cells[c]); }))
+            continue;
+        kept.push_back(&e);
+        for (const OrderKey& key : keys) {
+            KeyValue v;
+            const int c = key.column;
+            if (isNull(c)) {
+                v.sortClass = 0;
+            } else if (key.from > 0) {
+                v.sortClass = 2;  // substr() of a value is a text
+                v.text = substrOf(cells[c], key.from, key.length);
+            } else if (e.numbers & (1u << c)) {
+                v.sortClass = 1;
+                v.number = cells[c].toDouble();
+            } else {
+                v.sortClass = 2;
+                v.text = cells[c];
+            }
+            values.push_back(v);
+        }
+    }
+    std::vector<std::size_t> order(kept.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t i = 0; i < k; ++i) {
+            const int c = compareKeys(values[a * k + i], values[b * k + i]);
+            if (c != 0) return keys[i].descending ? c > 0 : c < 0;
+        }
+        return kept[a]->row.id < kept[b]->row.id;
+    });
+    std::vector<platform::ListRow> rows;
+    rows.reserve(kept.size());
+    for (std::size_t i : order) rows.push_back(kept[i]->row);
+    return rows;
 }
 
 // ---- Number cells ------------------------------------------------------------------

@@ -253,10 +253,33 @@ public:
     // "%" + text + "%" by SQLite's LIKE; NULL matches nothing.
     std::vector<platform::ListRow> search(const QString& text, const std::vector<int>& columns) const;
 
+    // A WHERE of the copy: "<equalColumn> = ?" (NULL is equal to nothing)
+    // and "<c1> LIKE ? OR <c2> LIKE ? ..." with "%" + text + "%", each part
+    // only when set.
+    struct Where {
+        int equalColumn = -1;  // list column; -1: no equality
+        QString equalText;
+        std::vector<int> likeColumns;  // empty: no LIKE
+        QString likeText;
+    };
+    // One key of an ORDER BY: a column (list column number), or
+    // substr(column, from, length) of it, ascending or descending.
+    struct OrderKey {
+        int column = 0;
+        int from = 0;     // 1-based, as substr() counts; 0: the whole value
+        int length = 0;
+        bool descending = false;
+    };
+    // The rows the query "... WHERE <where> ORDER BY <keys>" gives, in its
+    // order: NULL before numbers, numbers before texts, texts by their code
+    // points, substr() counting characters; rows of equal keys in ID order.
+    std::vector<platform::ListRow> rowsWhere(const Where& where, const std::vector<OrderKey>& keys) const;
+
 private:
     struct Entry {
         platform::ListRow row;
-        std::uint32_t nulls = 0;  // bit c: column c is NULL
+        std::uint32_t nulls = 0;    // bit c: column c is NULL
+        std::uint32_t numbers = 0;  // bit c: column c holds a number
         int sortClass = 0;        // 0 NULL, 1 number, 2 text, 3 blob
         double sortNumber = 0;
         bool highUnits = false;  // the order text holds a unit from U+D800 up

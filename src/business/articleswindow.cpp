@@ -177,6 +177,7 @@ bool Artikel::ListboxArtikel_CellKeyDown(const platform::CellKey& key) {
 void Artikel::ListboxArtikel_Change() {
     const bool selected = ListboxArtikel()->selectedRow() > -1;
     for (const char* name : kRowButtons) control(QString::fromUtf8(name))->setEnabled(selected);
+    documentSelectionChanged();
 }
 
 void Artikel::ListboxArtikel_DoubleClick() {

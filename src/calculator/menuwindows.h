@@ -9,12 +9,12 @@ class QWidget;
 
 namespace calc::menuwindows {
 
-QWidget* Kundenkartei();         // "Kundenkartei"
+QWidget* Kundenkartei();         // "Kundenkartei", the real window
 QWidget* WindowLagerListe();     // "Lagerliste"
 QWidget* WindowPreisListe();     // "Preisliste"
 QWidget* Auftragsverwaltung();   // "Auftragsverwaltung"
-QWidget* Rechnungen();           // "Rechnungen"
-QWidget* Quittungen();           // "Quittungen"
+QWidget* Rechnungen();           // "Rechnungen"; an open one is loaded again
+QWidget* Quittungen();           // "Quittungen"; an open one is loaded again
 QWidget* Differenzliste();       // "Material-/ Differenzliste", the real window
 QWidget* WindowEinstellungen();  // "Einstellungen"
 

@@ -94,6 +94,7 @@ struct ListColumn {
     bool bold = false;
     QColor textColour = QColor();  // invalid: the list's text colour
     bool clickEdits = false;  // a click on a cell opens its editor
+    bool underline = false;   // its texts underlined
 };
 
 struct ListRow {

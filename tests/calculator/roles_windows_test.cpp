@@ -278,11 +278,16 @@ TEST_F(RoleWindows, ListEntriesShowTheirWindows) {
         {"DateiRechnungen", "Rechnungen", "Rechnungen"},
         {"DateiQuittungen", "Quittungen", "Quittungen"},
     };
-    // The list windows open their database when they open.
+    // The list windows open their database when they open, and say so when
+    // there is none.
     const QString prices = documents + QStringLiteral("Lagerliste.sqlite");
     ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), prices));
     QFile::setPermissions(prices, QFile::ReadOwner | QFile::WriteOwner);
     app::globals().PreislistePfad = prices;
+    const QString customers = documents + QStringLiteral("Kundenkartei.sqlite");
+    ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"), customers));
+    QFile::setPermissions(customers, QFile::ReadOwner | QFile::WriteOwner);
+    app::globals().KundenDatenbankPfad = customers;
     CalculatorWindow* ist = shown(Role::Ist);
     for (const Case& c : cases) {
         choose(ist, QString::fromUtf8(c.entry));

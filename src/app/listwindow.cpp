@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringMatcher>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "app/globals.h"
@@ -426,15 +428,90 @@ QStringView substrOf(QStringView text, int from, int length) {
 // One key value as SQLite orders it.
 struct KeyValue {
     int sortClass = 0;  // 0 NULL, 1 number, 2 text
+    bool highUnits = false;  // a text with units from D800 on: UTF-16 order is not code-point order
+    // A short text (up to four units, none from D800 on) as one number: its
+    // units from the left, zero-padded, so that comparing the numbers and
+    // then the lengths orders the texts (the substrings of a date).
+    bool packed = false;
+    std::uint64_t bits = 0;
     double number = 0;
     QStringView text;
 };
 
+void noteText(KeyValue& v) {
+    v.highUnits = std::any_of(v.text.begin(), v.text.end(), [](QChar c) { return c.unicode() >= 0xD800; });
+    if (v.highUnits || v.text.size() > 4) return;
+    v.packed = true;
+    for (qsizetype i = 0; i < 4; ++i) v.bits = (v.bits << 16) | (i < v.text.size() ? v.text[i].unicode() : 0u);
+}
+
 int compareKeys(const KeyValue& a, const KeyValue& b) {
     if (a.sortClass != b.sortClass) return a.sortClass < b.sortClass ? -1 : 1;
     if (a.sortClass == 1) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
-    if (a.sortClass == 2) return compareCodePoints(a.text, b.text);
-    return 0;
+    if (a.sortClass != 2) return 0;
+    if (a.packed && b.packed) {
+        if (a.bits != b.bits) return a.bits < b.bits ? -1 : 1;
+        return a.text.size() < b.text.size() ? -1 : a.text.size() > b.text.size() ? 1 : 0;
+    }
+    if (a.highUnits || b.highUnits) return compareCodePoints(a.text, b.text);
+    return a.text.compare(b.text, Qt::CaseSensitive);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys of every row as a few words that compare as the keys do, so that
+// the sort moves compact values instead of chasing texts: (class, value)
+// spread over two words per key, inverted for a descending key; the row's
+// ID breaks ties. False when a key does not fit (a long text, more than
+// four keys): the caller sorts the slow way.
+template <class Kept>
+bool sortByWords(const std::vector<KeyValue>& values, std::size_t k, const std::vector<TableCopy::OrderKey>& keys,
+                 const std::vector<Kept>& kept, std::vector<std::size_t>& order) {
+    constexpr std::size_t kMaxKeys = 4;
+    if (k > kMaxKeys) return false;
+    struct Row {
+        std::array<std::uint64_t, 2 * kMaxKeys> words{};
+        std::int64_t id;
+        std::size_t index;
+    };
+    std::vector<Row> rows(kept.size());
+    for (std::size_t r = 0; r < kept.size(); ++r) {
+        Row& row = rows[r];
+        row.id = kept[r]->row.id;
+        row.index = r;
+        for (std::size_t i = 0; i < k; ++i) {
+            const KeyValue& v = values[r * k + i];
+            std::uint64_t w0 = 0;
+            std::uint64_t w1 = 0;
+            if (v.sortClass == 1) {
+                std::uint64_t bits = 0;
+                std::memcpy(&bits, &v.number, sizeof bits);
+                bits = (bits >> 63) ? ~bits : bits | (std::uint64_t(1) << 63);
+                w0 = (std::uint64_t(1) << 62) | (bits >> 2);
+                w1 = (bits & 3) << 62;
+            } else if (v.sortClass == 2) {
+                if (!v.packed) return false;
+                w0 = (std::uint64_t(2) << 62) | (v.bits >> 2);
+                w1 = ((v.bits & 3) << 62) | std::uint64_t(v.text.size());
+            } else if (v.sortClass != 0) {
+                return false;
+            }
+            if (keys[i].descending) {
+                w0 = ~w0;
+                w1 = ~w1;
+            }
+            row.words[2 * i] = w0;
+            row.words[2 * i + 1] = w1;
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (a.words != b.words) return a.words < b.words;
+        return a.id < b.id;
+    });
+    for (std::size_t r = 0; r < rows.size(); ++r) order[r] = rows[r].index;
+    return true;
 }
 
 }  // namespace
@@ -469,18 +546,21 @@ std::vector<platform::ListRow> TableCopy::rowsWhere(const Where& where, const st
                 v.sortClass = 2;
                 v.text = cells[c];
             }
+            if (v.sortClass == 2) noteText(v);
             values.push_back(v);
         }
     }
     std::vector<std::size_t> order(kept.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        for (std::size_t i = 0; i < k; ++i) {
-            const int c = compareKeys(values[a * k + i], values[b * k + i]);
-            if (c != 0) return keys[i].descending ? c > 0 : c < 0;
-        }
-        return kept[a]->row.id < kept[b]->row.id;
-    });
+    if (!sortByWords(values, k, keys, kept, order)) {
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            for (std::size_t i = 0; i < k; ++i) {
+                const int c = compareKeys(values[a * k + i], values[b * k + i]);
+                if (c != 0) return keys[i].descending ? c > 0 : c < 0;
+            }
+            return kept[a]->row.id < kept[b]->row.id;
+        });
+    }
     std::vector<platform::ListRow> rows;
     rows.reserve(kept.size());
     for (std::size_t i : order) rows.push_back(kept[i]->row);

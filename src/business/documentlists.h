@@ -10,7 +10,7 @@
 // two classes only name their kind and their accessor.
 //
 // The window reads its table once into a copy (app::TableCopy) and lists
-// from it what the Part's queries list, in their order; the copy is read
+// from it what the window's queries list, in their order; the copy is read
 // again after the window's own writes, after a new connection, and before
 // a load when another connection has changed the database.
 #pragma once

@@ -328,7 +328,6 @@ TEST(TableCopyWhere, ListsTheRowsOfTheQueryInItsOrder) {
                    ('05.03.2024', NULL, 19999, ''), ('😀5.03.2024', 'X', 5, 'offen'),
                    ('05.03.2024', 'Meier', 20003.5, 'Offen'), ('', 'Leer', 20010, 'offen');)");
     app::TableCopy copy({"SELECT * FROM R", {"Datum", "Kundenname", "Nr", "Status"}, ""});
-    copy.load(db);
 
     const QString order = "substr(Datum,7,4) %1, substr(Datum,4,2) %1, substr(Datum,1,2) %1, Nr %1";
     const auto keys = [](bool descending) {
@@ -351,12 +350,18 @@ TEST(TableCopyWhere, ListsTheRowsOfTheQueryInItsOrder) {
          "WHERE Status = ?1 AND Kundenname LIKE ?2 OR Status = ?1 AND Nr LIKE ?2 OR Status = ?1 AND Datum LIKE ?2",
          {"offen", "%.03.2024%"}},
     };
-    for (const Case& c : cases) {
-        for (bool descending : {true, false}) {
-            const QString sql =
-                "SELECT ID FROM R " + c.sqlWhere + " ORDER BY " + order.arg(descending ? "desc" : "asc");
-            EXPECT_EQ(idsOf(copy.rowsWhere(c.where, keys(descending))), idsOfQuery(db, sql, c.values))
-                << sql.toStdString();
+    // with a character beyond the basic plane in a key, and (the short keys
+    // sorted as numbers) without
+    for (const bool beyond : {true, false}) {
+        if (!beyond) db.exec("DELETE FROM R WHERE Kundenname = 'X'; INSERT INTO R (Datum, Kundenname, Nr) VALUES ('0x.ab.2024c', 'Y', -2.5);");
+        copy.load(db);
+        for (const Case& c : cases) {
+            for (bool descending : {true, false}) {
+                const QString sql =
+                    "SELECT ID FROM R " + c.sqlWhere + " ORDER BY " + order.arg(descending ? "desc" : "asc");
+                EXPECT_EQ(idsOf(copy.rowsWhere(c.where, keys(descending))), idsOfQuery(db, sql, c.values))
+                    << sql.toStdString() << (beyond ? " beyond" : "");
+            }
         }
     }
 }

@@ -19,17 +19,12 @@ constexpr double kLeft = 37;
 constexpr double kRight = 527;
 constexpr double kValueX = 120;
 constexpr double kCustomerX = 340;
-constexpr double kCustomerY = 180;
-constexpr double kCustomerLine = 11;
-constexpr double kFirstHead = 335;
-constexpr double kContinuationHead = 50;
+constexpr double kLine = 11;  // the head's lines
 // rows start 20 below the head, its rule 3 below it
 constexpr double kHeadToRule = 3;
 constexpr double kHeadToRows = 20;
 // no baseline lies below this: the footer's rule is at 800
 constexpr double kLowest = 790;
-constexpr double kLetterheadWidth = 490;
-constexpr double kLetterheadHeight = 490.0 * 420.0 / 2120.0;
 
 QFont pageFont(double size) {
     QFont f(platform::kDefaultFontName);
@@ -44,23 +39,24 @@ QString amountText(const QString& stored) {
 }
 
 // How far the receipt block reaches below the closing sentence: the
-// signature's lower edge.
-constexpr double kReceiptBlockDepth = 150 + 40 - 23 + 47;
+// signature's lower edge, or the acknowledgement's line.
+double receiptBlockDepth(ReceiptBlock block) { return block == ReceiptBlock::Filled ? 150 + 40 - 23 + 47 : 150 + 44; }
 
 class DocumentPainter {
 public:
-    DocumentPainter(platform::Page& page, const DocumentData& doc) : page_(page), doc_(doc), kind_(*doc.kind) {}
+    DocumentPainter(platform::Page& page, const DocumentData& doc, const DocumentLayout& layout)
+        : page_(page), doc_(doc), layout_(layout), kind_(doc.kind) {}
 
     int draw() {
         drawHead();
         drawFooter();
-        double y = kFirstHead + kHeadToRows;
+        double y = layout_.tableHead + kHeadToRows;
         double sum = 0;
         int rowsOnPage = 0;
         for (const DocumentRow& row : doc_.rows) {
             page_.setFont(pageFont(8));
-            const int lines = int(platform::pageTextLines(row.Bezeichnung).size());
-            const double lastLine = y + (lines - 1) * page_.textHeight();
+            const int drawnLines = int(platform::pageTextLines(row.Bezeichnung).size());
+            const double lastLine = y + (drawnLines - 1) * page_.textHeight();
             if (lastLine > kLowest && rowsOnPage > 0) {
                 y = continuePage();
                 rowsOnPage = 0;
@@ -71,18 +67,21 @@ public:
             page_.drawTextRightAligned(475, y, amountText(row.à));
             page_.drawTextRightAligned(528, y, amountText(row.Preis));
             sum += core::CDbl(row.Preis);
-            y += 9 * lines + 9;
+            const int lines = layout_.lineCount ? layout_.lineCount(row.Bezeichnung) : drawnLines;
+            y += layout_.pitchPerLine * lines + 9;
             ++rowsOnPage;
         }
 
         // the totals, the closing sentence and the receipt block together
-        const double depth = closingOffset(kind_.vat) + (kind_.receiptBlock ? kReceiptBlockDepth : 0);
+        const bool receipt = kind_ && kind_->receiptBlock;
+        const double depth = (kind_ ? closingOffset(kind_->vat) : 20)
+                             + (receipt ? receiptBlockDepth(layout_.receiptBlock) : 0);
         if (y + depth > kLowest && rowsOnPage > 0) y = continuePage();
         page_.setFont(pageFont(8));
         y = drawTotalsAndClosing(page_, y, kind_, sum, doc_.MwStProzent);
         page_.setFont(pageFont(9));
         y += 150;
-        if (kind_.receiptBlock) drawReceiptBlock(y);
+        if (receipt) drawReceiptBlock(y);
         return page_.pageNumber();
     }
 
@@ -91,51 +90,66 @@ private:
         page_.setFont(pageFont(8));
         page_.setColor(Qt::black);
         if (!doc_.letterhead.isNull())
-            page_.drawImage(letterheadRect(doc_.letterhead.size()), doc_.letterhead);
+            page_.drawImage(letterheadRect(doc_.letterhead.size(), layout_.letterheadBox), doc_.letterhead);
+        if (layout_.topRule) page_.drawLine(kLeft, *layout_.topRule, kRight, *layout_.topRule);
 
         const DocumentCompany& c = doc_.company;
+        const double top = layout_.companyTop;
+        const double dateLine = top + 66;
         page_.setFont(pageFont(9));
-        page_.drawText(kLeft, 149, c.FirmaName);
-        page_.drawText(kLeft, 160, c.FirmaVorname + QLatin1Char(' ') + c.FirmaNachname);
-        page_.drawText(kLeft, 171, c.FirmaAdresse);
-        page_.drawText(kLeft, 182, c.FirmaPostleitzahl + QLatin1Char(' ') + c.FirmaOrt);
-        page_.drawText(kLeft, 204, QStringLiteral("MwSt.-Nr."));
-        page_.drawText(kValueX, 204, c.FirmaMwStNr);
-        page_.drawText(kLeft, 215, QStringLiteral("Datum"));
-        page_.drawLine(kLeft, 280, kRight, 280);
+        page_.drawText(kLeft, top, c.FirmaName);
+        page_.drawText(kLeft, top + kLine, c.FirmaVorname + QLatin1Char(' ') + c.FirmaNachname);
+        page_.drawText(kLeft, top + 2 * kLine, c.FirmaAdresse);
+        page_.drawText(kLeft, top + 3 * kLine, c.FirmaPostleitzahl + QLatin1Char(' ') + c.FirmaOrt);
+        page_.drawText(kLeft, top + 55, QStringLiteral("MwSt.-Nr."));
+        page_.drawText(kValueX, top + 55, c.FirmaMwStNr);
+        page_.drawText(kLeft, dateLine, QStringLiteral("Datum"));
+        page_.drawLine(kLeft, layout_.titleRule, kRight, layout_.titleRule);
 
+        if (kind_) drawKindLines(dateLine);
+        drawCustomer();
+
+        page_.drawLine(kLeft, layout_.tableRule, kRight, layout_.tableRule);
+        drawTableHead(layout_.tableHead);
+    }
+
+    // The title and, from the date line on, the date and the kind's lines.
+    void drawKindLines(double y) {
         page_.setFont(pageFont(14));
-        page_.drawText(kLeft, 300, kind_.title);
+        page_.drawText(kLeft, layout_.titleY, kind_->title);
         page_.setFont(pageFont(9));
-        page_.drawText(kValueX, 215, doc_.date);
-        switch (kind_.document) {
+        page_.drawText(kValueX, y, doc_.date);
+        switch (kind_->document) {
         case DocumentClass::Quittung:
-            page_.drawText(kLeft, 226, QStringLiteral("Quittungsnr."));
-            page_.drawText(kValueX, 226, doc_.number);
+            page_.drawText(kLeft, y + kLine, QStringLiteral("Quittungsnr."));
+            page_.drawText(kValueX, y + kLine, doc_.number);
             break;
         case DocumentClass::Rechnung:
-            page_.drawText(kLeft, 226, QStringLiteral("Zahlbar bis "));
-            page_.drawText(kValueX, 226, doc_.dueDate);
-            page_.drawText(kLeft, 237, QStringLiteral("IBAN:"));
-            page_.drawText(kValueX, 237, c.FirmaIBAN);
-            page_.drawText(kLeft, 248, QStringLiteral("Rechnungsnr."));
-            page_.drawText(kValueX, 248, doc_.number);
+            page_.drawText(kLeft, y + kLine, QStringLiteral("Zahlbar bis "));
+            page_.drawText(kValueX, y + kLine, doc_.dueDate);
+            page_.drawText(kLeft, y + 2 * kLine, QStringLiteral("IBAN:"));
+            page_.drawText(kValueX, y + 2 * kLine, doc_.company.FirmaIBAN);
+            page_.drawText(kLeft, y + 3 * kLine, QStringLiteral("Rechnungsnr."));
+            page_.drawText(kValueX, y + 3 * kLine, doc_.number);
             break;
         case DocumentClass::Offerte: break;
         }
+    }
 
-        // the customer, a line every 11 points, the address under the name
+    // The customer, a line every 11 points, the address under the name.
+    void drawCustomer() {
         const QStringList name = platform::pageTextLines(doc_.customer.Kundenname);
-        double y = kCustomerY;
+        if (layout_.customerLines == CustomerLines::OneOrTwo
+            && (doc_.customer.Kundenname.isEmpty() || name.size() > 2))
+            return;
+        page_.setFont(pageFont(9));
+        double y = layout_.customerTop;
         for (const QString& line : name) {
             page_.drawText(kCustomerX, y, line);
-            y += kCustomerLine;
+            y += kLine;
         }
         page_.drawText(kCustomerX, y, doc_.customer.Adresse);
-        page_.drawText(kCustomerX, y + kCustomerLine, doc_.customer.Postleitzahl + QLatin1Char(' ') + doc_.customer.Ort);
-
-        page_.drawLine(kLeft, 310, kRight, 310);
-        drawTableHead(kFirstHead);
+        page_.drawText(kCustomerX, y + kLine, doc_.customer.Postleitzahl + QLatin1Char(' ') + doc_.customer.Ort);
     }
 
     void drawTableHead(double y) {
@@ -151,19 +165,33 @@ private:
     void drawFooter() {
         const app::CompanyFooter footer{doc_.company.FirmaName, doc_.company.FirmaEmail, doc_.company.FirmaTelefon,
                                         doc_.company.FirmaMobile, doc_.company.FirmaWebSeite};
-        // measured in the font it is drawn in, so the web page ends at 582
-        app::drawCompanyFooter(page_, footer, {pageFont(8), pageFont(8), 545});
+        // measured in the font it is drawn in, so the last item ends at the
+        // span's end
+        const QFont font = pageFont(layout_.footerSize);
+        app::drawCompanyFooter(page_, footer, {font, font, layout_.footerSpan, layout_.footerWidth});
     }
 
     // A new page with the footer and the table head; the y of its first row.
     double continuePage() {
         page_.newPage();
         drawFooter();
-        drawTableHead(kContinuationHead);
-        return kContinuationHead + kHeadToRows;
+        if (layout_.continuationRule)
+            page_.drawLine(kLeft, *layout_.continuationRule, kRight, *layout_.continuationRule);
+        drawTableHead(layout_.continuationHead);
+        return layout_.continuationHead + kHeadToRows;
     }
 
     void drawReceiptBlock(double y) {
+        if (layout_.receiptBlock == ReceiptBlock::ForTheHand) {
+            page_.drawText(kLeft, y, QStringLiteral("Ort:"));
+            page_.drawLine(55, y + 2, 165, y + 2);
+            page_.drawText(172, y, QStringLiteral("Datum:"));
+            page_.drawLine(210, y + 2, 300, y + 2);
+            y += 42;
+            page_.drawText(kLeft, y, QStringLiteral("Betrag dankend erhalten:"));
+            page_.drawLine(150, y + 2, 300, y + 2);
+            return;
+        }
         page_.drawText(kLeft, y, QStringLiteral("Ort:"));
         page_.drawText(60, y, doc_.customer.Ort);
         page_.drawText(172, y, QStringLiteral("Datum:"));
@@ -176,7 +204,8 @@ private:
 
     platform::Page& page_;
     const DocumentData& doc_;
-    const DocumentKind& kind_;
+    const DocumentLayout& layout_;
+    const DocumentKind* kind_;
 };
 
 }  // namespace
@@ -197,15 +226,14 @@ QString pageDate(const DocumentKind& kind, const QString& topArticleDate, const 
     return topArticleDate;
 }
 
-QRectF letterheadRect(const QSize& picture) {
-    if (picture.isEmpty()) return QRectF(kLeft, 30, kLetterheadWidth, kLetterheadHeight);
-    const double scale = std::min(kLetterheadWidth / picture.width(), kLetterheadHeight / picture.height());
-    return QRectF(kLeft, 30, picture.width() * scale, picture.height() * scale);
+QRectF letterheadRect(const QSize& picture, const QRectF& box) {
+    if (picture.isEmpty()) return box;
+    const double scale = std::min(box.width() / picture.width(), box.height() / picture.height());
+    return QRectF(box.topLeft(), QSizeF(picture.width() * scale, picture.height() * scale));
 }
 
-int drawDocument(platform::Page& page, const DocumentData& document) {
-    if (!document.kind) return 0;
-    return DocumentPainter(page, document).draw();
+int drawDocument(platform::Page& page, const DocumentData& document, const DocumentLayout& layout) {
+    return DocumentPainter(page, document, layout).draw();
 }
 
 }  // namespace business

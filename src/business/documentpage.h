@@ -23,11 +23,17 @@
 // table head (at 50, rule at 53, rows from 70) and the footer; the totals,
 // the closing sentence and the receipt block stay together, on a new page
 // when they do not fit under the last row. No row is ever lost.
+//
+// These are the places of the default DocumentLayout; the order documents
+// draw the same page in a layout of their own (orderdocument.h).
 #pragma once
 
 #include <QDate>
 #include <QImage>
+#include <QRectF>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/globals.h"
@@ -74,7 +80,7 @@ struct DocumentCompany {
 };
 
 struct DocumentData {
-    const DocumentKind* kind = nullptr;  // required
+    const DocumentKind* kind = nullptr;
     // At (120, 215): a receipt's or quote's date (a quote's without "_"),
     // an invoice's day of printing.
     QString date;
@@ -88,6 +94,47 @@ struct DocumentData {
     QImage signature;   // TolvanUnterschrift
 };
 
+// Which customer names get the address block: any name, its lines one
+// under the other; or only a name of one or two lines (no block for an
+// empty name or one of more lines).
+enum class CustomerLines { Any, OneOrTwo };
+
+// A receipt's block under the closing sentence: "Ort:" with the customer's
+// town, "Datum:" with the date, 40 lower "Betrag dankend erhalten:" with
+// the signature; or, for the hand, the three labels each with a line 2
+// below its baseline (place 55 to 165, date 210 to 300, 42 lower the
+// acknowledgement 150 to 300), nothing written on them.
+enum class ReceiptBlock { Filled, ForTheHand };
+
+// Where the parts of the page stand and how its rows advance; the defaults
+// are the articles window's documents.
+struct DocumentLayout {
+    QRectF letterheadBox{37, 30, 490, 490.0 * 420.0 / 2120.0};  // the picture fitted whole into it
+    std::optional<double> topRule;  // a rule above the company block
+    // The company block's first line; its lines 11 apart, "MwSt.-Nr." 55
+    // lower, "Datum" and the kind's lines from 66 lower.
+    double companyTop = 149;
+    double titleRule = 280;
+    double titleY = 300;
+    double customerTop = 180;
+    CustomerLines customerLines = CustomerLines::Any;
+    double tableRule = 310;
+    double tableHead = 335;  // its rule 3 lower, the rows from 20 lower
+    // A continued page: an optional rule, the table head, the rows 20 below.
+    std::optional<double> continuationRule;
+    double continuationHead = 50;
+    // A row is pitchPerLine × its lines + 9 above the next; the lines come
+    // from lineCount, unset: from the description's line breaks.
+    double pitchPerLine = 9;
+    std::function<int(const QString& description)> lineCount;
+    ReceiptBlock receiptBlock = ReceiptBlock::Filled;
+    // The footer's size and span; its widths measured in that size unless
+    // footerWidth is set.
+    double footerSize = 8;
+    double footerSpan = 545;
+    std::function<double(const QString& item)> footerWidth;
+};
+
 // The date an invoice is due: ten calendar days after the day it is dated.
 QDate dueDate(const QDate& invoiceDate);
 
@@ -95,11 +142,14 @@ QDate dueDate(const QDate& invoiceDate);
 // the top article's date (a quote's with every "_" removed).
 QString pageDate(const DocumentKind& kind, const QString& topArticleDate, const QDate& today);
 
-// The letterhead's place: (37, 30), 490 × 490 · 420 / 2120, the picture
-// fitted into it whole with its proportions.
-QRectF letterheadRect(const QSize& picture);
+// The letterhead's place: the picture fitted whole into the box with its
+// proportions, from the box's top-left corner (by default (37, 30),
+// 490 × 490 · 420 / 2120).
+QRectF letterheadRect(const QSize& picture, const QRectF& box = DocumentLayout().letterheadBox);
 
-// Draws the whole document; returns the number of pages.
-int drawDocument(platform::Page& page, const DocumentData& document);
+// Draws the whole document; returns the number of pages. A document
+// without a kind gets neither title nor the kind's lines, totals, closing
+// or receipt block.
+int drawDocument(platform::Page& page, const DocumentData& document, const DocumentLayout& layout = {});
 
 }  // namespace business

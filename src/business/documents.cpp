@@ -160,9 +160,14 @@ QString recordDocument(db::Database& db, const PrintedDocument& printed, const Q
     if (invoice) insert.bindText(5, QStringLiteral("offen"));
     insert.run();
 
+    return commitWithCounter(transaction, counterPath, printed.number, previousCounter);
+}
+
+QString commitWithCounter(db::Transaction& transaction, const QString& counterPath, std::int64_t number,
+                          std::int64_t previousCounter) {
     // the counter counts the number as used before the rows are kept
     QString error;
-    if (!core::writeCounterFile(counterPath, printed.number, &error)) return error;
+    if (!core::writeCounterFile(counterPath, number, &error)) return error;
     try {
         transaction.commit();
     } catch (const db::Error&) {

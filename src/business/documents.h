@@ -22,6 +22,7 @@
 
 namespace db {
 class Database;
+class Transaction;
 }
 
 namespace business {
@@ -83,6 +84,14 @@ QString renumberQuestion(const DocumentKind& kind);
 
 // " Fehler " / " Die Nummer <n> ist nicht mehr frei. Bitte das Dokument neu drucken. "
 QString numberTakenText(std::int64_t number);
+
+// The last step of a document's numbering: the counter file written with
+// the number, then COMMIT. A counter that cannot be written leaves the
+// transaction to roll back and answers its reason (German, for " Fehler ");
+// a COMMIT that fails puts `previousCounter` back into the counter file and
+// throws. Empty when committed.
+QString commitWithCounter(db::Transaction& transaction, const QString& counterPath, std::int64_t number,
+                          std::int64_t previousCounter);
 
 // Records the printed receipt or invoice in one transaction: the articles
 // get the number in the kind's column, the document table one row (date,

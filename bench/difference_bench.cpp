@@ -20,7 +20,8 @@
 #include "db/pricing.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
-#include "support/temphome.h"
+#include "silentui.h"
+#include "support/benchmain.h"
 
 namespace {
 
@@ -88,23 +89,6 @@ void build(calc::Role role, const QStringList& widths, const QStringList& height
     w.Push();
 }
 
-// Messages would stop a run: they are counted instead.
-class SilentUi : public platform::UserInterface {
-public:
-    int messages = 0;
-    void messageBox(QWidget*, const QString&) override { ++messages; }
-    platform::Button messageDialog(QWidget*, const platform::MessageDialogSpec&) override {
-        ++messages;
-        return platform::Button::Cancel;
-    }
-    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString selectFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    bool printDialog(QWidget*, QPrinter*) override { return false; }
-    bool launch(const QUrl&) override { return false; }
-    void beep() override {}
-};
-
 void openingOverCalculatedWindows(benchmark::State& state) {
     QTemporaryDir dir;
     const QString prices = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
@@ -114,7 +98,7 @@ void openingOverCalculatedWindows(benchmark::State& state) {
     }
     app::globals().PreislistePfad = prices;
     app::globals().MwStProzent = QStringLiteral("8.1");
-    SilentUi silent;
+    bench::SilentUi silent;
     platform::setUi(&silent);
     using calc::Role;
     for (Role role : {Role::Ist, Role::Ist2})
@@ -125,7 +109,7 @@ void openingOverCalculatedWindows(benchmark::State& state) {
               {{1, 1, "Klapptüre $"}, {1, 2, "Einschubtüre"}, {1, 3, "Hängeregister"}, {2, 1, "Ausziehtüre"},
                {2, 2, "Einschubtüre $"}, {2, 3, "Klapptüre"}},
               "2");
-    if (silent.messages > 0) {
+    if (!silent.messages.isEmpty()) {
         state.SkipWithError("a calculation showed a message");
         platform::setUi(nullptr);
         return;
@@ -139,7 +123,7 @@ void openingOverCalculatedWindows(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    if (silent.messages > 0) state.SkipWithError("the list showed a message");
+    if (!silent.messages.isEmpty()) state.SkipWithError("the list showed a message");
     platform::setUi(nullptr);
 }
 
@@ -149,14 +133,4 @@ BENCHMARK(rowEngineAlone)->Unit(benchmark::kMicrosecond)->Repetitions(15)->Repor
 BENCHMARK(valuation)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(openingOverCalculatedWindows)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    testing_support::useHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv); }

@@ -1,8 +1,10 @@
 // The export of the largest cabinet (6 rows by 4 columns) from the real
 // calculator window under the offscreen platform: both recalculations, the
-// set name dialog (accepted as soon as it shows), the furniture number file
-// and the transfer file. HOME and the XDG folders point into a temporary
-// folder, so no user's files are touched.
+// set name dialog (accepted as soon as it shows) with its set picture, the
+// furniture number file and the transfer file; the opening of the set name
+// dialog alone (the picture of the priced cabinet saved); and the difference
+// list's two sets written from the open list. HOME and the XDG folders point
+// into a temporary folder, so no user's files are touched.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,11 +14,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
 #include "app/application.h"
 #include "app/globals.h"
 #include "calculator/calculatorwindow.h"
+#include "difference/differenzliste.h"
+#include "export/differencerows.h"
 #include "export/setnamedialog.h"
+#include "export/setpicture.h"
 #include "export/transferfile.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
@@ -53,12 +59,14 @@ SilentUi& silentUi() {
     return ui;
 }
 
-void exportLargestCabinet(benchmark::State& state) {
-    QTemporaryDir dir;
+// The price list, the furniture number file and the order program's
+// folder in `dir`; the largest cabinet calculated in the "Ist" window, two
+// cabinets at 80 percent, "mit Preisen".
+calc::CalculatorWindow* largestCabinetWindow(benchmark::State& state, const QTemporaryDir& dir) {
     const QString prices = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
-    if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), prices)) {
+    if (!QFile::exists(prices) && !QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), prices)) {
         state.SkipWithError("template price list missing");
-        return;
+        return nullptr;
     }
     QFile::setPermissions(prices, QFile::ReadOwner | QFile::WriteOwner);
     app::Globals& g = app::globals();
@@ -67,7 +75,7 @@ void exportLargestCabinet(benchmark::State& state) {
     QFile counter(g.MoebelnummerPfad);
     if (!counter.open(QIODevice::WriteOnly) || counter.write("42\n") != 3) {
         state.SkipWithError("counter file");
-        return;
+        return nullptr;
     }
     counter.close();
     QDir().mkpath(orderexport::orderProgramFolder());
@@ -80,6 +88,18 @@ void exportLargestCabinet(benchmark::State& state) {
     window->setText(QStringLiteral("TextFieldProzentEingabe"), QStringLiteral("80"));
     window->setText(QStringLiteral("ComboBoxFarbe"), QStringLiteral("Lichtgrau"));
     window->Push();
+    return window;
+}
+
+void closeWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void exportLargestCabinet(benchmark::State& state) {
+    QTemporaryDir dir;
+    calc::CalculatorWindow* window = largestCabinetWindow(state, dir);
+    if (!window) return;
 
     // Accepts the dialog as soon as the export shows it.
     QTimer accept;
@@ -100,13 +120,64 @@ void exportLargestCabinet(benchmark::State& state) {
         }
     }
     accept.stop();
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeWindows();
+}
+
+// The opening of the set name dialog over the largest priced cabinet: the
+// boxes from the flags, the canvas sized, the picture drawn and saved, the
+// furniture number written; then the dialog is dropped again.
+void openSetNameDialog(benchmark::State& state) {
+    QTemporaryDir dir;
+    calc::CalculatorWindow* window = largestCabinetWindow(state, dir);
+    if (!window) return;
+    app::globals().SetNameRest = QStringLiteral("Bench");
+    for (auto _ : state) {
+        QFile::remove(orderexport::setPicturePath());
+        std::unique_ptr<orderexport::SetNameDialog> dialog(orderexport::SetNameDialog::instance(calc::Role::Ist));
+        if (!QFile::exists(orderexport::setPicturePath()) || silentUi().messages > 0) {
+            state.SkipWithError(("no picture: " + silentUi().last).toStdString().c_str());
+            break;
+        }
+        state.PauseTiming();
+        dialog.reset();
+        app::globals().SetNameBildAktiv = false;
+        state.ResumeTiming();
+    }
+    closeWindows();
+}
+
+// Both sets of the difference list, 124 lines read from the open list's
+// fields, written as the transfer file.
+void writeDifferenceSets(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!largestCabinetWindow(state, dir)) return;
+    diff::Differenzliste* list = diff::Differenzliste::instance();
+    list->show();
+    const auto text = [list](const QString& name) { return list->text(name); };
+    for (auto _ : state) {
+        const app::Globals& g = app::globals();
+        QStringList lines = orderexport::differenceSetLines(
+            orderexport::DifferenceSet::Rest,
+            {text, QStringLiteral("Lichtgrau"), g.RestPlus, list->text(QStringLiteral("TextFieldProzenteingabeRest")),
+             QStringLiteral("Material Rest")});
+        lines << orderexport::differenceSetLines(
+            orderexport::DifferenceSet::Fehlt,
+            {text, QStringLiteral("Lichtgrau"), g.FehltPlus, list->text(QStringLiteral("TextFieldProzenteingabeFehlt")),
+             QStringLiteral("Material Fehlt")});
+        QString error;
+        if (lines.size() != 124 || !orderexport::writeTransferFile(lines, &error)) {
+            state.SkipWithError(("not written: " + error).toStdString().c_str());
+            break;
+        }
+    }
+    closeWindows();
 }
 
 }  // namespace
 
 BENCHMARK(exportLargestCabinet)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(openSetNameDialog)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(writeDifferenceSets)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));

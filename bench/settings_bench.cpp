@@ -1,9 +1,13 @@
-// The settings window: opening it with both stored pictures, and a large
-// photo chosen as letterhead (read, fitted, stored as PNG, previewed).
-// Runs headless, with HOME and the XDG folders in a temporary folder.
+// The settings window: opening it with both stored pictures, a large photo
+// chosen as letterhead (read, fitted, stored as PNG, previewed), and the font
+// name boxes over a table "Fonts" of 2,000 names (a keystroke of the
+// completion, the four fillings at opening). Runs headless, with HOME and the
+// XDG folders in a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -13,6 +17,8 @@
 #include "app/globals.h"
 #include "app/settingsfile.h"
 #include "app/storedpictures.h"
+#include "db/database.h"
+#include "settings/fontrows.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
 #include "settings/windoweinstellungen.h"
@@ -88,8 +94,63 @@ void largePhotoAsLetterhead(benchmark::State& state) {
     delete window;
 }
 
+// A customer database whose table "Fonts" holds 2,000 names.
+QString fontsDatabase(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("Kundenkartei.sqlite"));
+    db::Database database = db::Database::createNew(path);
+    database.exec(QStringLiteral("CREATE TABLE Fonts (id INTEGER PRIMARY KEY, pos TEXT, name TEXT);"));
+    const QStringList words = {QStringLiteral("Garamond"), QStringLiteral("Helvetica"), QStringLiteral("Univers"),
+                               QStringLiteral("Futura"), QStringLiteral("Bodoni"), QStringLiteral("Optima"),
+                               QStringLiteral("Rockwell"), QStringLiteral("Gill Sans")};
+    db::Transaction transaction(database);
+    db::Statement insert = database.prepare(QStringLiteral("INSERT INTO Fonts (pos, name) VALUES (?, ?);"));
+    for (int i = 0; i < 2000; ++i) {
+        insert.reset();
+        insert.bindText(1, QString::number(i));
+        insert.bindText(2, QStringLiteral("%1 %2").arg(words[i % words.size()]).arg(i, 4, 10, QLatin1Char('0')));
+        insert.run();
+    }
+    transaction.commit();
+    return path;
+}
+
+void completionKeystroke(benchmark::State& state) {
+    prepareSettings();
+    QTemporaryDir dir;
+    app::globals().KundenDatenbankPfad = fontsDatabase(dir);
+    settings::WindowEinstellungen* window = settings::WindowEinstellungen::Instanz();
+    const settings::FontRow& row = settings::fontRows()[1];
+    QComboBox* box = window->comboBox(QString::fromUtf8(row.nameBox));
+    for (auto _ : state) {
+        // "a" typed into a freshly entered box: the most names to list.
+        window->completion.TempSearch.clear();
+        box->setEditText(QStringLiteral("a"));
+        box->lineEdit()->setCursorPosition(1);
+        window->FontName_KeyUp(row, QStringLiteral("a"));
+        if (box->count() < 1000) {
+            state.SkipWithError("the completion listed too few names");
+            break;
+        }
+    }
+    delete window;
+}
+
+void fourFillingsAtOpening(benchmark::State& state) {
+    prepareSettings();
+    QTemporaryDir dir;
+    app::globals().KundenDatenbankPfad = fontsDatabase(dir);
+    settings::WindowEinstellungen* window = settings::WindowEinstellungen::Instanz();
+    for (auto _ : state) {
+        for (const settings::FontRow& row : settings::fontRows()) window->FontName_Open(row);
+    }
+    if (window->comboBox(QStringLiteral("ComboBoxFontPushButton"))->count() != 2000) state.SkipWithError("not filled");
+    delete window;
+}
+
 }  // namespace
 
+BENCHMARK(completionKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(fourFillingsAtOpening)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(openingWithBothPictures)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(largePhotoAsLetterhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 

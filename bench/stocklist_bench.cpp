@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include "catalogue/stockbooking.h"
 #include "catalogue/stocklistwindow.h"
 #include "db/database.h"
+#include "platform/fonts.h"
+#include "support/temphome.h"
 
 namespace {
 
@@ -136,8 +139,11 @@ BENCHMARK(bookingAlone)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAg
 BENCHMARK(pressGekauft)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
+    testing_support::useHome(home.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    platform::installFontSubstitutions();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -15,8 +15,11 @@
 #include "app/placeholderwindow.h"
 #include "app/settingsfile.h"
 #include "app/splashscreen.h"
+#include "business/customerfile.h"
 #include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
+#include "difference/differenzliste.h"
+#include "export/differenceexport.h"
 #include "export/orderexport.h"
 #include "platform/fehler.h"
 #include "platform/fonts.h"
@@ -127,8 +130,23 @@ void connectCalculatorRequests() {
                      [](calc::CalculatorWindow* window) {
                          QObject::connect(window, &calc::CalculatorWindow::exportRequested, window,
                                           [window] { orderexport::exportToOrderProgram(*window); });
+                         QObject::connect(window, &calc::CalculatorWindow::customerSearchRequested, window,
+                                          [window](const QString& text) {
+                                              business::Kundenkartei::showForAddressSearch(window, text);
+                                          });
                      });
     accessories::connectCalculatorRequests();
+}
+
+void connectDifferenceListRequests() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    QObject::connect(&diff::Differenzliste::announcer(), &diff::DifferenzlisteAnnouncer::created,
+                     [](diff::Differenzliste* window) {
+                         QObject::connect(window, &diff::Differenzliste::exportRequested, window,
+                                          [window] { orderexport::exportDifferenceList(*window); });
+                     });
 }
 
 int runApplication(int argc, char** argv) {
@@ -141,6 +159,7 @@ int runApplication(int argc, char** argv) {
     App app;
     app.registerMenuHandlers();
     connectCalculatorRequests();
+    connectDifferenceListRequests();
 
     if (!app.Event_Open()) return 1;
     app.Event_NewDocument();

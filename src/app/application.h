@@ -55,10 +55,15 @@ private:
 };
 
 // Connects the requests of every calculator window built from now on to the
-// windows and actions that serve them (the export to the order program).
+// windows and actions that serve them (the export to the order program, the
+// customer file of the address search).
 // Call it before the first calculator window is built; a second call does
 // nothing.
 void connectCalculatorRequests();
+
+// Likewise for the difference list: its export button's request goes to the
+// export of its Rest and Fehlt sets.
+void connectDifferenceListRequests();
 
 // Sets up the toolkit, the module-wide settings and the application object,
 // and runs the event loop until the program quits. Returns the exit code.

@@ -22,7 +22,7 @@ void drawCompanyFooter(platform::Page& page, const CompanyFooter& footer, const 
     std::array<double, 4> widths{};
     double total = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        widths[i] = page.textWidth(items[i]);
+        widths[i] = fonts.width ? fonts.width(items[i]) : page.textWidth(items[i]);
         total += widths[i];
     }
     const double gap = std::trunc((fonts.span - total) / 3.0);

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 
 #include "app/globals.h"
 
@@ -34,6 +35,9 @@ struct FooterFonts {
     QFont drawn;     // the items are printed in this font, black
     QFont measured;  // their widths for the spacing are taken in this one
     double span = 545;  // from x 37 to where the last item ends
+    // Where set, the widths for the spacing come from it instead of the
+    // measured font.
+    std::function<double(const QString& item)> width = nullptr;
 };
 
 // Draws the rule and the four items: name at x 37, each further item

@@ -93,6 +93,9 @@ struct Globals {
     // State kept for a single subsystem.
     QString GewählterKunde;
     QString GewählterKundeText;
+    // An adjusted customer waits for its hand-over: until then the customer
+    // file keeps "Anpassen" and "Löschen" disabled. Kept in memory only.
+    bool KundeAngepasst = false;
     bool KundeBearbeitenAktiv = false;
     QString ErfassteMöbelnummer;
     QString KundennameAlt;
@@ -103,6 +106,9 @@ struct Globals {
     QString PreislistePreisMitMwSt;
     bool NeuerArtikelPruefen = false;
     bool NeuerArtikelLager = false;
+    // The price list's new article while NeuerArtikelPruefen holds: the ID of
+    // its row, which the checks and the stock rows follow.
+    std::int64_t NeuerArtikelID = 0;
 
     // Address of the tutorials page opened from the help menu.
     QString TutorialsAdresse = QStringLiteral("https://www.orvik.ch/tutorials");

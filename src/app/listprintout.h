@@ -44,7 +44,7 @@ struct ListPrintColumn {
     QString heading;       // on the first page
     double headingX = 0;
     double cellX = 0;
-    QString laterHeading;  // on later pages; empty: the same as on the first
+    QString laterHeading = QString();  // on later pages; empty: the same as on the first
 };
 
 struct ListPrintLayout {

@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QRegularExpression>
+#include <QStringMatcher>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "app/globals.h"
@@ -193,7 +196,7 @@ namespace {
 
 // SQLite's BINARY order of texts: their UTF-8 bytes, that is their code
 // points (UTF-16 units put surrogates after the rest of the basic plane).
-int compareCodePoints(const QString& a, const QString& b) {
+int compareCodePoints(QStringView a, QStringView b) {
     const qsizetype n = std::min(a.size(), b.size());
     const QChar* pa = a.constData();
     const QChar* pb = b.constData();
@@ -228,14 +231,18 @@ bool TableCopy::before(const Entry& a, const Entry& b, int orderIndex) {
         if (a.sortClass != b.sortClass) return a.sortClass < b.sortClass;
         if (a.sortClass == 1 && a.sortNumber != b.sortNumber) return a.sortNumber < b.sortNumber;
         if (a.sortClass >= 2) {
-            const int c = compareCodePoints(a.row.cells[orderIndex], b.row.cells[orderIndex]);
+            // UTF-16 order is code point order unless a unit from U+D800 up
+            // takes part
+            int c = a.orderText.compare(b.orderText, Qt::CaseSensitive);
+            if (c != 0 && (a.highUnits || b.highUnits))
+                c = compareCodePoints(a.row.cells[orderIndex], b.row.cells[orderIndex]);
             if (c != 0) return c < 0;
         }
     }
     return a.row.id < b.row.id;
 }
 
-void TableCopy::readRows(db::Statement& query, std::vector<Entry>& into) const {
+void TableCopy::readRows(db::Statement& query, std::vector<Entry>& into) {
     const int idColumn = findColumn(query, QStringLiteral("ID"));
     std::vector<int> source;
     for (const QString& name : source_.columns) source.push_back(findColumn(query, name));
@@ -249,22 +256,52 @@ void TableCopy::readRows(db::Statement& query, std::vector<Entry>& into) const {
                 e.nulls |= 1u << c;
                 e.row.cells.append(QString());
             } else {
+                if (const db::Statement::Type t = query.type(s); t == db::Statement::Type::Integer || t == db::Statement::Type::Real)
+                    e.numbers |= 1u << c;
                 e.row.cells.append(query.text(s));
             }
         }
         if (orderIndex_ >= 0) {
-            const QVariant v = query.value(source[std::size_t(orderIndex_)]);
-            switch (v.typeId()) {
-            case QMetaType::UnknownType: e.sortClass = 0; break;
-            case QMetaType::LongLong:
-            case QMetaType::Double:
+            const int s = source[std::size_t(orderIndex_)];
+            switch (query.type(s)) {
+            case db::Statement::Type::Null: e.sortClass = 0; break;
+            case db::Statement::Type::Integer:
+            case db::Statement::Type::Real:
                 e.sortClass = 1;
-                e.sortNumber = v.toDouble();
+                e.sortNumber = query.real(s);
                 break;
-            default: e.sortClass = 2; break;
+            case db::Statement::Type::Text:
+            case db::Statement::Type::Blob:
+                e.sortClass = query.type(s) == db::Statement::Type::Text ? 2 : 3;
+                break;
             }
         }
+        appendSearchText(e);
+        if (orderIndex_ >= 0) e.orderText = e.row.cells.at(orderIndex_);
         into.push_back(std::move(e));
+    }
+}
+
+void TableCopy::appendSearchText(Entry& entry) {
+    const qsizetype columns = source_.columns.size();
+    entry.textRow = textRows_++;
+    for (qsizetype c = 0; c < columns; ++c) {
+        if (c < entry.row.cells.size()) {
+            const QString& cell = entry.row.cells[c];
+            const qsizetype at = searchText_.size();
+            searchText_.resize(at + cell.size());
+            char16_t* out = reinterpret_cast<char16_t*>(searchText_.data()) + at;
+            char16_t highest = 0;
+            for (QChar ch : cell) {
+                const char16_t u = ch.unicode();
+                highest = std::max(highest, u);
+                *out++ = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+            }
+            // the sort needs to know whether UTF-16 order may differ from code point order
+            if (c == orderIndex_) entry.highUnits = highest >= 0xD800;
+        }
+        cellEnd_.push_back(std::uint32_t(searchText_.size()));
+        searchText_.append(QChar(u'\0'));
     }
 }
 
@@ -295,6 +332,9 @@ void TableCopy::load(db::Database& db) {
 void TableCopy::clear() {
     entries_.clear();
     loaded_ = false;
+    searchText_.clear();
+    cellEnd_.clear();
+    textRows_ = 0;
 }
 
 bool TableCopy::changedElsewhere(db::Database& db) const {
@@ -337,6 +377,32 @@ std::vector<platform::ListRow> TableCopy::rowsInTableOrder() const {
 std::vector<platform::ListRow> TableCopy::search(const QString& text, const std::vector<int>& columns) const {
     const core::LikePattern pattern = core::LikePattern::contains(text);
     std::vector<platform::ListRow> found;
+    const QString* needle = pattern.plainFoldedText();
+    if (needle && !needle->isEmpty() && !needle->contains(QChar(u'\0'))) {
+        // the common search: one pass over the folded cells, then the rows
+        // hit in the copy's order
+        const std::size_t width = std::size_t(source_.columns.size());
+        std::vector<bool> searched(width, false);
+        for (int c : columns)
+            if (c >= 0 && std::size_t(c) < width) searched[std::size_t(c)] = true;
+        std::vector<bool> hit(textRows_, false);
+        const QStringMatcher matcher(*needle, Qt::CaseSensitive);
+        qsizetype at = matcher.indexIn(searchText_, 0);
+        while (at >= 0) {
+            const std::size_t cell =
+                std::size_t(std::upper_bound(cellEnd_.begin(), cellEnd_.end(), std::uint32_t(at)) - cellEnd_.begin());
+            const std::size_t row = cell / width;
+            if (searched[cell % width]) {
+                hit[row] = true;
+                at = matcher.indexIn(searchText_, qsizetype(cellEnd_[(row + 1) * width - 1]) + 1);  // the next row
+            } else {
+                at = matcher.indexIn(searchText_, qsizetype(cellEnd_[cell]) + 1);
+            }
+        }
+        for (const Entry& e : entries_)
+            if (hit[e.textRow]) found.push_back(e.row);
+        return found;
+    }
     for (const Entry& e : entries_) {
         for (int c : columns) {
             if (c < 0 || c >= e.row.cells.size() || (e.nulls & (1u << c))) continue;
@@ -347,6 +413,162 @@ std::vector<platform::ListRow> TableCopy::search(const QString& text, const std:
         }
     }
     return found;
+}
+
+namespace {
+
+// The characters from..from+length-1 (1-based) of a text, as substr() takes
+// them: by code points, a pair of surrogates counting once.
+QStringView substrOf(QStringView text, int from, int length) {
+    qsizetype start = 0;
+    for (int skipped = 1; skipped < from && start < text.size(); ++skipped)
+        start += QChar::isHighSurrogate(text[start].unicode()) && start + 1 < text.size() ? 2 : 1;
+    qsizetype end = start;
+    for (int taken = 0; taken < length && end < text.size(); ++taken)
+        end += QChar::isHighSurrogate(text[end].unicode()) && end + 1 < text.size() ? 2 : 1;
+    return text.mid(start, end - start);
+}
+
+// One key value as SQLite orders it.
+struct KeyValue {
+    int sortClass = 0;  // 0 NULL, 1 number, 2 text
+    bool highUnits = false;  // a text with units from D800 on: UTF-16 order is not code-point order
+    // A short text (up to four units, none from D800 on) as one number: its
+    // units from the left, zero-padded, so that comparing the numbers and
+    // then the lengths orders the texts (the substrings of a date).
+    bool packed = false;
+    std::uint64_t bits = 0;
+    double number = 0;
+    QStringView text;
+};
+
+void noteText(KeyValue& v) {
+    v.highUnits = std::any_of(v.text.begin(), v.text.end(), [](QChar c) { return c.unicode() >= 0xD800; });
+    if (v.highUnits || v.text.size() > 4) return;
+    v.packed = true;
+    for (qsizetype i = 0; i < 4; ++i) v.bits = (v.bits << 16) | (i < v.text.size() ? v.text[i].unicode() : 0u);
+}
+
+int compareKeys(const KeyValue& a, const KeyValue& b) {
+    if (a.sortClass != b.sortClass) return a.sortClass < b.sortClass ? -1 : 1;
+    if (a.sortClass == 1) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+    if (a.sortClass != 2) return 0;
+    if (a.packed && b.packed) {
+        if (a.bits != b.bits) return a.bits < b.bits ? -1 : 1;
+        return a.text.size() < b.text.size() ? -1 : a.text.size() > b.text.size() ? 1 : 0;
+    }
+    if (a.highUnits || b.highUnits) return compareCodePoints(a.text, b.text);
+    return a.text.compare(b.text, Qt::CaseSensitive);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys of every row as a few words that compare as the keys do, so that
+// the sort moves compact values instead of chasing texts: (class, value)
+// spread over two words per key, inverted for a descending key; the row's
+// ID breaks ties. False when a key does not fit (a long text, more than
+// four keys): the caller sorts the slow way.
+template <class Kept>
+bool sortByWords(const std::vector<KeyValue>& values, std::size_t k, const std::vector<TableCopy::OrderKey>& keys,
+                 const std::vector<Kept>& kept, std::vector<std::size_t>& order) {
+    constexpr std::size_t kMaxKeys = 4;
+    if (k > kMaxKeys) return false;
+    struct Row {
+        std::array<std::uint64_t, 2 * kMaxKeys> words{};
+        std::int64_t id;
+        std::size_t index;
+    };
+    std::vector<Row> rows(kept.size());
+    for (std::size_t r = 0; r < kept.size(); ++r) {
+        Row& row = rows[r];
+        row.id = kept[r]->row.id;
+        row.index = r;
+        for (std::size_t i = 0; i < k; ++i) {
+            const KeyValue& v = values[r * k + i];
+            std::uint64_t w0 = 0;
+            std::uint64_t w1 = 0;
+            if (v.sortClass == 1) {
+                std::uint64_t bits = 0;
+                std::memcpy(&bits, &v.number, sizeof bits);
+                bits = (bits >> 63) ? ~bits : bits | (std::uint64_t(1) << 63);
+                w0 = (std::uint64_t(1) << 62) | (bits >> 2);
+                w1 = (bits & 3) << 62;
+            } else if (v.sortClass == 2) {
+                if (!v.packed) return false;
+                w0 = (std::uint64_t(2) << 62) | (v.bits >> 2);
+                w1 = ((v.bits & 3) << 62) | std::uint64_t(v.text.size());
+            } else if (v.sortClass != 0) {
+                return false;
+            }
+            if (keys[i].descending) {
+                w0 = ~w0;
+                w1 = ~w1;
+            }
+            row.words[2 * i] = w0;
+            row.words[2 * i + 1] = w1;
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (a.words != b.words) return a.words < b.words;
+        return a.id < b.id;
+    });
+    for (std::size_t r = 0; r < rows.size(); ++r) order[r] = rows[r].index;
+    return true;
+}
+
+}  // namespace
+
+std::vector<platform::ListRow> TableCopy::rowsWhere(const Where& where, const std::vector<OrderKey>& keys) const {
+    const bool like = !where.likeColumns.empty();
+    const core::LikePattern pattern = core::LikePattern::contains(where.likeText);
+    const std::size_t k = keys.size();
+    std::vector<const Entry*> kept;
+    std::vector<KeyValue> values;  // k per kept row
+    for (const Entry& e : entries_) {
+        const QStringList& cells = e.row.cells;
+        const auto isNull = [&](int c) { return c < 0 || c >= cells.size() || (e.nulls & (1u << c)); };
+        if (where.equalColumn >= 0 && (isNull(where.equalColumn) || cells[where.equalColumn] != where.equalText))
+            continue;
+        if (like && std::none_of(where.likeColumns.begin(), where.likeColumns.end(),
+                                 [&](int c) { return !isNull(c) && pattern.matches(cells[c]); }))
+            continue;
+        kept.push_back(&e);
+        for (const OrderKey& key : keys) {
+            KeyValue v;
+            const int c = key.column;
+            if (isNull(c)) {
+                v.sortClass = 0;
+            } else if (key.from > 0) {
+                v.sortClass = 2;  // substr() of a value is a text
+                v.text = substrOf(cells[c], key.from, key.length);
+            } else if (e.numbers & (1u << c)) {
+                v.sortClass = 1;
+                v.number = cells[c].toDouble();
+            } else {
+                v.sortClass = 2;
+                v.text = cells[c];
+            }
+            if (v.sortClass == 2) noteText(v);
+            values.push_back(v);
+        }
+    }
+    std::vector<std::size_t> order(kept.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    if (!sortByWords(values, k, keys, kept, order)) {
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            for (std::size_t i = 0; i < k; ++i) {
+                const int c = compareKeys(values[a * k + i], values[b * k + i]);
+                if (c != 0) return keys[i].descending ? c > 0 : c < 0;
+            }
+            return kept[a]->row.id < kept[b]->row.id;
+        });
+    }
+    std::vector<platform::ListRow> rows;
+    rows.reserve(kept.size());
+    for (std::size_t i : order) rows.push_back(kept[i]->row);
+    return rows;
 }
 
 // ---- Number cells ------------------------------------------------------------------

@@ -17,24 +17,43 @@
 //                       query instead of filtering a copy;
 //   numberCellText()    the number-cell check of the price and stock cells.
 //
-// A window in short:
+// A window in short (catalogue/pricelistwindow.cpp is a complete one):
 //
-//   class WindowPreisListe : public app::ListWindow {
+//   const app::ListWindowFrame kFrame{"WindowLagerListe", "Lagerliste", 1150, 722, true,
+//                                     app::MenuBarKind::MinMenuBar};
+//   const platform::ControlRow kControls[] = {   // creation order; anchors in the flags
+//       {1, ControlKind::ListBox, "ListboxLagerListe", 0, 0, 1150, 664, "", 0,
+//        TabStop | StretchRight | StretchDown},
+//       {2, ControlKind::PushButton, "PushButtonDrucken", 20, 672, 80, 20, "Drucken", 4,
+//        TabStop | FollowBottom}, ...};
+//
+//   class WindowLagerListe final : public app::ListWindow {
 //   public:
-//       static WindowPreisListe* Instanz() { return app::instance<WindowPreisListe>(); }
-//       WindowPreisListe() : ListWindow(kFrame, kControls, {}) {
-//           list()->setColumns(kColumns);
-//           list()->hooks.editEnded = [this](const platform::EditEnd& e) { handle([&] { cellEdited(e); }); };
+//       static WindowLagerListe* Instanz() { return app::instance<WindowLagerListe>(); }
+//       WindowLagerListe() : ListWindow(kFrame, kControls, {/* menu handlers by entry name */}),
+//                            stock_({"SELECT * FROM Lagerliste", kColumnNames, "Artikel"}) {
+//           list()->setColumns(kColumns);   // platform::ListColumn rows
+//           list()->hooks.editEnded = [this](const platform::EditEnd& e) { handle([&] { written(e); }); };
 //           bind("PushButtonDrucken", platform::Event::Action, [this] { print(); });
-//           openDatabase(app::globals().PreislistePfad);   // reports itself when it fails
-//           ...load...; adjustFonts();
+//           handle([this] {                 // the opening is one user action
+//               if (openDatabase(app::globals().PreislistePfad)) load();
+//               adjustFonts();
+//           });
 //       }
 //   };
 //
-// Every handler runs inside handle() (bind() does it for you): a user
-// action shows at most one "Datenbankfehler: " message, a db::Error thrown
-// inside it becomes that message, any other exception " Fehler " with its
-// text; nothing crosses the event loop.
+// Every handler runs inside handle() (bind() does it; list
+// hooks wrap themselves as above): a user action shows at most one
+// "Datenbankfehler: " message, a db::Error thrown inside it becomes that
+// message, any other exception " Fehler " with its text; nothing crosses
+// the event loop. Throwing db::Error is the usual way to end an action on
+// a failed statement.
+//
+// Cell edits: write the EditEnd's text to its id with writeCell() (a
+// number cell checked with numberCellText() first), then let the copy read
+// that row again (TableCopy::reloadRow), so that the copy stays equal to the
+// table. Before a window refills its list from the copy it calls
+// list()->commitEdit(), so that an open edit is written first.
 #pragma once
 
 #include <QHash>
@@ -95,6 +114,8 @@ public:
 
     // Binds a handler to a control's event; it runs inside handle().
     void bind(const QString& controlName, platform::Event event, std::function<void()> handler);
+    // The same for a handler that gets the key (KeyDown, KeyUp) and says
+    // whether it used the event up: [this](const QString& key) { ...; return false; }
     void bind(const QString& controlName, platform::Event event, std::function<bool(const QString& key)> handler);
     platform::EventBinding& events() { return *events_; }
 
@@ -236,14 +257,41 @@ public:
     // "%" + text + "%" by SQLite's LIKE; NULL matches nothing.
     std::vector<platform::ListRow> search(const QString& text, const std::vector<int>& columns) const;
 
+    // A WHERE of the copy: "<equalColumn> = ?" (NULL is equal to nothing)
+    // and "<c1> LIKE ? OR <c2> LIKE ? ..." with "%" + text + "%", each part
+    // only when set.
+    struct Where {
+        int equalColumn = -1;  // list column; -1: no equality
+        QString equalText;
+        std::vector<int> likeColumns;  // empty: no LIKE
+        QString likeText;
+    };
+    // One key of an ORDER BY: a column (list column number), or
+    // substr(column, from, length) of it, ascending or descending.
+    struct OrderKey {
+        int column = 0;
+        int from = 0;     // 1-based, as substr() counts; 0: the whole value
+        int length = 0;
+        bool descending = false;
+    };
+    // The rows the query "... WHERE <where> ORDER BY <keys>" gives, in its
+    // order: NULL before numbers, numbers before texts, texts by their code
+    // points, substr() counting characters; rows of equal keys in ID order.
+    std::vector<platform::ListRow> rowsWhere(const Where& where, const std::vector<OrderKey>& keys) const;
+
 private:
     struct Entry {
         platform::ListRow row;
-        std::uint32_t nulls = 0;  // bit c: column c is NULL
+        std::uint32_t nulls = 0;    // bit c: column c is NULL
+        std::uint32_t numbers = 0;  // bit c: column c holds a number
         int sortClass = 0;        // 0 NULL, 1 number, 2 text, 3 blob
         double sortNumber = 0;
+        bool highUnits = false;  // the order text holds a unit from U+D800 up
+        QStringView orderText;   // the order cell's text (its data lives in row.cells)
+        std::uint32_t textRow = 0;  // its cells' place in searchText_
     };
-    void readRows(db::Statement& query, std::vector<Entry>& into) const;
+    void readRows(db::Statement& query, std::vector<Entry>& into);
+    void appendSearchText(Entry& entry);
     void sortEntries();
     static bool before(const Entry& a, const Entry& b, int orderIndex);
 
@@ -252,6 +300,12 @@ private:
     std::vector<Entry> entries_;
     bool loaded_ = false;
     std::int64_t dataVersion_ = 0;
+    // Every cell in the order the rows were read, folded as LIKE compares
+    // letters and each ended by a NUL, so that a search runs over one block
+    // of memory. A row read again is appended; its old cells stay unused.
+    QString searchText_;
+    std::vector<std::uint32_t> cellEnd_;  // end of each cell in searchText_, text rows × columns
+    std::uint32_t textRows_ = 0;
 };
 
 // ---- Number cells ------------------------------------------------------------------

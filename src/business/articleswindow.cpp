@@ -177,6 +177,7 @@ bool Artikel::ListboxArtikel_CellKeyDown(const platform::CellKey& key) {
 void Artikel::ListboxArtikel_Change() {
     const bool selected = ListboxArtikel()->selectedRow() > -1;
     for (const char* name : kRowButtons) control(QString::fromUtf8(name))->setEnabled(selected);
+    documentSelectionChanged();
 }
 
 void Artikel::ListboxArtikel_DoubleClick() {
@@ -200,12 +201,6 @@ bool Artikel::ListboxArtikel_HeaderPressed(int column) {
     dateOrder_ = ChosenDateOrder{order, direction};
     ÖffneDatenbank();
     return true;
-}
-
-bool Artikel::ListboxArtikel_ConstructContextualMenu() {
-    // The article edit dialog is filled from the selected row here; the
-    // list shows no menu of its own.
-    return false;
 }
 
 // ---- The buttons

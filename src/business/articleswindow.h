@@ -23,6 +23,7 @@
 
 #include "app/listwindow.h"
 #include "business/articles.h"
+#include "business/documents.h"
 
 namespace calc {
 class CalculatorWindow;
@@ -102,6 +103,12 @@ private:
     void PushButtonQuittung_Action();
     void ComboBox1_Change();
     void PushButtonSpeichern_Action();
+    // After a print: the selection changed, so "Speichern" no longer
+    // records what was printed.
+    void documentSelectionChanged();
+    void forgetPrintedDocument();
+    void sendQuote(const PrintedDocument& printed);
+    void recordPrintedDocument(const PrintedDocument& printed);
 
     // The cabinet of the "Ist" window: checked, counter written, inserted.
     void recordCabinet(calc::CalculatorWindow& ist, const QString& description);
@@ -111,6 +118,9 @@ private:
     void scrollToLeftEdge();
 
     std::optional<ChosenDateOrder> dateOrder_;
+    // What the last print put on paper, until "Speichern" records or sends
+    // it or the selection or kind changes.
+    std::optional<PrintedDocument> printedDocument_;
 };
 
 }  // namespace business

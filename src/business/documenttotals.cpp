@@ -29,34 +29,49 @@ DocumentTotals documentTotals(VatMode vat, double sum, double vatPercent) {
 
 double closingOffset(VatMode vat) { return vat == VatMode::Included ? 60 : 84; }
 
-double drawTotalsAndClosing(platform::Page& page, double y, const DocumentKind& kind, double sum,
-                            const QString& vatPercentText) {
-    page.drawLine(kLeft, y, kRight, y);
-    y += 12;
+namespace {
+
+// The kind's totals from the line y, 12 below the rule; the last line's y.
+double drawTotals(platform::Page& page, double y, const DocumentKind& kind, double sum, const QString& vatPercentText) {
     const DocumentTotals t = documentTotals(kind.vat, sum, core::Val(vatPercentText));
     if (kind.vat == VatMode::Included) {
         page.drawTextRightAligned(kAmountEnd, y, core::formatAmount(t.sum));
         page.drawText(kLeft, y, QStringLiteral("Total inkl. ") + vatPercentText + QStringLiteral("% MwSt.  CHF ")
                                     + core::formatAmount(t.vat));
         page.drawText(kNetNoteX, y, QStringLiteral("    (Netto CHF ") + core::formatAmount(t.net) + QLatin1Char(')'));
-    } else {
-        page.drawText(kLeft, y, QStringLiteral("Zwischensumme "));
-        page.drawTextRightAligned(kAmountEnd, y, core::formatAmount(t.sum));
-        y += 9;
-        page.drawText(kLeft, y, vatPercentText + QStringLiteral("% MwSt.  "));
-        page.drawTextRightAligned(kAmountEnd, y, core::formatAmount(t.vat));
-        y += 3;
-        page.drawLine(kLeft, y, kRight, y);
-        y += 12;
-        page.drawText(kLeft, y, QStringLiteral("Total CHF "));
-        page.drawTextRightAligned(kAmountEnd, y, core::formatAmount(t.total));
+        return y;
     }
+    page.drawText(kLeft, y, QStringLiteral("Zwischensumme "));
+    page.drawTextRightAligned(kAmountEnd, y, core::formatAmount(t.sum));
+    y += 9;
+    page.drawText(kLeft, y, vatPercentText + QStringLiteral("% MwSt.  "));
+    page.drawTextRightAligned(kAmountEnd, y, core::formatAmount(t.vat));
+    y += 3;
+    page.drawLine(kLeft, y, kRight, y);
+    y += 12;
+    page.drawText(kLeft, y, QStringLiteral("Total CHF "));
+    page.drawTextRightAligned(kAmountEnd, y, core::formatAmount(t.total));
+    return y;
+}
+
+}  // namespace
+
+double drawTotalsAndClosing(platform::Page& page, double y, const DocumentKind& kind, double sum,
+                            const QString& vatPercentText) {
+    return drawTotalsAndClosing(page, y, &kind, sum, vatPercentText);
+}
+
+double drawTotalsAndClosing(platform::Page& page, double y, const DocumentKind* kind, double sum,
+                            const QString& vatPercentText) {
+    page.drawLine(kLeft, y, kRight, y);
+    y += 12;
+    if (kind) y = drawTotals(page, y, *kind, sum, vatPercentText);
     y += 5;
     page.drawLine(kLeft, y, kRight, y);
     y += 3;
     page.drawLine(kLeft, y, kRight, y);
     y += 40;
-    page.drawText(kLeft, y, kind.closing);
+    if (kind) page.drawText(kLeft, y, kind->closing);
     return y;
 }
 

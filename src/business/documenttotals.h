@@ -45,5 +45,10 @@ double closingOffset(VatMode vat);
 // sentence's baseline.
 double drawTotalsAndClosing(platform::Page& page, double y, const DocumentKind& kind, double sum,
                             const QString& vatPercentText);
+// The same where the kind may be missing (a kind text that is none of the
+// five): then only the rule under the rows and the double rule 17 and 20
+// below it are drawn.
+double drawTotalsAndClosing(platform::Page& page, double y, const DocumentKind* kind, double sum,
+                            const QString& vatPercentText);
 
 }  // namespace business

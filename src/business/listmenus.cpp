@@ -24,6 +24,8 @@ app::MenuHandlers listWindowMenuHandlers() {
         {QStringLiteral("DateiPreisliste"), showing(&windows::WindowPreisListe)},
         {QStringLiteral("DateiLagerliste"), showing(&windows::WindowLagerListe)},
         {QStringLiteral("DateiKundenkartei"), showing(&windows::Kundenkartei)},
+        // the calculator windows are not opened from a list window
+        {QStringLiteral("DateiOrvik_Zenrech"), [](int) { return true; }},
     };
 }
 

@@ -262,7 +262,7 @@ void OrderRows::readInto(Row& row, const db::Statement& query) {
     row.reals = 0;
     for (int c = 0; c < col::Count; ++c) {
         // the amounts are only shown, never searched: their text waits
-        if (c >= col::Anzahl && c <= col::Preis && query.isReal(c + 1)) {
+        if (c >= col::Anzahl && c <= col::Preis && query.type(c + 1) == db::Statement::Type::Real) {
             row.reals |= 1u << c;
             reals[std::size_t(c)] = query.real(c + 1);
             fields[std::size_t(c)] = QByteArrayView(reinterpret_cast<const char*>(&reals[std::size_t(c)]), sizeof(double));

@@ -42,6 +42,7 @@
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
+#include "platform/textarea.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -450,16 +451,11 @@ void CalculatorWindow::setText(const QString& name, const QString& value) {
 }
 
 QString CalculatorWindow::customerName() const {
-    QString name = textArea(QStringLiteral("TextFieldKundenname"))->toPlainText();
-    name.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return name;
+    return platform::textAreaText(*textArea(QStringLiteral("TextFieldKundenname")));
 }
 
 void CalculatorWindow::setCustomerName(const QString& name) {
-    QString plain = name;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    textArea(QStringLiteral("TextFieldKundenname"))->setPlainText(plain);
+    platform::setTextAreaText(*textArea(QStringLiteral("TextFieldKundenname")), name);
 }
 
 void CalculatorWindow::selectAll(const QString& fieldName) {
@@ -795,14 +791,19 @@ void CalculatorWindow::TextFieldKunde_Open() {
     copyingCustomerLine_ = false;
 }
 
-void CalculatorWindow::BevelButtonAdresseSuchen_Action() {
-    app::globals().AufrufendesFenster = className();
+QString CalculatorWindow::selectCustomerFirstLine() {
     QPlainTextEdit* name = textArea(QStringLiteral("TextFieldKundenname"));
     const QString line = core::firstLine(customerName());
     QTextCursor cursor = name->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(int(line.size()), QTextCursor::KeepAnchor);
     name->setTextCursor(cursor);
+    return line;
+}
+
+void CalculatorWindow::BevelButtonAdresseSuchen_Action() {
+    app::globals().AufrufendesFenster = className();
+    const QString line = selectCustomerFirstLine();
     // The customer file (closed if open, shown anew within this window) lists
     // the customers that match the first line of the name.
     Q_EMIT customerSearchRequested(line);

@@ -123,6 +123,10 @@ public:
     // carriage returns, as the customer file stores it.
     QString customerName() const;
     void setCustomerName(const QString& name);
+    // Selects the first line of the customer name (all of it when it has one
+    // line) in TextFieldKundenname and returns it: the customer file's search
+    // text.
+    QString selectCustomerFirstLine();
 
     // ---- Grid -------------------------------------------------------------
     // The texts of the 24 cells and the 10 selectors.

@@ -134,7 +134,7 @@ void CalculatorWindow::Event_Open() {
     }
 
     // Opening a calculator window closes the customer file.
-    menuwindows::Kundenkartei()->close();
+    menuwindows::closeKundenkartei();
 
     if (role_ == Role::Ist) platform::showNormalCursor();
     if (!g.DifferenzlisteOffen) SchriftenAnpassen();

@@ -1,39 +1,36 @@
 #include "calculator/menuwindows.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include "app/globals.h"
 #include "app/placeholderwindow.h"
+#include "business/customerfile.h"
+#include "business/documentlists.h"
 #include "business/orderlistwindow.h"
+#include "catalogue/pricelistwindow.h"
 #include "catalogue/stocklistwindow.h"
 #include "difference/differenzliste.h"
 
 namespace calc::menuwindows {
 
-QWidget* Kundenkartei() { return app::placeholderWindow(QStringLiteral("Kundenkartei"), QStringLiteral("Kundenkartei")); }
+QWidget* Kundenkartei() { return business::Kundenkartei::Instanz(); }
+
+void closeKundenkartei() { business::Kundenkartei::closeOpen(); }
 
 QWidget* WindowLagerListe() { return catalogue::WindowLagerListe::Instanz(); }
 
-QWidget* WindowPreisListe() {
-    return app::placeholderWindow(QStringLiteral("WindowPreisListe"), QStringLiteral("Preisliste"));
-}
+QWidget* WindowPreisListe() { return catalogue::WindowPreisListe::Instanz(); }
 
 QWidget* Auftragsverwaltung() { return business::Auftragsverwaltung::Instanz(); }
 
 void openAuftragsverwaltung() { business::Auftragsverwaltung::showAndOpen(); }
 
-QWidget* Rechnungen() { return app::placeholderWindow(QStringLiteral("Rechnungen"), QStringLiteral("Rechnungen")); }
+// An open list is connected again and reloaded, as the menu entry asks.
+QWidget* Rechnungen() { return business::Rechnungen::loaded(); }
 
-QWidget* Quittungen() { return app::placeholderWindow(QStringLiteral("Quittungen"), QStringLiteral("Quittungen")); }
+QWidget* Quittungen() { return business::Quittungen::loaded(); }
 
 QWidget* Differenzliste() { return diff::Differenzliste::instance(); }
-
-void closeKundenkartei() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Kundenkartei")) window->close();
-    }
-}
 
 QWidget* WindowEinstellungen() { return app::settingsWindowInstance(); }
 

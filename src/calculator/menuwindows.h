@@ -9,14 +9,14 @@ class QWidget;
 
 namespace calc::menuwindows {
 
-QWidget* Kundenkartei();         // "Kundenkartei"
+QWidget* Kundenkartei();         // "Kundenkartei", the real window
 QWidget* WindowLagerListe();     // "Lagerliste"
 QWidget* WindowPreisListe();     // "Preisliste"
 QWidget* Auftragsverwaltung();   // "Auftragsverwaltung"
 // Shows the order list in front, then connects it and loads its rows.
 void openAuftragsverwaltung();
-QWidget* Rechnungen();           // "Rechnungen"
-QWidget* Quittungen();           // "Quittungen"
+QWidget* Rechnungen();           // "Rechnungen"; an open one is loaded again
+QWidget* Quittungen();           // "Quittungen"; an open one is loaded again
 QWidget* Differenzliste();       // "Material-/ Differenzliste", the real window
 QWidget* WindowEinstellungen();  // "Einstellungen"
 

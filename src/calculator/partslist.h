@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "calculator/cabinet.h"
+#include "calculator/partsrows.h"
 #include "db/pricing.h"
 #include "drawing/cabinetdrawing.h"
 
@@ -73,42 +74,6 @@ struct PartsListInput {
 // Every objectName the parts list reads from PartsListInput::texts, so that
 // the window can fill them in one loop.
 const QStringList& partsListTextNames();
-
-// Articles that are priced from a fixed net unit price in the code rather
-// than from the price list.
-enum class FixedPrice {
-    Fronten750,
-    Fronten500,
-    Griffset,
-    Schlossgriffset,
-    Scheren,
-    DämpferpaketZuScheren,
-    BefSetKlapptüren,
-    Ausziehtablar750x350,
-    Ausziehtablar500x350,
-    TeleskopauszügePaar350,
-    TablarwinkelPaar350,
-    BefSetAusziehtablar350,
-    BefSetAusziehtüre,
-};
-
-struct FixedPriceEntry {
-    FixedPrice article;
-    const char* name;   // what the article is
-    double netPrice;    // per piece, without VAT
-};
-
-// The one table of fixed prices.
-const QList<FixedPriceEntry>& fixedPrices();
-double fixedNetPrice(FixedPrice article);
-
-// The amount of n pieces of a net unit price, VAT added:
-// ((n × price) / 100) × (100 + VAT percent).
-double amountWithVat(double count, double netUnitPrice, double vatPercent);
-
-// The VAT that a gross amount (VAT included) contains:
-// gross × percent / (100 + percent).
-double containedVat(double gross, double vatPercent);
 
 // The y below which the left column of rows ends, from the furniture height
 // in millimetres (the caption of LabelAnzahlHöhe).

@@ -1,4 +1,5 @@
 #include "calculator/printcommand.h"
+#include "calculator/menuwindows.h"
 #include "calculator/switching.h"
 
 #include <QFileInfo>
@@ -64,6 +65,10 @@ PrintOutcome printPartsList(const PrintRequest& request) {
 
         Restore<bool> open(openFlag(app::globals(), request.role), true);
         g.AufrufendesFenster = windowClassName(request.role);
+        // The customer file closes before the printer dialog: its search
+        // would name the first line of the customer, which stays selected.
+        if (auto* calculator = qobject_cast<CalculatorWindow*>(window)) calculator->selectCustomerFirstLine();
+        menuwindows::closeKundenkartei();
 
         const QString documents = g.DokumentePfad;
         outcome.TextFieldKunde = core::firstLine(request.list.TextFieldKundenname);

@@ -135,10 +135,10 @@ WindowLagerListe::WindowLagerListe() : ListWindow(kFrame, kControls, {}), copy_(
         return false;
     });
 
-    // The window's opening.
+    // The window's opening: a load that fails ends the load, not the opening.
     handle([this] {
         platform::WaitCursor wait;
-        ÖffneDatenbank();
+        handle([this] { ÖffneDatenbank(); });
         adjustFonts();
     });
 }

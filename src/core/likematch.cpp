@@ -13,6 +13,13 @@ inline qsizetype charLength(QStringView s, qsizetype i) {
 
 }  // namespace
 
+QString foldLikeCase(QStringView text) {
+    QString folded(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (QChar c : text) *out++ = fold(c.unicode());
+    return folded;
+}
+
 bool sqlLike(QStringView pattern, QStringView text) {
     qsizetype p = 0;
     qsizetype t = 0;
@@ -100,8 +107,7 @@ LikePattern::LikePattern(const QString& pattern) : pattern_(pattern) {
         const QStringView inner = QStringView(pattern).mid(1, pattern.size() - 2);
         if (!inner.contains(u'%') && !inner.contains(u'_')) {
             plainContains_ = true;
-            needle_.reserve(inner.size());
-            for (QChar c : inner) needle_.append(QChar(fold(c.unicode())));
+            needle_ = foldLikeCase(inner);
         }
     }
 }
@@ -115,11 +121,14 @@ bool LikePattern::matches(QStringView text) const {
     const qsizetype k = needle_.size();
     if (k == 0) return true;
     const qsizetype last = text.size() - k;
-    const char16_t first = needle_[0].unicode();
     const char16_t* hay = reinterpret_cast<const char16_t*>(text.data());
     const char16_t* needle = reinterpret_cast<const char16_t*>(needle_.constData());
+    // a letter a to z also matches its capital: c | 0x20 is the letter for
+    // exactly those two units
+    const char16_t first = needle[0];
+    const char16_t mask = first >= u'a' && first <= u'z' ? 0x20 : 0;
     for (qsizetype i = 0; i <= last; ++i) {
-        if (fold(hay[i]) != first) continue;
+        if (char16_t(hay[i] | mask) != first) continue;
         qsizetype j = 1;
         while (j < k && fold(hay[i + j]) == needle[j]) ++j;
         if (j == k) return true;

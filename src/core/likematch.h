@@ -28,6 +28,9 @@ bool sqlLikeUtf8(std::string_view pattern, std::string_view text);
 // A to Z of UTF-8 bytes folded to a to z, as the matching above folds them.
 inline char foldAsciiLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
 
+// The text with A to Z turned into a to z, as LIKE compares letters.
+QString foldLikeCase(QStringView text);
+
 // A pattern prepared for matching many texts: the common search pattern
 // "%" + text + "%" without further wildcards runs as a substring search.
 class LikePattern {
@@ -37,6 +40,11 @@ public:
 
     // "%" + text + "%", the pattern of the list searches.
     static LikePattern contains(const QString& text);
+
+    // For a pattern "%" + text + "%" without further wildcards: the text,
+    // folded by foldLikeCase (a folded value contains it exactly when the
+    // value matches). nullptr for other patterns.
+    const QString* plainFoldedText() const { return plainContains_ ? &needle_ : nullptr; }
 
 private:
     QString pattern_;

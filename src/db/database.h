@@ -107,8 +107,9 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     bool isNull(int column) const;
-    // Whether the column holds a real number (ask before text()).
-    bool isReal(int column) const;
+    // The storage class of the column's value in this row.
+    enum class Type { Integer, Real, Text, Blob, Null };
+    Type type(int column) const;
     QString text(int column) const;
     // The column's text as SQLite's own UTF-8 bytes, without a copy; valid
     // until the next step. NULL gives a view without data (data() is

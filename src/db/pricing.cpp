@@ -9,12 +9,23 @@ namespace db {
 
 PriceList::PriceList(QString path) : path_(std::move(path)) {}
 
+PriceList::~PriceList() {
+    query_ = Statement();
+    if (!database_.isOpen()) return;
+    try {
+        database_.exec(QStringLiteral("COMMIT;"));
+    } catch (const Error&) {
+        // a read transaction has nothing to lose; closing ends it
+    }
+}
+
 bool PriceList::open() {
     if (opened_) return failure_.isEmpty();
     opened_ = true;
     try {
         database_ = Database::openExisting(path_);
         query_ = database_.prepare(QStringLiteral("SELECT PreisOhneMwSt FROM Preisliste WHERE Artikelnummer = ?"));
+        database_.exec(QStringLiteral("BEGIN;"));
     } catch (const Error& e) {
         failure_ = e.message();
         query_ = Statement();

@@ -27,11 +27,17 @@ public:
 
 // The price list of the price and stock database at a path. The database is
 // opened on the first question, with one prepared statement whose article
-// number is bound; every later question of the same object uses them. Make
-// one per calculation: it remembers the prices it has read.
+// number is bound; every later question of the same object uses them, all
+// in one read transaction, so the prices of one calculation come from one
+// state of the table and the file is locked once, not once per article.
+// Make one per calculation: it remembers the prices it has read, and ends
+// its transaction when it goes.
 class PriceList final : public PriceLookup {
 public:
     explicit PriceList(QString path);
+    ~PriceList() override;
+    PriceList(const PriceList&) = delete;
+    PriceList& operator=(const PriceList&) = delete;
 
     std::optional<double> piecePrice(int articleNumber) override;
     QString errorReport() const override;

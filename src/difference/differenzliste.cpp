@@ -101,6 +101,11 @@ Differenzliste* Differenzliste::instance() {
 
 Differenzliste* Differenzliste::existing() { return openWindow(); }
 
+DifferenzlisteAnnouncer& Differenzliste::announcer() {
+    static DifferenzlisteAnnouncer announcer;
+    return announcer;
+}
+
 // ---- Construction --------------------------------------------------------------------
 
 Differenzliste::Differenzliste() : events_(new platform::EventBinding(this)) {
@@ -125,6 +130,7 @@ Differenzliste::Differenzliste() : events_(new platform::EventBinding(this)) {
     fillCounts();
     events_->runOpenHandlers(controls_);
     Event_Open();
+    Q_EMIT announcer().created(this);
 }
 
 Differenzliste::~Differenzliste() {

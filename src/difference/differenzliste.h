@@ -29,6 +29,16 @@ class EventBinding;
 
 namespace diff {
 
+class Differenzliste;
+
+// Tells whoever serves the difference list's requests (the export) that a
+// window was built, so that they can connect to it.
+class DifferenzlisteAnnouncer : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void created(diff::Differenzliste* window);
+};
+
 class Differenzliste : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,6 +47,8 @@ public:
     static Differenzliste* instance();
     // The open difference list, or nullptr.
     static Differenzliste* existing();
+    // Announces every new window once it is built.
+    static DifferenzlisteAnnouncer& announcer();
 
     ~Differenzliste() override;
 

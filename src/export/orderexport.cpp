@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QPointer>
-#include <exception>
 #include <memory>
 #include <optional>
 
@@ -130,13 +129,7 @@ TransferInput transferInputOf(const calc::CalculatorWindow& window, const QStrin
 }
 
 void exportToOrderProgram(calc::CalculatorWindow& window) {
-    try {
-        runExport(window);
-    } catch (const ExportError& e) {
-        platform::messageBox(&window, e.message());
-    } catch (const std::exception& e) {
-        platform::messageBox(&window, platform::errorText(e));
-    }
+    showingExportErrors(&window, [&window] { runExport(window); });
 }
 
 }  // namespace orderexport

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <array>
 #include <deque>
+#include <exception>
 #include <vector>
 
 #include "app/fontadjust.h"
@@ -80,6 +81,16 @@ std::array<QPointer<SetNameDialog>, 4>& openDialogs() {
 
 }  // namespace
 
+void showingExportErrors(QWidget* window, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ExportError& e) {
+        platform::messageBox(window, e.message());
+    } catch (const std::exception& e) {
+        platform::messageBox(window, platform::errorText(e));
+    }
+}
+
 QString setNameDialogClassName(Role role) { return QString::fromUtf8(frameOf(role).className); }
 
 std::span<const ControlRow> setNameControlTable(Role role) {
@@ -142,6 +153,7 @@ SetNameDialog::SetNameDialog(Role role) : QDialog(calc::CalculatorWindow::instan
         if (!box.hasHandler()) continue;
         connect(widget, &QCheckBox::toggled, this, [this, box] { CheckBox_Action(box); });
     }
+    Canvas1()->setPaintHandler([this](QPainter& painter, const QRect&) { Canvas1_Paint(painter); });
     connect(PushButtonAbbrechen(), &QPushButton::clicked, this, [this] { PushButtonAbbrechen_Action(); });
     connect(PushButtonOK(), &QPushButton::clicked, this, [this] { PushButtonOK_Action(); });
 
@@ -245,6 +257,18 @@ void SetNameDialog::writeFurnitureNumber() {
 }
 
 void SetNameDialog::Event_Activate() { IsLoaded = false; }
+
+void SetNameDialog::Canvas1_Paint(QPainter& painter) {
+    // A paint on the screen must not let an error out into the event loop.
+    pictureFailure_.clear();
+    try {
+        pictureReport_ = paintSetPicture(*this, painter);
+    } catch (const ExportError& e) {
+        pictureFailure_ = e.message();
+    } catch (const std::exception& e) {
+        pictureFailure_ = platform::errorText(e);
+    }
+}
 
 void SetNameDialog::Event_Close() { app::globals().SetNameBildAktiv = false; }
 

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <span>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@
 #include "platform/controlrow.h"
 
 class QCheckBox;
+class QPainter;
 class QLineEdit;
 class QPushButton;
 
@@ -43,6 +45,11 @@ public:
 private:
     QString message_;
 };
+
+// Runs an export step and shows over the window the message of an error that
+// ends it (an ExportError's own text, " Fehler " and the text of any other);
+// nothing leaves it.
+void showingExportErrors(QWidget* window, const std::function<void()>& step);
 
 // "WindowSetName", "WindowSetNameSoll", "WindowSetNameIst2", "WindowSetNameSoll2".
 QString setNameDialogClassName(calc::Role role);
@@ -97,6 +104,13 @@ public:
     void Event_Close();
     void SchriftenAnpassen();
 
+    // The paint of Canvas1: the set picture (setpicture.h). What it could
+    // not do stays for the opening to tell: the price list's database
+    // message, and the error that ended the paint.
+    void Canvas1_Paint(QPainter& painter);
+    const QString& pictureDatabaseReport() const { return pictureReport_; }
+    const QString& pictureFailure() const { return pictureFailure_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -118,6 +132,8 @@ private:
     QList<QWidget*> controls_;
     QHash<QString, QWidget*> byName_;
     bool finished_ = false;
+    QString pictureReport_;
+    QString pictureFailure_;
 };
 
 }  // namespace orderexport

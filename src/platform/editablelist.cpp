@@ -146,6 +146,7 @@ public:
             const ListColumn& column = list_->listColumn(index.column());
             QFont font = opt.font;
             if (column.bold) font.setBold(true);
+            if (column.underline) font.setUnderline(true);
             painter->setFont(font);
             const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
             QColor colour = opt.palette.color(group, QPalette::Text);

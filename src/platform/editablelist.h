@@ -97,8 +97,9 @@ struct ListColumn {
     CellAlign align = CellAlign::Left;
     int alignOffset = 0;  // pixels
     bool bold = false;
-    QColor textColour;       // invalid: the list's text colour
+    QColor textColour = QColor();  // invalid: the list's text colour
     bool clickEdits = false;  // a click on a cell opens its editor
+    bool underline = false;   // its texts underlined
     bool hidden = false;      // not shown (its cells are there all the same), also as the last column
 };
 

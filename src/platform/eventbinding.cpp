@@ -1,6 +1,7 @@
 #include "platform/eventbinding.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -105,9 +106,12 @@ bool EventBinding::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::FocusOut: {
-        // Opening a popup or switching to another window keeps the focus.
+        // Opening a popup or switching to another window keeps the focus;
+        // so does the focus going into a combo box's own open list.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->view() && combo->view()->isVisible())
+            return false;
         watched->event(event);
         // A control that lost the focus before its gain was handled (the
         // focus moved on at once) runs no focus-loss handler.

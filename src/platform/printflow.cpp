@@ -100,6 +100,7 @@ PrintJobResult printDocument(const PrintJob& job) {
     if (!job.pdfPath.isEmpty() && !job.documentsFolder.isEmpty()) printer.setOutputFileName(job.pdfPath);
     if (!ui().printDialog(job.window, &printer)) return result;
     result.accepted = true;
+    if (job.beforePrinting && !job.beforePrinting()) return result;
 
     QString error;
     {

@@ -31,6 +31,10 @@ struct PrintJob {
     bool* folderConfirmed = nullptr;
     QString docName;                     // the job's name; the PDF's base name when empty
     bool landscape = false;
+    // Runs once the printer dialog was accepted, before anything is printed
+    // (e.g. to take a document number); false ends the job there, without a
+    // page and without a further message: it shows its own.
+    std::function<bool()> beforePrinting;
     // Draws the document; false when it could not be drawn whole.
     std::function<bool(Page& page)> draw;
     // The reason shown when the document could not be printed whole.

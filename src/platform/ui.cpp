@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -93,6 +94,16 @@ public:
         return true;
     }
 
+    std::optional<int> choose(QWidget* parent, const ChoiceRequest& request) override {
+        if (request.items.isEmpty()) return std::nullopt;
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(parent, request.title, request.prompt, request.items,
+                                                     request.current, false, &ok);
+        if (!ok) return std::nullopt;
+        const qsizetype index = request.items.indexOf(chosen);
+        return index < 0 ? std::nullopt : std::optional<int>(int(index));
+    }
+
     bool printDialog(QWidget* parent, QPrinter* printer) override {
         QPrintDialog dialog(printer, parent);
         return dialog.exec() == QDialog::Accepted;
@@ -122,6 +133,8 @@ QString UserInterface::fileDialog(const FileDialogRequest&) { return QString(); 
 bool UserInterface::selectColour(QWidget*, QColor&, const QString&) { return false; }
 
 bool UserInterface::pageSetupDialog(QWidget*, QPrinter*) { return false; }
+
+std::optional<int> UserInterface::choose(QWidget*, const ChoiceRequest&) { return std::nullopt; }
 
 UserInterface& ui() { return current ? *current : defaultUi(); }
 

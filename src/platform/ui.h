@@ -8,7 +8,9 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+#include <optional>
 
 class QWidget;
 class QPrinter;
@@ -43,6 +45,14 @@ struct FileDialogRequest {
     QString filter;         // "SQLite (*.sqlite)"; empty: every file
 };
 
+// A small modal choice of one item from a list, with OK and cancel.
+struct ChoiceRequest {
+    QString title;
+    QString prompt;  // the line above the list
+    QStringList items;
+    int current = 0;  // the item chosen when the dialog opens
+};
+
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
@@ -67,6 +77,9 @@ public:
     // in `colour` when confirmed; false and `colour` untouched when cancelled
     // (also where the interface offers no picker).
     virtual bool selectColour(QWidget* parent, QColor& colour, const QString& prompt);
+    // The choice of the request: the index of the chosen item, or nothing
+    // when cancelled (also where the interface offers no such dialog).
+    virtual std::optional<int> choose(QWidget* parent, const ChoiceRequest& request);
     // The printer dialog for the printer; true when the user chose to print.
     virtual bool printDialog(QWidget* parent, QPrinter* printer) = 0;
     // The page setup dialog for the printer (paper, orientation, margins);

@@ -86,15 +86,15 @@ QImage storedPicture(const QImage& chosen, PictureKind kind) {
 }
 
 QImage choicePreview(const QImage& chosen, PictureKind kind) {
-    const PictureSpec& spec = pictureSpec(kind);
-    const auto frame = spec.framed ? std::optional<QRect>(QRect(QPoint(0, 0), spec.choiceBox)) : std::nullopt;
-    return drawn(spec.preview, chosen, choicePreviewRect(chosen.size(), kind), frame);
+    const PictureSpec& shown = pictureSpec(kind);
+    const auto frame = shown.framed ? std::optional<QRect>(QRect(QPoint(0, 0), shown.choiceBox)) : std::nullopt;
+    return drawn(shown.preview, chosen, choicePreviewRect(chosen.size(), kind), frame);
 }
 
 QImage openingPreview(const QImage& stored, PictureKind kind) {
-    const PictureSpec& spec = pictureSpec(kind);
-    const auto frame = spec.framed ? std::optional<QRect>(QRect(QPoint(0, 0), spec.preview)) : std::nullopt;
-    return drawn(spec.preview, stored, openingPreviewRect(stored.size(), kind), frame);
+    const PictureSpec& shown = pictureSpec(kind);
+    const auto frame = shown.framed ? std::optional<QRect>(QRect(QPoint(0, 0), shown.preview)) : std::nullopt;
+    return drawn(shown.preview, stored, openingPreviewRect(stored.size(), kind), frame);
 }
 
 std::optional<OpeningSource> openingSource(const QString& pictureFolder, PictureKind kind) {

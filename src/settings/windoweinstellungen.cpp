@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <exception>
 
 #include "app/companydata.h"
@@ -22,6 +23,7 @@
 #include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
 #include "core/fieldrules.h"
+#include "core/numbers.h"
 #include "platform/bevelbutton.h"
 #include "platform/canvas.h"
 #include "platform/colourswatch.h"
@@ -34,6 +36,7 @@
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 #include "settings/fontrows.h"
+#include "settings/nameboxbinding.h"
 #include "settings/settingscontrols.h"
 #include "settings/settingsfiles.h"
 
@@ -149,12 +152,22 @@ void setStateOf(QLineEdit* field, const core::TextSelection& s) {
 }
 
 // A combo box shows the text; the first row of exactly that text is
-// selected, otherwise the selection stays. No handler runs.
-void showInBox(QComboBox* box, const QString& text) {
+// selected, otherwise the selection stays (or, `noneWhenMissing`, no row is
+// selected). No handler runs.
+void showInBox(QComboBox* box, const QString& text, bool noneWhenMissing = false) {
     const QSignalBlocker blocker(box);
     const int row = box->findText(text, Qt::MatchExactly);
-    if (row >= 0) box->setCurrentIndex(row);
+    if (row >= 0 || noneWhenMissing) box->setCurrentIndex(row);
     box->setEditText(text);
+}
+
+const QString kDefaultFont = QStringLiteral("Frutiger LT 45 Light");
+
+// The font name for the preview of a row.
+void setPreviewFamily(QWidget* preview, const QString& family) {
+    QFont font = preview->font();
+    font.setFamily(family);
+    preview->setFont(font);
 }
 
 QString absoluteChoice(const QString& chosen, bool folder) {
@@ -242,7 +255,9 @@ void WindowEinstellungen::buildControls() {
 
     // The font name boxes start without rows, the size boxes on "12".
     for (const FontRow& row : fontRows()) {
-        comboBox(QString::fromUtf8(row.nameBox))->clear();
+        QComboBox* names = comboBox(QString::fromUtf8(row.nameBox));
+        names->clear();
+        makeNameBox(*names);
         comboBox(QString::fromUtf8(row.sizeBox))->setCurrentIndex(kSizeRowOf12);
     }
     // The swatches' border: white at the top and left, light grey at the
@@ -288,6 +303,12 @@ void WindowEinstellungen::bindEvents() {
             return false;
         };
     };
+    const auto keyUp = [](std::function<void(const QString&)> f) {
+        return [f = std::move(f)](const QString& key) {
+            f(key);
+            return false;
+        };
+    };
 
     bind(QStringLiteral("PushButton1"), Event::Action, run([this] { PushButton1_Action(); }));
     bind(QStringLiteral("TabPanel1"), Event::Open, run([this] { TabPanel1_Change(); }));
@@ -321,10 +342,7 @@ void WindowEinstellungen::bindEvents() {
     const QString iban = QStringLiteral("TextFieldIBAN");
     bind(iban, Event::KeyDown, [this](const QString& key) { return TextFieldIBAN_KeyDown(key); });
     bind(iban, Event::GotFocus, run([this] { TextFieldIBAN_GotFocus(); }));
-    bind(iban, Event::KeyUp, [this](const QString& key) {
-        TextFieldIBAN_KeyUp(key);
-        return false;
-    });
+    bind(iban, Event::KeyUp, keyUp([this](const QString& key) { TextFieldIBAN_KeyUp(key); }));
     bind(kVatField, Event::LostFocus, run([this] { TextFieldMwStProzent1_LostFocus(); }));
 
     for (const char* name : {"TextFieldTelefon", "TextFieldMobile"}) {
@@ -332,14 +350,32 @@ void WindowEinstellungen::bindEvents() {
         bind(phone, Event::GotFocus, run([this, phone] { PhoneField_GotFocus(phone); }));
         bind(phone, Event::LostFocus, run([this, phone] { PhoneField_LostFocus(phone); }));
         bind(phone, Event::KeyDown, [this, phone](const QString& key) { return PhoneField_KeyDown(phone, key); });
-        bind(phone, Event::KeyUp, [this, phone](const QString& key) {
-            PhoneField_KeyUp(phone, key);
-            return false;
-        });
+        bind(phone, Event::KeyUp, keyUp([this, phone](const QString& key) { PhoneField_KeyUp(phone, key); }));
     }
 
     for (const FontRow& row : fontRows()) {
-        bind(QString::fromUtf8(row.nameBox), Event::Open, run([this, &row] { FontRow_Open(row); }));
+        const QString name = QString::fromUtf8(row.nameBox);
+        bind(name, Event::Open, run([this, &row] { FontName_Open(row); }));
+        bind(name, Event::TextChanged, run([this, &row] { FontName_TextChanged(row); }));
+        bind(name, Event::KeyUp, keyUp([this, &row](const QString& key) { FontName_KeyUp(row, key); }));
+        bind(name, Event::Change, run([this, &row] { FontName_Change(row); }));
+        bind(name, Event::LostFocus, run([this, &row] { FontName_LostFocus(row); }));
+        bind(name, Event::GotFocus, run([this, &row] { FontName_GotFocus(row); }));
+
+        const QString size = QString::fromUtf8(row.sizeBox);
+        bind(size, Event::TextChanged, run([this, &row] { FontSize_TextChanged(row); }));
+        bind(size, Event::Open, run([this, &row] { FontSize_Open(row); }));
+        bind(size, Event::KeyUp, keyUp([this, &row](const QString& key) { FontSize_KeyUp(row, key); }));
+        bind(size, Event::KeyDown, [this, &row](const QString& key) { return FontSize_KeyDown(row, key); });
+
+        if (row.colour) {
+            const QString swatch = QString::fromUtf8(row.swatch);
+            bind(swatch, Event::MouseDown, [this, &row](const QString&) { return FontColour_MouseDown(row); });
+            bind(swatch, Event::Open, run([this, &row] { FontColour_Open(row); }));
+        }
+        const QString bold = QString::fromUtf8(row.boldBox);
+        bind(bold, Event::Action, run([this, &row] { Bold_Action(row); }));
+        bind(bold, Event::Open, run([this, &row] { Bold_Open(row); }));
     }
     bind(QStringLiteral("ComboBoxPreview"), Event::Open, run([this] { ComboBoxPreview_Open(); }));
 
@@ -384,8 +420,8 @@ void WindowEinstellungen::showPaths() {
 // ---- Pictures --------------------------------------------------------------------
 
 void WindowEinstellungen::showPreview(PictureKind kind, const QImage& preview) {
-    const PictureSpec& spec = pictureSpec(kind);
-    for (const QString& canvas : {spec.hiddenCanvas, spec.canvas}) {
+    const PictureSpec& picture = pictureSpec(kind);
+    for (const QString& canvas : {picture.hiddenCanvas, picture.canvas}) {
         backdrops_.insert(canvas, preview);
         control(canvas)->update();
     }
@@ -401,12 +437,12 @@ void WindowEinstellungen::showOpeningPreview(PictureKind kind) {
 }
 
 void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
-    const PictureSpec& spec = pictureSpec(kind);
+    const PictureSpec& picture = pictureSpec(kind);
     const QString folder = app::pictureFolder();
     platform::FileDialogRequest request;
-    request.title = spec.dialogTitle;
+    request.title = picture.dialogTitle;
     request.cancelCaption = QStringLiteral("Abbrechen");
-    request.folder = folder + spec.startSubfolder;
+    request.folder = folder + picture.startSubfolder;
     request.filter = app::fileTypes().AlleGrafiken.filter();
     const QString chosen = platform::ui().fileDialog(request);
     if (chosen.isEmpty()) return;
@@ -428,7 +464,7 @@ void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
     }
     // The fitted picture replaces the stored one whole, also when the chosen
     // file is the stored one itself.
-    const QString target = folder + spec.fileName;
+    const QString target = folder + picture.fileName;
     if (!platform::writePngAtomically(storedPicture(read.image, kind), target)) {
         platform::messageBox(
             this, platform::fehler(QStringLiteral("Das Bild kann nicht unter \"%1\" gespeichert werden.").arg(target)));
@@ -444,28 +480,32 @@ void WindowEinstellungen::showCompanyData() {
         textField(QString::fromUtf8(c.field))->setText(app::globals().*c.member);
 }
 
-void WindowEinstellungen::TextFieldIBAN_GotFocus() {
-    QLineEdit* field = textField(QStringLiteral("TextFieldIBAN"));
+void WindowEinstellungen::applyFieldRule(const QString& name, const std::function<void(core::TextSelection&)>& rule) {
+    QLineEdit* field = textField(name);
     core::TextSelection s = stateOf(field);
-    core::ibanFocusGained(s);
+    rule(s);
     setStateOf(field, s);
 }
 
+bool WindowEinstellungen::shiftAndControlHeld() const {
+    const Qt::KeyboardModifiers mods = events_->lastKeyModifiers();
+    return mods.testFlag(Qt::ShiftModifier) && mods.testFlag(Qt::ControlModifier);
+}
+
+void WindowEinstellungen::TextFieldIBAN_GotFocus() {
+    applyFieldRule(QStringLiteral("TextFieldIBAN"), [](core::TextSelection& s) { core::ibanFocusGained(s); });
+}
+
 bool WindowEinstellungen::TextFieldIBAN_KeyDown(const QString& key) {
-    QLineEdit* field = textField(QStringLiteral("TextFieldIBAN"));
-    core::TextSelection s = stateOf(field);
-    core::ibanKeyDown(s, key, app::globals().LöschTaste);
-    setStateOf(field, s);
+    applyFieldRule(QStringLiteral("TextFieldIBAN"),
+                   [&](core::TextSelection& s) { core::ibanKeyDown(s, key, app::globals().LöschTaste); });
     return false;
 }
 
 void WindowEinstellungen::TextFieldIBAN_KeyUp(const QString& key) {
-    QLineEdit* field = textField(QStringLiteral("TextFieldIBAN"));
-    core::TextSelection s = stateOf(field);
-    const Qt::KeyboardModifiers mods = events_->lastKeyModifiers();
-    core::ibanKeyUp(s, key, mods.testFlag(Qt::ShiftModifier) && mods.testFlag(Qt::ControlModifier),
-                    app::globals().LöschTaste);
-    setStateOf(field, s);
+    applyFieldRule(QStringLiteral("TextFieldIBAN"), [&](core::TextSelection& s) {
+        core::ibanKeyUp(s, key, shiftAndControlHeld(), app::globals().LöschTaste);
+    });
 }
 
 void WindowEinstellungen::TextFieldMwStProzent1_LostFocus() {
@@ -474,45 +514,221 @@ void WindowEinstellungen::TextFieldMwStProzent1_LostFocus() {
 }
 
 void WindowEinstellungen::PhoneField_GotFocus(const QString& name) {
-    QLineEdit* field = textField(name);
-    core::TextSelection s = stateOf(field);
-    core::phoneFocusGained(s);
-    setStateOf(field, s);
+    applyFieldRule(name, [](core::TextSelection& s) { core::phoneFocusGained(s); });
 }
 
 void WindowEinstellungen::PhoneField_LostFocus(const QString& name) {
-    QLineEdit* field = textField(name);
-    core::TextSelection s = stateOf(field);
-    core::phoneFocusLost(s);
-    setStateOf(field, s);
+    applyFieldRule(name, [](core::TextSelection& s) { core::phoneFocusLost(s); });
 }
 
 bool WindowEinstellungen::PhoneField_KeyDown(const QString& name, const QString& key) {
-    QLineEdit* field = textField(name);
-    core::TextSelection s = stateOf(field);
-    core::phoneKeyDown(s, key, app::globals().LöschTaste);
-    setStateOf(field, s);
+    applyFieldRule(name, [&](core::TextSelection& s) { core::phoneKeyDown(s, key, app::globals().LöschTaste); });
     return false;
 }
 
 void WindowEinstellungen::PhoneField_KeyUp(const QString& name, const QString& key) {
-    QLineEdit* field = textField(name);
-    core::TextSelection s = stateOf(field);
-    const Qt::KeyboardModifiers mods = events_->lastKeyModifiers();
-    core::phoneKeyUp(s, key, mods.testFlag(Qt::ShiftModifier) && mods.testFlag(Qt::ControlModifier),
-                     app::globals().LöschTaste);
-    setStateOf(field, s);
+    applyFieldRule(name, [&](core::TextSelection& s) {
+        core::phoneKeyUp(s, key, shiftAndControlHeld(), app::globals().LöschTaste);
+    });
 }
 
 // ---- Font controls ---------------------------------------------------------------------
 
-void WindowEinstellungen::FontRow_Open(const FontRow& row) {
-    const G& g = app::globals();
-    showInBox(comboBox(QString::fromUtf8(row.nameBox)), g.*row.name);
-    showInBox(comboBox(QString::fromUtf8(row.sizeBox)), QString::number(g.*row.size));
-    checkBox(QString::fromUtf8(row.boldBox))->setChecked(g.*row.bold);
-    if (row.colour)
-        static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)))->setFillColour(g.*row.colour);
+std::int64_t& WindowEinstellungen::sizeRowOf(const FontRow& row) {
+    std::int64_t* rows[] = {&TempIndexFontSizeTextfield, &TempIndexFontSizeLabel, &TempIndexFontSizeCombobox,
+                            &TempIndexFontSizePushButton};
+    return *rows[&row - fontRows().data()];
+}
+
+std::int64_t& WindowEinstellungen::nameRowOf(const FontRow& row) {
+    std::int64_t* rows[] = {&TempIndexFontNameTextField, &TempIndexFontNameLabel, &TempIndexFontNameCombobox,
+                            &TempIndexFontNamePushButton};
+    return *rows[&row - fontRows().data()];
+}
+
+void WindowEinstellungen::fillNameBox(QComboBox* box) {
+    const QString path = app::globals().KundenDatenbankPfad;
+    if (path.trimmed().isEmpty()) return;  // no file to connect to
+    try {
+        DB = db::Database::openExisting(path);
+    } catch (const db::Error&) {
+        DB = db::Database();  // the list stays as it was, without a message
+        return;
+    }
+    completion.TempLastSelectionLength = 0;
+    QStringList names;
+    try {
+        db::Statement query = DB.prepare(QStringLiteral("SELECT name FROM Fonts ORDER BY lower(name) asc;"));
+        while (query.step()) names << query.text(0);
+    } catch (const db::Error&) {
+        return;
+    }
+    setRows(*box, names);
+}
+
+bool WindowEinstellungen::selectName(QComboBox* box, const QString& name) {
+    const int row = box->findText(name, Qt::MatchFixedString);  // letter case aside
+    if (row < 0) return false;
+    {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(row);
+        box->setEditText(name);
+        box->lineEdit()->selectAll();
+    }
+    completion.TempSearch.clear();
+    completion.TempLastSelectionLength = 0;
+    return true;
+}
+
+void WindowEinstellungen::applyNameBox(const FontRow& row, const NameBox& before, const NameBox& after) {
+    writeNameBox(*comboBox(QString::fromUtf8(row.nameBox)), after);
+    if (after.text != before.text) FontName_TextChanged(row);
+    if (after.selectedRow != before.selectedRow && after.selectedRow >= 0) FontName_Change(row);
+}
+
+void WindowEinstellungen::FontName_Open(const FontRow& row) {
+    QComboBox* box = comboBox(QString::fromUtf8(row.nameBox));
+    fillNameBox(box);
+    showInBox(box, app::globals().*row.name, true);
+}
+
+void WindowEinstellungen::FontName_TextChanged(const FontRow& row) {
+    QComboBox* box = comboBox(QString::fromUtf8(row.nameBox));
+    const QString text = box->currentText();
+    nameRowOf(row) = box->currentIndex();
+    setPreviewFamily(control(QString::fromUtf8(row.preview)), text);
+    app::globals().*row.name = text;
+}
+
+void WindowEinstellungen::FontName_Change(const FontRow& row) {
+    setPreviewFamily(control(QString::fromUtf8(row.preview)),
+                     comboBox(QString::fromUtf8(row.nameBox))->currentText());
+}
+
+void WindowEinstellungen::FontName_GotFocus(const FontRow& row) {
+    QComboBox* box = comboBox(QString::fromUtf8(row.nameBox));
+    const NameBox before = readNameBox(*box);
+    QString& setting = app::globals().*row.name;
+    if (!selectName(box, setting)) {
+        setting = kDefaultFont;
+        if (!selectName(box, setting)) {
+            // The default font is no row either: the box shows its name.
+            NameBox shown = before;
+            shown.selectedRow = -1;
+            shown.setText(setting);
+            shown.setStart(int(setting.size()));
+            writeNameBox(*box, shown);
+            completion.TempSearch.clear();
+            completion.TempLastSelectionLength = 0;
+        }
+    }
+    const NameBox after = readNameBox(*box);
+    if (after.text != before.text) FontName_TextChanged(row);
+}
+
+void WindowEinstellungen::FontName_LostFocus(const FontRow& row) {
+    QComboBox* box = comboBox(QString::fromUtf8(row.nameBox));
+    QString& setting = app::globals().*row.name;
+    const NameBox before = readNameBox(*box);
+    if (box->currentText().trimmed().isEmpty()) {
+        if (!selectName(box, kDefaultFont)) showInBox(box, kDefaultFont, true);
+        // The user stays in the box, now holding the default.
+        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+    }
+    setting = box->currentText();
+    if (box->count() != TempFontCount) fillNameBox(box);
+    if (!selectName(box, setting)) {
+        // A name that is no row falls back to the default, which is no row
+        // either: the box shows its name with no row selected.
+        setting = kDefaultFont;
+        if (!selectName(box, setting)) showInBox(box, setting, true);
+        completion.TempSearch.clear();
+        completion.TempLastSelectionLength = 0;
+    }
+    box->lineEdit()->deselect();
+    const NameBox after = readNameBox(*box);
+    if (after.text != before.text) FontName_TextChanged(row);
+    SchriftenAnpassen();
+}
+
+void WindowEinstellungen::FontName_KeyUp(const FontRow& row, const QString& key) {
+    QComboBox* box = comboBox(QString::fromUtf8(row.nameBox));
+    const NameBox before = readNameBox(*box);
+    NameBox value = before;
+    DatabaseFontNames names(DB);
+    completion.keyUp(value, key, names);
+    applyNameBox(row, before, value);
+}
+
+void WindowEinstellungen::FontSize_Open(const FontRow& row) {
+    showInBox(comboBox(QString::fromUtf8(row.sizeBox)), QString::number(app::globals().*row.size));
+}
+
+void WindowEinstellungen::FontSize_TextChanged(const FontRow& row) {
+    QComboBox* box = comboBox(QString::fromUtf8(row.sizeBox));
+    std::int64_t& size = app::globals().*row.size;
+    const QString text = box->currentText();
+    const CaretState caret = caretOf(*box);
+    // Selecting a row leaves the typed text as it is.
+    const auto selectKeepingText = [&](int index) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(index);
+        box->setEditText(text);
+        restoreCaret(*box, caret);
+    };
+    const int matching = box->findText(text, Qt::MatchExactly);
+    if (matching >= 0) {
+        selectKeepingText(matching);
+        sizeRowOf(row) = matching;
+        size = core::truncToCount(core::Val(text));
+    } else if (const int current = box->findText(QString::number(size), Qt::MatchExactly); current >= 0) {
+        selectKeepingText(current);
+    }
+    if (!row.sizeOnlyFromList) size = core::truncToCount(core::Val(text));
+    QWidget* preview = control(QString::fromUtf8(row.preview));
+    QFont font = preview->font();
+    if (size > 0) font.setPixelSize(int(size));
+    preview->setFont(font);
+    SchriftenAnpassen(box);
+}
+
+bool WindowEinstellungen::FontSize_KeyDown(const FontRow&, const QString&) { return false; }
+
+void WindowEinstellungen::FontSize_KeyUp(const FontRow& row, const QString& key) {
+    if (key != core::key::Space || !shiftAndControlHeld()) return;
+    QComboBox* box = comboBox(QString::fromUtf8(row.sizeBox));
+    const QString text = box->currentText();
+    const int p = box->lineEdit()->cursorPosition();
+    box->setEditText(text.left(p) + QChar(0x00A0) + text.mid(p));
+    box->lineEdit()->setCursorPosition(p + 1);
+}
+
+void WindowEinstellungen::FontColour_Open(const FontRow& row) {
+    static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)))->setFillColour(app::globals().*row.colour);
+}
+
+bool WindowEinstellungen::FontColour_MouseDown(const FontRow& row) {
+    auto* swatch = static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)));
+    QColor colour = swatch->fillColour();
+    platform::ui().selectColour(this, colour, QStringLiteral("Farbe für den Text auswählen"));
+    // Confirmed or not: the colour the picker leaves.
+    swatch->setFillColour(colour);
+    QWidget* preview = control(QString::fromUtf8(row.preview));
+    QPalette palette = preview->palette();
+    palette.setColor(qobject_cast<QLineEdit*>(preview) ? QPalette::Text : QPalette::WindowText, colour);
+    preview->setPalette(palette);
+    app::globals().*row.colour = colour;
+    SchriftenAnpassen();
+    return false;
+}
+
+void WindowEinstellungen::Bold_Open(const FontRow& row) {
+    checkBox(QString::fromUtf8(row.boldBox))->setChecked(app::globals().*row.bold);
+}
+
+void WindowEinstellungen::Bold_Action(const FontRow& row) {
+    app::globals().*row.bold = checkBox(QString::fromUtf8(row.boldBox))->isChecked();
+    SchriftenAnpassen();
 }
 
 void WindowEinstellungen::ComboBoxPreview_Open() {
@@ -525,8 +741,16 @@ void WindowEinstellungen::ComboBoxPreview_Open() {
     preview->setEditText(text);
 }
 
-void WindowEinstellungen::showFontSettings() {
-    for (const FontRow& row : fontRows()) FontRow_Open(row);
+void WindowEinstellungen::showFontSettings(bool selectRows) {
+    const G& g = app::globals();
+    for (const FontRow& row : fontRows()) {
+        showInBox(comboBox(QString::fromUtf8(row.nameBox)), g.*row.name, selectRows);
+        showInBox(comboBox(QString::fromUtf8(row.sizeBox)), QString::number(g.*row.size));
+        const QSignalBlocker blocker(control(QString::fromUtf8(row.boldBox)));
+        checkBox(QString::fromUtf8(row.boldBox))->setChecked(g.*row.bold);
+        if (row.colour)
+            static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)))->setFillColour(g.*row.colour);
+    }
 }
 
 // ---- Buttons -------------------------------------------------------------------------
@@ -561,7 +785,7 @@ void WindowEinstellungen::PushButton2_Action() {
     }
     showPaths();
     showCompanyData();
-    showFontSettings();
+    showFontSettings(true);
 }
 
 void WindowEinstellungen::PushButtonIniLaden_Action() {
@@ -578,7 +802,7 @@ void WindowEinstellungen::PushButtonIniLaden_Action() {
         platform::messageBox(this, loaded.message);
         return;
     }
-    if (loaded.fontsRead) showFontSettings();
+    if (loaded.fontsRead) showFontSettings(false);
     textField(QStringLiteral("TextFieldKundenDatenbank"))->setText(app::globals().KundenDatenbankPfad);
     SchriftenAnpassen();
 }
@@ -616,7 +840,11 @@ void WindowEinstellungen::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void WindowEinstellungen::SchriftenAnpassen() { app::adjustFonts(controls_, app::globals()); }
+void WindowEinstellungen::SchriftenAnpassen(QComboBox* typedInto) {
+    const CaretState caret = typedInto ? caretOf(*typedInto) : CaretState();
+    app::adjustFonts(controls_, app::globals());
+    if (typedInto) restoreCaret(*typedInto, caret);
+}
 
 }  // namespace settings
 

@@ -17,9 +17,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+#include "core/textselection.h"
 
 #include "db/database.h"
 #include "platform/eventbinding.h"
+#include "settings/namecompletion.h"
 #include "settings/pathchoosers.h"
 #include "settings/settingspictures.h"
 
@@ -66,12 +70,13 @@ public:
     std::int64_t TempIndexFontNameLabel = 0;
     std::int64_t TempIndexFontNameCombobox = 0;
     std::int64_t TempIndexFontNamePushButton = 0;
-    QString TempSearch;
-    std::int64_t TempLastSelectionLength = 0;
+    // The completion state the four font name boxes share: TempSearch,
+    // TempLastSelectionLength, TempNeu and TempGFSchlüssel.
+    NameCompletion completion;
+    // The font name boxes' connection to the customer database: every
+    // filling of a box opens it anew.
     db::Database DB;
-    bool TempNeu = false;
-    QString TempGFSchlüssel;
-    std::int64_t TempFontCount = 0;
+    std::int64_t TempFontCount = 0;  // nothing sets it
 
     // ---- Control handlers ---------------------------------------------------
     void PushButton1_Action();  // OK
@@ -90,8 +95,21 @@ public:
     void PushButton2_Action();         // "initialisieren"
     void PushButtonIniLaden_Action();  // "ini Laden"
 
-    // The font controls show the settings of their row.
-    void FontRow_Open(const FontRow& row);
+    // The four font rows: one set of handlers taking the row.
+    void FontName_Open(const FontRow& row);
+    void FontName_TextChanged(const FontRow& row);
+    void FontName_Change(const FontRow& row);
+    void FontName_GotFocus(const FontRow& row);
+    void FontName_LostFocus(const FontRow& row);
+    void FontName_KeyUp(const FontRow& row, const QString& key);
+    void FontSize_Open(const FontRow& row);
+    void FontSize_TextChanged(const FontRow& row);
+    bool FontSize_KeyDown(const FontRow& row, const QString& key);
+    void FontSize_KeyUp(const FontRow& row, const QString& key);
+    void FontColour_Open(const FontRow& row);
+    bool FontColour_MouseDown(const FontRow& row);
+    void Bold_Open(const FontRow& row);
+    void Bold_Action(const FontRow& row);
     void ComboBoxPreview_Open();
 
     // ---- Window events and menu ---------------------------------------------
@@ -99,8 +117,10 @@ public:
     void Event_Close();
     bool _DateiSchliessen_Action();
 
-    // The module-wide font settings applied to the window's controls.
-    void SchriftenAnpassen();
+    // The module-wide font settings applied to the window's controls. Every
+    // combo box loses its selection, but for `typedInto`, whose caret stays
+    // where the typing put it.
+    void SchriftenAnpassen(QComboBox* typedInto = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,12 +136,27 @@ private:
     void bindEvents();
     void bind(const QString& controlName, Event event, Handler handler);
     void setToolTipOnEnter(const QString& controlName, const QString& text);
+    // Runs a field rule on the field's text and selection.
+    void applyFieldRule(const QString& name, const std::function<void(core::TextSelection&)>& rule);
+    bool shiftAndControlHeld() const;
+
+    // Fills the name box's rows from table "Fonts" over a new connection.
+    void fillNameBox(QComboBox* box);
+    // Selects the row of that name (letter case aside), shows the name wholly
+    // selected and resets the search; false when no row has it.
+    bool selectName(QComboBox* box, const QString& name);
+    // Writes the value into the box; the box's own text and change handlers
+    // follow what changed.
+    void applyNameBox(const FontRow& row, const NameBox& before, const NameBox& after);
+    std::int64_t& sizeRowOf(const FontRow& row);
+    std::int64_t& nameRowOf(const FontRow& row);
 
     void showOpeningPreview(PictureKind kind);
     void showPreview(PictureKind kind, const QImage& preview);
     void showCompanyData();
-    // Shows the font settings in the name, size and bold boxes and swatches.
-    void showFontSettings();
+    // Shows the font settings in the name, size and bold boxes and swatches;
+    // `selectRows`: a name box selects its name's row, or none.
+    void showFontSettings(bool selectRows);
     void showPaths();
 
     QList<QWidget*> controls_;

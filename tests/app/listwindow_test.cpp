@@ -33,7 +33,9 @@ void fillFixture(db::Database& db) {
                    (8, '55555', 'Ärmel', 7, 7.57),
                    (6, '66666', 'Rohr, 750 mm', 14.9, 16.11),
                    (11, NULL, NULL, NULL, NULL),
-                   (10, '77777', 'O''Neil _x%', 1, 2);)");
+                   (10, '77777', 'O''Neil _x%', 1, 2),
+                   (12, '88888', 'Zwischentablar ！', 1, 2);)");
+    // U+FF01 comes before U+1F600 by code point (SQLite's order), after it in UTF-16
 }
 
 const QStringList kColumns{"Artikelnummer", "Artikel", "PreisOhneMwSt", "PreisMitMwSt"};
@@ -100,6 +102,22 @@ TEST_F(TableCopyTest, SearchesListTheRowsOfTheBoundLikeQuery) {
               idsOfQuery(db, "SELECT ID FROM PreisListe WHERE Artikelnummer LIKE '%1%' ORDER BY Artikel"));
 }
 
+TEST_F(TableCopyTest, ATextHoldingAnyCharacterMatchesAsLikeDoes) {
+    // A match never runs from one column into the next ("8ab"), and a rare
+    // character in a cell or in the text matches as LIKE matches it.
+    db.exec("INSERT INTO PreisListe VALUES (99, '88888', 'ab' || char(65535) || 'cd', 1, 1)");
+    TableCopy copy = priceCopy();
+    copy.load(db);
+    const QString sql = QStringLiteral("SELECT ID FROM (%1)")
+                            .arg(app::likeSearchSql("PreisListe", {"Artikelnummer", "Artikel"}, "Artikel"));
+    for (const QString& t : {QStringLiteral("b\uFFFFc"), QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("bc"),
+                             QStringLiteral("\uFFFF"), QStringLiteral("8ab")}) {
+        const std::vector<std::int64_t> listed = idsOf(copy.search(t, {0, 1}));
+        EXPECT_EQ(listed, idsOfQuery(db, sql, {QStringLiteral("%") + t + "%"})) << t.toStdString();
+        EXPECT_EQ(listed.empty(), t == QStringLiteral("bc") || t == QStringLiteral("8ab")) << t.toStdString();
+    }
+}
+
 TEST_F(TableCopyTest, ARowReadAgainTakesItsNewPlace) {
     TableCopy copy = priceCopy();
     copy.load(db);
@@ -112,7 +130,7 @@ TEST_F(TableCopyTest, ARowReadAgainTakesItsNewPlace) {
     db.exec("DELETE FROM PreisListe WHERE ID = 9");
     copy.reloadRow(db, 9);
     EXPECT_FALSE(copy.contains(9));
-    EXPECT_EQ(copy.size(), 10u);
+    EXPECT_EQ(copy.size(), 11u);
 }
 
 TEST_F(TableCopyTest, KeepsItsOwnOrderWhenTheColumnCollatesOtherwise) {
@@ -300,13 +318,65 @@ TEST_F(ListWindowTest, ControlsFollowTheEdgesTheirRowsName) {
 TEST_F(ListWindowTest, BoundHandlersRunAsUserActions) {
     TestWindow* w = app::instance<TestWindow>();
     int presses = 0;
-    w->bind("PushButtonDrucken", platform::Event::Action, std::function<void()>([&] {
-                ++presses;
-                throw db::Error("disk I/O error");
-            }));
+    w->bind("PushButtonDrucken", platform::Event::Action, [&] {
+        ++presses;
+        throw db::Error("disk I/O error");
+    });
     w->control<QPushButton>("PushButtonDrucken")->click();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(testing_support::fakeUi().messages, QStringList{"Datenbankfehler: disk I/O error"});
+}
+
+
+// Dates and numbers as a document table holds them: ties, NULLs, dates in
+// other forms, a number typed as text, characters beyond the basic plane.
+TEST(TableCopyWhere, ListsTheRowsOfTheQueryInItsOrder) {
+    QTemporaryDir dir;
+    db::Database db = db::Database::createNew(dir.filePath("k.sqlite"));
+    db.exec(R"(CREATE TABLE R (ID INTEGER PRIMARY KEY AUTOINCREMENT, Datum TEXT, Kundenname TEXT, Nr INTEGER, Status TEXT);
+               INSERT INTO R (Datum, Kundenname, Nr, Status) VALUES
+                   ('05.03.2024', 'Meier', 20003, 'offen'), ('01.03.2024', 'meier AG', 20002, 'bezahlt'),
+                   ('17.11.2023', 'Müller', 20001, 'offen'), ('05.03.2024', 'Keller', 20003, 'offen'),
+                   (NULL, 'Neuer Kunde', NULL, NULL), ('6.5.24', 'Huber', 'abc', 'offen'),
+                   ('05.03.2024', NULL, 19999, ''), ('😀5.03.2024', 'X', 5, 'offen'),
+                   ('05.03.2024', 'Meier', 20003.5, 'Offen'), ('', 'Leer', 20010, 'offen');)");
+    app::TableCopy copy({"SELECT * FROM R", {"Datum", "Kundenname", "Nr", "Status"}, ""});
+
+    const QString order = "substr(Datum,7,4) %1, substr(Datum,4,2) %1, substr(Datum,1,2) %1, Nr %1";
+    const auto keys = [](bool descending) {
+        return std::vector<TableCopy::OrderKey>{
+            {0, 7, 4, descending}, {0, 4, 2, descending}, {0, 1, 2, descending}, {2, 0, 0, descending}};
+    };
+    struct Case {
+        TableCopy::Where where;
+        QString sqlWhere;
+        QVariantList values;
+    };
+    const Case cases[] = {
+        {{}, "", {}},
+        {{3, "offen", {}, {}}, "WHERE Status = ?1", {"offen"}},
+        {{3, "", {}, {}}, "WHERE Status = ?1", {""}},
+        {{-1, {}, {1, 2, 0}, "meier"}, "WHERE Kundenname LIKE ?1 OR Nr LIKE ?1 OR Datum LIKE ?1", {"%meier%"}},
+        {{-1, {}, {1, 2, 0}, ""}, "WHERE Kundenname LIKE ?1 OR Nr LIKE ?1 OR Datum LIKE ?1", {"%%"}},
+        {{-1, {}, {1, 2, 0}, "2000"}, "WHERE Kundenname LIKE ?1 OR Nr LIKE ?1 OR Datum LIKE ?1", {"%2000%"}},
+        {{3, "offen", {1, 2, 0}, ".03.2024"},
+         "WHERE Status = ?1 AND Kundenname LIKE ?2 OR Status = ?1 AND Nr LIKE ?2 OR Status = ?1 AND Datum LIKE ?2",
+         {"offen", "%.03.2024%"}},
+    };
+    // with a character beyond the basic plane in a key, and (the short keys
+    // sorted as numbers) without
+    for (const bool beyond : {true, false}) {
+        if (!beyond) db.exec("DELETE FROM R WHERE Kundenname = 'X'; INSERT INTO R (Datum, Kundenname, Nr) VALUES ('0x.ab.2024c', 'Y', -2.5);");
+        copy.load(db);
+        for (const Case& c : cases) {
+            for (bool descending : {true, false}) {
+                const QString sql =
+                    "SELECT ID FROM R " + c.sqlWhere + " ORDER BY " + order.arg(descending ? "desc" : "asc");
+                EXPECT_EQ(idsOf(copy.rowsWhere(c.where, keys(descending))), idsOfQuery(db, sql, c.values))
+                    << sql.toStdString() << (beyond ? " beyond" : "");
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "business/articles.h"
+#include "customerdb.h"
 #include "db/database.h"
 #include "platform/page.h"
 #include "support/fakeui.h"
@@ -25,10 +24,7 @@ std::vector<std::int64_t> idsOf(const std::vector<platform::ListRow>& rows) {
 class ArticleQueries : public ::testing::Test {
 protected:
     void SetUp() override {
-        path = dir.filePath(QStringLiteral("Kundenkartei.sqlite"));
-        ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"), path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        db = db::Database::openExisting(path);
+        db = customers.open();
         db.exec(R"(INSERT INTO Kundenkartei (ID, Kundenname, Email) VALUES (5, 'Muster AG' || char(13) || 'Hans Muster', 'hans@muster.ch'),
                                                                          (6, NULL, NULL);
                    INSERT INTO Artikel (ID, KundenkarteiID, Bezeichnung, Anzahl, à, Preis, Datum, Bestelldatum, Lieferdatum, Info)
@@ -39,8 +35,7 @@ protected:
                           (7, 5, 'Neuer Artikel ', NULL, NULL, NULL, NULL, NULL, '10.10.2030', NULL),
                           (8, 5, 'Stuhl', 2, 'gratis', 0, '01.01.2025', '02.01.2026', '', NULL);)");
     }
-    QTemporaryDir dir;
-    QString path;
+    customertest::CustomerDb customers;
     db::Database db;
 };
 

@@ -1,6 +1,6 @@
 // The articles window under test: a copy of the template customer database,
 // counter files and a documents folder of the test's own, and helpers to put
-// customers and articles in and read them back.
+// customers and articles in, read them back and drive the list.
 #pragma once
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "business/articleswindow.h"
 #include "calculator/calculatorwindow.h"
 #include "db/database.h"
+#include "customerdb.h"
 #include "support/fakeui.h"
 
 namespace articletest {
@@ -30,9 +31,7 @@ protected:
         app::resetGlobals();
         testing_support::fakeUi().clear();
         ASSERT_TRUE(dir.isValid());
-        databasePath = dir.filePath(QStringLiteral("Kundenkartei.sqlite"));
-        ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"), databasePath));
-        QFile::setPermissions(databasePath, QFile::ReadOwner | QFile::WriteOwner);
+        databasePath = customers.path();
         documents = dir.path() + QStringLiteral("/Dokumente/");
         QDir().mkpath(documents);
         app::Globals& g = app::globals();
@@ -42,7 +41,7 @@ protected:
         g.AuftragsnummerPfad = dir.filePath(QStringLiteral("Auftragsnummer"));
         writeFile(g.MoebelnummerPfad, "1\n");
         writeFile(g.AuftragsnummerPfad, "9999\n");
-        db = db::Database::openExisting(databasePath);
+        db = customers.open();
     }
 
     void TearDown() override {
@@ -71,11 +70,9 @@ protected:
     }
 
     std::int64_t addCustomer(const QString& name, const QString& email) {
-        db::Statement insert = db.prepare(QStringLiteral("INSERT INTO Kundenkartei (Kundenname, Email) VALUES (?, ?)"));
-        insert.bindText(1, name);
-        insert.bindText(2, email);
-        insert.run();
-        return db.lastInsertRowId();
+        customertest::Row row = customertest::named(name);
+        row.Email = email;
+        return customers.add(row);
     }
 
     // An article with the given columns and values (SQL literals).
@@ -149,6 +146,7 @@ protected:
     static QString todayUtc() { return QDateTime::currentDateTimeUtc().date().toString(QStringLiteral("dd.MM.yyyy")); }
 
     QTemporaryDir dir;
+    customertest::CustomerDb customers;
     QString databasePath;
     QString documents;
     db::Database db;

@@ -203,6 +203,21 @@ TEST_F(PriceListTest, OpenedOnceForAllQuestions) {
     EXPECT_TRUE(list.errorReport().isEmpty());
 }
 
+TEST_F(PriceListTest, AllQuestionsReadOneStateOfTheTable) {
+    db::Database other = db::Database::openExisting(path);
+    other.exec("PRAGMA busy_timeout = 0");
+    {
+        db::PriceList list(path);
+        EXPECT_EQ(list.piecePrice(10738), 12.5);
+        // the read transaction holds until the list goes: no price changes under it
+        EXPECT_THROW(other.exec("UPDATE Preisliste SET PreisOhneMwSt = 99 WHERE Artikelnummer = '10736'"), db::Error);
+        EXPECT_EQ(list.piecePrice(10736), 8.25);
+    }
+    other.exec("UPDATE Preisliste SET PreisOhneMwSt = 99 WHERE Artikelnummer = '10736'");
+    db::PriceList next(path);
+    EXPECT_EQ(next.piecePrice(10736), 99);
+}
+
 TEST_F(PriceListTest, NoDatabaseIsReportedAndNothingIsCreated) {
     const QString missing = dir.filePath("Fehlt.sqlite");
     db::PriceList list(missing);

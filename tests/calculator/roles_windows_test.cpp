@@ -278,7 +278,8 @@ TEST_F(RoleWindows, ListEntriesShowTheirWindows) {
         {"DateiRechnungen", "Rechnungen", "Rechnungen"},
         {"DateiQuittungen", "Quittungen", "Quittungen"},
     };
-    // The list windows open their database when they open.
+    // The list windows open their database when they open, and say so when
+    // there is none.
     const QString prices = documents + QStringLiteral("Lagerliste.sqlite");
     ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), prices));
     QFile::setPermissions(prices, QFile::ReadOwner | QFile::WriteOwner);

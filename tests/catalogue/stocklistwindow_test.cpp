@@ -150,8 +150,10 @@ TEST_F(StockWindowTest, APathToNoFileIsReportedOnceAndLeavesOnlyTheListEnabled) 
 
 TEST_F(StockWindowTest, ATableThatIsNotThereIsReportedAndTheControlsStayUsable) {
     stock.exec("DROP TABLE LagerListe");
+    app::globals().SchriftgrössePushButton = 15;
     WindowLagerListe* w = open();
     EXPECT_EQ(fakeUi().messages, QStringList{"Datenbankfehler: no such table: Lagerliste"});
+    EXPECT_EQ(w->PushButtonZurück()->font().pixelSize(), 15);  // the opening went on to the fonts
     EXPECT_EQ(w->ListboxLagerListe()->rowCount(), 0);
     EXPECT_TRUE(w->PushButtonSelect()->isEnabled());
     EXPECT_TRUE(w->TextFieldSuchen()->isEnabled());

@@ -60,7 +60,7 @@ TEST(Database, ARealNumbersTextIsTheOneAQueryGivesBack) {
         insert.run();
         db::Statement select = d.prepare("SELECT v FROM t WHERE rowid = last_insert_rowid()");
         ASSERT_TRUE(select.step());
-        ASSERT_TRUE(select.isReal(0));
+        ASSERT_EQ(select.type(0), db::Statement::Type::Real);
         EXPECT_EQ(db::realText(v), select.text(0)) << v;
         const QByteArrayView bytes = select.utf8(0);
         EXPECT_EQ(QString::fromUtf8(bytes), select.text(0));

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "app/globals.h"
 #include "calculator/menuwindows.h"
@@ -19,7 +21,13 @@ using namespace list_driver;
 class DifferenceList : public ListTest {};
 
 TEST_F(DifferenceList, OverUncalculatedWindowsEveryFieldShowsZeroAndTheBlankRoleWindowsCloseAgain) {
-    QWidget* customers = calc::menuwindows::Kundenkartei();
+    // An open customer file (with its database) closes when the list opens.
+    QTemporaryDir customerFolder;
+    const QString customerFile = customerFolder.filePath(QStringLiteral("Kundenkartei.sqlite"));
+    ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"), customerFile));
+    QFile::setPermissions(customerFile, QFile::ReadOwner | QFile::WriteOwner);
+    app::globals().KundenDatenbankPfad = customerFile;
+    QPointer<QWidget> customers = calc::menuwindows::Kundenkartei();
     customers->show();
     Differenzliste* list = openList();
     ASSERT_NE(list, nullptr);
@@ -27,7 +35,7 @@ TEST_F(DifferenceList, OverUncalculatedWindowsEveryFieldShowsZeroAndTheBlankRole
     EXPECT_EQ(list->centralWidget()->size(), QSize(1523, 697));
     EXPECT_EQ(list->minimumSize(), list->maximumSize());
     EXPECT_EQ(list->pos(), ist->pos() + QPoint(40, 70));
-    EXPECT_FALSE(customers->isVisible());
+    EXPECT_TRUE(customers.isNull() || !customers->isVisible());
 
     QSet<QString> names;
     for (QWidget* c : list->controls()) names.insert(c->objectName());

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,21 +21,23 @@
 
 namespace export_driver {
 
-// Acts on the set name dialog of the role as soon as it is shown. A dialog
-// the action leaves open is cancelled (and the test fails), so nothing can
-// hang.
-class DialogScript {
+// Acts on a dialog as soon as it is shown (the export shows it modally). A
+// dialog the action leaves open is cancelled (and the test fails), so
+// nothing can hang.
+template <typename Dialog>
+class ShownDialogScript {
 public:
-    using Action = std::function<void(orderexport::SetNameDialog& dialog)>;
+    using Action = std::function<void(Dialog& dialog)>;
+    using Finder = std::function<Dialog*()>;
 
-    DialogScript() {
+    ShownDialogScript() {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
     }
-    ~DialogScript() { timer_.stop(); }
+    ~ShownDialogScript() { timer_.stop(); }
 
-    void onShown(calc::Role role, Action action) {
-        role_ = role;
+    void onShown(Finder find, Action action) {
+        find_ = std::move(find);
         action_ = std::move(action);
         tries_ = 0;
         timer_.start();
@@ -43,7 +46,7 @@ public:
 
 private:
     void poll() {
-        QPointer<orderexport::SetNameDialog> dialog = orderexport::SetNameDialog::existing(role_);
+        QPointer<Dialog> dialog = find_();
         if (!dialog || !dialog->isVisible()) {
             if (++tries_ > 2000) timer_.stop();
             return;
@@ -58,10 +61,18 @@ private:
     }
 
     QTimer timer_;
-    calc::Role role_ = calc::Role::Ist;
+    Finder find_;
     Action action_;
     int tries_ = 0;
     int shown_ = 0;
+};
+
+// The script for the set name dialog of a calculator window's role.
+class DialogScript : public ShownDialogScript<orderexport::SetNameDialog> {
+public:
+    void onShown(calc::Role role, Action action) {
+        ShownDialogScript::onShown([role] { return orderexport::SetNameDialog::existing(role); }, std::move(action));
+    }
 };
 
 inline QByteArray contentOf(const QString& path) {

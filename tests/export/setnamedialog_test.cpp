@@ -13,6 +13,7 @@
 #include "calculator/window_driver.h"
 #include "export/setnameboxes.h"
 #include "export/setnamedialog.h"
+#include "export/transferfile.h"
 #include "platform/canvas.h"
 #include "support/fakeui.h"
 
@@ -33,8 +34,14 @@ QByteArray contentOf(const QString& path) {
 
 class SetNameDialogTest : public window_driver::WindowTest {
 protected:
+    // The opening saves the set picture into the order program's folder.
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(orderexport::orderProgramFolder()));
+    }
     void TearDown() override {
         dialog.reset();
+        QDir(orderexport::orderProgramFolder()).removeRecursively();
         WindowTest::TearDown();
     }
 
@@ -89,7 +96,9 @@ TEST_F(SetNameDialogTest, FrameAndVisibleRow) {
     EXPECT_EQ(dialog->PushButtonAbbrechen()->text(), "Abbrechen");
     EXPECT_TRUE(dialog->PushButtonOK()->isDefault());
     EXPECT_FALSE(dialog->PushButtonAbbrechen()->isDefault());
-    EXPECT_EQ(dialog->Canvas1()->geometry(), QRect(-69, 168, 739, 1010));
+    EXPECT_EQ(orderexport::setNameControlTable(Role::Ist).front().height, 1010);
+    // The opening sizes it for a fresh window: one 350 row, no line, "mit Preisen".
+    EXPECT_EQ(dialog->Canvas1()->geometry(), QRect(-69, 168, 739, 73 + 134));
     EXPECT_EQ(dialog->TextFieldSetName()->nextInFocusChain(), dialog->PushButtonAbbrechen());
     EXPECT_EQ(dialog->PushButtonAbbrechen()->nextInFocusChain(), dialog->PushButtonOK());
 }
@@ -111,7 +120,7 @@ TEST_F(SetNameDialogTest, RoleDialogsDifferInNameAndCanvasHeight) {
     for (Role role : {Role::Soll, Role::Ist2, Role::Soll2}) {
         open(role);
         EXPECT_EQ(dialog->objectName(), "WindowSetName" + calc::roleName(role));
-        EXPECT_EQ(dialog->Canvas1()->height(), 788);
+        EXPECT_EQ(orderexport::setNameControlTable(role).front().height, 788);
         EXPECT_EQ(dialog->controls().size(), 145);
         EXPECT_EQ(dialog->parentWidget(), CalculatorWindow::existing(role));
     }

@@ -14,6 +14,8 @@ void FakeUi::clear() {
     colourPrompts.clear();
     colourStarts.clear();
     colourAnswers.clear();
+    choices.clear();
+    choiceAnswers.clear();
     onPrintDialog = nullptr;
     printDialogs = 0;
     onPageSetupDialog = nullptr;
@@ -65,6 +67,16 @@ bool FakeUi::selectColour(QWidget*, QColor& colour, const QString& prompt) {
     if (!answer) return false;
     colour = *answer;
     return true;
+}
+
+std::optional<int> FakeUi::choose(QWidget*, const platform::ChoiceRequest& request) {
+    choices.push_back(request);
+    if (choiceAnswers.empty()) return std::nullopt;
+    const std::optional<QString> answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    if (!answer) return std::nullopt;
+    const qsizetype index = request.items.indexOf(*answer);
+    return index < 0 ? std::nullopt : std::optional<int>(int(index));
 }
 
 bool FakeUi::printDialog(QWidget*, QPrinter* printer) {

@@ -28,6 +28,8 @@ public:
     std::vector<QString> colourPrompts;                    // colour picker prompts, in order
     std::vector<QColor> colourStarts;                      // the colour each picker started from
     std::deque<std::optional<QColor>> colourAnswers;       // empty or nullopt: cancelled
+    std::vector<platform::ChoiceRequest> choices;     // choice requests, in order
+    std::deque<std::optional<QString>> choiceAnswers;  // the item picked; empty or nullopt: cancelled
     // Called for the printer dialog; return true to print. Unset: cancelled.
     std::function<bool(QPrinter*)> onPrintDialog;
     int printDialogs = 0;
@@ -49,6 +51,7 @@ public:
     QString selectFolder(QWidget* parent, const QString& caption, const QString& startFolder) override;
     QString fileDialog(const platform::FileDialogRequest& request) override;
     bool selectColour(QWidget* parent, QColor& colour, const QString& prompt) override;
+    std::optional<int> choose(QWidget* parent, const platform::ChoiceRequest& request) override;
     bool printDialog(QWidget* parent, QPrinter* printer) override;
     bool pageSetupDialog(QWidget* parent, QPrinter* printer) override;
     bool launch(const QUrl& url) override;

@@ -1,0 +1,105 @@
+#include "business/orderedit.h"
+
+#include <QChar>
+
+#include "business/articles.h"
+#include "core/fieldrules.h"
+#include "core/numbers.h"
+#include "db/database.h"
+#include "platform/mailto.h"
+
+namespace business {
+
+// ---- Filling from an order row ---------------------------------------------------
+
+std::span<const OrderEditField> orderEditFields() {
+    static constexpr OrderEditField kFields[] = {
+        {"TextFieldAuftragsnr", 0},    {"TextFieldKundenname", 1},    {"TextFieldAdresse", 2},
+        {"TextFieldPostleitzahl", 3},  {"TextFieldOrt", 4},           {"TextFieldTelefon", 5},
+        {"TextFieldBezeichnung", 6},   {"TextFieldAnzahl", 7},        {"TextFieldà", 8},
+        {"TextFieldPreis", 9},         {"TextFieldDatum", 10},        {"TextFieldMoebelnummer", 11},
+        {"TextFieldQuittungsnr", 12},  {"TextFieldRechnungsnr", 13},  {"TextFieldBestelldatum", 14},
+        {"TextFieldLieferdatum", 15},  {"ComboBoxStatus", 16},        {"TextFieldInfo", 17},
+        {"TextFieldEmail", 18},
+    };
+    return kFields;
+}
+
+QString nameAreaText(const QString& customerName) {
+    QString text = customerName;
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return text;
+}
+
+// ---- Texts of the dialog -----------------------------------------------------------
+
+QString documentNumberToolTip(const QString& document, const QString& number) {
+    return QStringLiteral("um die ") + document + QLatin1Char(' ') + number + QStringLiteral(" zu versenden\n")
+           + QStringLiteral("Maus für 1 Sekunde lang gedrückt halten.");
+}
+
+QString orderLinePrice(const QString& count, const QString& unitPrice) {
+    return core::formatPlain(core::CDbl(count) * core::CDbl(unitPrice));
+}
+
+namespace {
+
+QString replaceFirst(QString text, QChar what, const QString& by) {
+    const qsizetype at = text.indexOf(what);
+    if (at >= 0) text.replace(at, 1, by);
+    return text;
+}
+
+}  // namespace
+
+QString calendarDesignation(const QString& designation) {
+    const QString separated = replaceFirst(designation, QChar(QChar::LineSeparator), QStringLiteral(" "));
+    return replaceFirst(separated, QLatin1Char('\n'), QStringLiteral("@"));
+}
+
+QUrl customerMailLink(const QString& address, const QString& designation, const QString& customerName,
+                      const QString& info) {
+    const QString body = QStringLiteral("Guten Tag Herr ") + core::firstLine(customerName) + QStringLiteral(" \r\r")
+                         + info + QStringLiteral(" \r\r\r\r");
+    return platform::mailtoLink(address, designation, body);
+}
+
+// ---- Saving ------------------------------------------------------------------------
+
+std::span<const char* const> savedControls() {
+    static constexpr const char* kControls[] = {
+        "TextFieldAuftragsnr", "TextFieldBezeichnung", "TextFieldAnzahl",      "TextFieldà",
+        "TextFieldPreis",      "TextFieldDatum",       "TextFieldMoebelnummer", "TextFieldQuittungsnr",
+        "TextFieldRechnungsnr", "TextFieldBestelldatum", "TextFieldLieferdatum", "ComboBoxStatus",
+        "TextFieldInfo",
+    };
+    return kControls;
+}
+
+namespace {
+
+bool allDigits(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool saveArticleRow(db::Database& db, const QStringList& texts, const QString& id) {
+    const QStringList& columns = articleTableColumns();
+    QStringList assignments;
+    for (const QString& column : columns) assignments << column + QStringLiteral(" = ?");
+    db::Statement update = db.prepare(QStringLiteral("UPDATE Artikel SET ") + assignments.join(QStringLiteral(", "))
+                                      + QStringLiteral(" WHERE ID = ?"));
+    for (int i = 0; i < int(columns.size()); ++i) update.bind(i + 1, storedCellValue(i, texts.value(i)));
+    const int key = int(columns.size()) + 1;
+    if (allDigits(id) && id.size() < 19) update.bindInt(key, id.toLongLong());
+    else update.bindText(key, id);
+    update.run();
+    return db.changes() > 0;
+}
+
+}  // namespace business

@@ -1,0 +1,126 @@
+// The order edit dialog under test: a copy of the template customer
+// database and a documents folder of the test's own, an order row as the
+// order list hands it over, and helpers to read the stored article back.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "business/ordereditdialog.h"
+#include "db/database.h"
+#include "support/fakeui.h"
+
+namespace orderedittest {
+
+// One row of the order list, its 19 cells by name.
+struct OrderRow {
+    QString Auftragsnr = QStringLiteral("20001");
+    QString Kundenname = QStringLiteral("Bürobau AG\rEinkauf");
+    QString Adresse = QStringLiteral("Hauptstrasse 5");
+    QString Postleitzahl = QStringLiteral("8000");
+    QString Ort = QStringLiteral("Zürich");
+    QString Telefon = QStringLiteral("+41 (0)44 123 45 67");
+    QString Bezeichnung = QStringLiteral("Schrank");
+    QString Anzahl = QStringLiteral("3");
+    QString à = QStringLiteral("12.5");
+    QString Preis = QStringLiteral("37.5");
+    QString Datum = QStringLiteral("14.03.2024");
+    QString Moebelnr = QStringLiteral("57");
+    QString Quittungsnr = QStringLiteral("30017");
+    QString Rechnungsnr = QStringLiteral("20005");
+    QString Bestelldatum = QStringLiteral("01.03.2024");
+    QString Lieferdatum = QStringLiteral("05.11.2024");
+    QString Status = QStringLiteral("offen");
+    QString Info = QStringLiteral("Korpus weiss");
+    QString Email = QStringLiteral("info@buerobau.ch");
+
+    QStringList cells() const {
+        return {Auftragsnr, Kundenname, Adresse, Postleitzahl, Ort,      Telefon,      Bezeichnung,
+                Anzahl,     à,          Preis,   Datum,        Moebelnr, Quittungsnr,  Rechnungsnr,
+                Bestelldatum, Lieferdatum, Status, Info,       Email};
+    }
+};
+
+class OrderEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        closeDialog();
+        app::resetGlobals();
+        ASSERT_TRUE(dir.isValid());
+        databasePath = dir.filePath(QStringLiteral("Kundenkartei.sqlite"));
+        ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"),
+                                databasePath));
+        QFile::setPermissions(databasePath, QFile::ReadOwner | QFile::WriteOwner);
+        documents = dir.path() + QStringLiteral("/Dokumente/");
+        QDir().mkpath(documents);
+        app::globals().KundenDatenbankPfad = databasePath;
+        app::globals().DokumentePfad = documents;
+        db = db::Database::openExisting(databasePath);
+    }
+
+    void TearDown() override {
+        closeDialog();
+        app::resetGlobals();
+    }
+
+    static void closeDialog() {
+        if (business::WindowAuftragsverwaltung* d = business::WindowAuftragsverwaltung::existing()) d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The right click of the order list on that row.
+    static business::WindowAuftragsverwaltung* open(const OrderRow& row, std::int64_t id) {
+        business::WindowAuftragsverwaltung* d = business::WindowAuftragsverwaltung::openForRow(row.cells(), id);
+        QApplication::setActiveWindow(d);
+        return d;
+    }
+
+    std::int64_t addCustomer(const OrderRow& row) {
+        db::Statement insert = db.prepare(QStringLiteral(
+            "INSERT INTO Kundenkartei (Kundenname, Adresse, Postleitzahl, Ort, Telefon, Email) VALUES (?, ?, ?, ?, ?, ?)"));
+        insert.bindAll({row.Kundenname, row.Adresse, row.Postleitzahl, row.Ort, row.Telefon, row.Email});
+        insert.run();
+        return db.lastInsertRowId();
+    }
+
+    // The row's article, stored as the order list shows it.
+    std::int64_t addArticle(std::int64_t customer, const OrderRow& row) {
+        db::Statement insert = db.prepare(QStringLiteral(
+            "INSERT INTO Artikel (KundenkarteiID, Auftragsnr, Bezeichnung, Anzahl, à, Preis, Datum, Moebelnr, "
+            "Quittungsnr, Rechnungsnr, Bestelldatum, Lieferdatum, Status, Info) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        insert.bindAll({QVariant::fromValue<qlonglong>(customer), row.Auftragsnr, row.Bezeichnung, row.Anzahl, row.à,
+                        row.Preis, row.Datum, row.Moebelnr, row.Quittungsnr, row.Rechnungsnr, row.Bestelldatum,
+                        row.Lieferdatum, row.Status, row.Info});
+        insert.run();
+        return db.lastInsertRowId();
+    }
+
+    // The stored article's values of these columns, as text.
+    QStringList stored(std::int64_t id, const QStringList& columns) {
+        db::Statement query = db.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
+                                         + QStringLiteral(" FROM Artikel WHERE ID = ?"));
+        query.bindInt(1, id);
+        QStringList values;
+        if (!query.step()) return values;
+        for (int c = 0; c < query.columnCount(); ++c) values << query.text(c);
+        return values;
+    }
+
+    static QLineEdit* field(business::WindowAuftragsverwaltung* d, const char* name) {
+        return d->control<QLineEdit>(QString::fromUtf8(name));
+    }
+
+    QTemporaryDir dir;
+    QString databasePath;
+    QString documents;
+    db::Database db;
+};
+
+}  // namespace orderedittest

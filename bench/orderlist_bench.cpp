@@ -6,31 +6,28 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include "app/globals.h"
 #include "business/orderlistwindow.h"
 #include "business/orders.h"
 #include "db/database.h"
-#include "platform/fonts.h"
-#include "support/temphome.h"
+#include "support/benchmain.h"
+#include "support/templatecopy.h"
 
 namespace {
 
 constexpr int kRows = 100000;
 
+// A copy of the template with 5,000 customers and 100,000 open order rows
+// of three rows an order, whose customers alternate.
 class BigOrders {
 public:
-    BigOrders() {
-        path_ = dir_.filePath(QStringLiteral("Kundenkartei.sqlite"));
-        if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite"), path_)) return;
-        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        db::Database database = db::Database::openExisting(path_);
+    BigOrders() : copy_(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite")) {
+        if (!copy_.ok()) return;
+        db::Database database = db::Database::openExisting(copy_.path());
         database.exec(QStringLiteral(
             "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 5000) "
             "INSERT INTO Kundenkartei (Kundenname, Adresse, Postleitzahl, Ort, Telefon, Email) "
@@ -51,11 +48,10 @@ public:
         ok_ = true;
     }
     bool ok() const { return ok_; }
-    QString path() const { return path_; }
+    QString path() const { return copy_.path(); }
 
 private:
-    QTemporaryDir dir_;
-    QString path_;
+    testing_support::TemplateCopy copy_;
     bool ok_ = false;
 };
 
@@ -153,14 +149,4 @@ BENCHMARK(pressDateHeading)->Unit(benchmark::kMillisecond)->Repetitions(9)->Repo
 BENCHMARK(sqliteStateQuery)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(storeLoad)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    testing_support::useHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv); }

@@ -91,6 +91,30 @@ void ListWindow::bind(const QString& controlName, platform::Event event,
     });
 }
 
+void ListWindow::bindList(platform::EditableList* list, ListHandlers handlers) {
+    if (handlers.cellAction) {
+        list->hooks.editEnded = [this, h = std::move(handlers.cellAction)](const platform::EditEnd& e) { handle([&] { h(e); }); };
+    }
+    if (handlers.cellKeyDown) {
+        list->hooks.cellKeyDown = [this, h = std::move(handlers.cellKeyDown)](const platform::CellKey& k) {
+            bool used = false;
+            handle([&] { used = h(k); });
+            return used;
+        };
+    }
+    if (handlers.change) list->hooks.selectionChanged = [this, h = std::move(handlers.change)] { handle(h); };
+    if (handlers.doubleClick) list->hooks.doubleClicked = [this, h = std::move(handlers.doubleClick)](int, int) { handle(h); };
+    if (handlers.headerPressed) {
+        list->hooks.headerPressed = [this, h = std::move(handlers.headerPressed)](int column) {
+            bool taken = false;
+            handle([&] { taken = h(column); });
+            return taken;
+        };
+    }
+    if (handlers.contextualMenu)
+        list->hooks.rightClicked = [this, h = std::move(handlers.contextualMenu)](int, int, QPoint) { handle(h); };
+}
+
 void ListWindow::adjustFonts(const FixedColours& fixed) { app::adjustFonts(controls_, globals(), fixed); }
 
 bool ListWindow::openDatabase(const QString& path) {

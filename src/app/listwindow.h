@@ -119,6 +119,19 @@ public:
     void bind(const QString& controlName, platform::Event event, std::function<bool(const QString& key)> handler);
     platform::EventBinding& events() { return *events_; }
 
+    // The events of a list bound to the window's handlers, each run as a
+    // user action (handle()); a handler left unset binds nothing. A key or
+    // heading the handler's action fails on is not used up.
+    struct ListHandlers {
+        std::function<void(const platform::EditEnd&)> cellAction = {};   // an edit ended
+        std::function<bool(const platform::CellKey&)> cellKeyDown = {};  // true uses the key up
+        std::function<void()> change = {};                               // the selection changed
+        std::function<void()> doubleClick = {};
+        std::function<bool(int column)> headerPressed = {};  // true: the window takes the press
+        std::function<void()> contextualMenu = {};           // a right click
+    };
+    void bindList(platform::EditableList* list, ListHandlers handlers);
+
     // The font settings applied to the controls (lists: the fixed list font).
     void adjustFonts(const FixedColours& fixed = {});
 

@@ -158,19 +158,11 @@ DocumentList::DocumentList(const DocumentListKind& kind)
     list->setShowGrid(true);
     searchField()->setPlaceholderText(QStringLiteral(" "));
 
-    list->hooks.editEnded = [this](const platform::EditEnd& e) { handle([&] { Listbox_CellAction(e); }); };
-    list->hooks.cellKeyDown = [this](const platform::CellKey& k) {
-        bool used = false;
-        handle([&] { used = Listbox_CellKeyDown(k); });
-        return used;
-    };
-    list->hooks.selectionChanged = [this] { handle([this] { Listbox_Change(); }); };
-    list->hooks.doubleClicked = [this](int, int) { handle([this] { Listbox_DoubleClick(); }); };
-    list->hooks.headerPressed = [this](int column) {
-        bool taken = false;
-        handle([&] { taken = Listbox_HeaderPressed(column); });
-        return taken;
-    };
+    bindList(list, {.cellAction = [this](const platform::EditEnd& e) { Listbox_CellAction(e); },
+                    .cellKeyDown = [this](const platform::CellKey& k) { return Listbox_CellKeyDown(k); },
+                    .change = [this] { Listbox_Change(); },
+                    .doubleClick = [this] { Listbox_DoubleClick(); },
+                    .headerPressed = [this](int column) { return Listbox_HeaderPressed(column); }});
 
     using platform::Event;
     bind(QStringLiteral("PushButtonHinzufügen"), Event::Action, std::function<void()>([this] { PushButtonHinzufügen_Action(); }));

@@ -84,20 +84,12 @@ Auftragsverwaltung::Auftragsverwaltung() : ListWindow(kFrame, kControls, menuHan
     list->setCellSource([this](std::int32_t place, int column) { return store_.cell(place, column); });
     control<QLineEdit>(QStringLiteral("TextFieldSuchen"))->setPlaceholderText(QStringLiteral(" "));
 
-    list->hooks.editEnded = [this](const platform::EditEnd& e) { handle([&] { ListboxArtikel_CellAction(e); }); };
-    list->hooks.cellKeyDown = [this](const platform::CellKey& k) {
-        bool used = false;
-        handle([&] { used = ListboxArtikel_CellKeyDown(k); });
-        return used;
-    };
-    list->hooks.selectionChanged = [this] { handle([this] { ListboxArtikel_Change(); }); };
-    list->hooks.doubleClicked = [this](int, int) { handle([this] { ListboxArtikel_DoubleClick(); }); };
-    list->hooks.headerPressed = [this](int column) {
-        bool taken = false;
-        handle([&] { taken = ListboxArtikel_HeaderPressed(column); });
-        return taken;
-    };
-    list->hooks.rightClicked = [this](int, int, QPoint) { handle([this] { ListboxArtikel_ConstructContextualMenu(); }); };
+    bindList(list, {.cellAction = [this](const platform::EditEnd& e) { ListboxArtikel_CellAction(e); },
+                    .cellKeyDown = [this](const platform::CellKey& k) { return ListboxArtikel_CellKeyDown(k); },
+                    .change = [this] { ListboxArtikel_Change(); },
+                    .doubleClick = [this] { ListboxArtikel_DoubleClick(); },
+                    .headerPressed = [this](int column) { return ListboxArtikel_HeaderPressed(column); },
+                    .contextualMenu = [this] { ListboxArtikel_ConstructContextualMenu(); }});
 
     using platform::Event;
     bind(QStringLiteral("PushButtonLöschen"), Event::Action, action([this] { PushButtonLöschen_Action(); }));

@@ -63,14 +63,10 @@ WindowPreisListe::WindowPreisListe() : ListWindow(kFrame, kControls, {}), prices
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     control<QLineEdit>(QStringLiteral("TextFieldSuchen"))->setPlaceholderText(QStringLiteral(" "));
 
-    list->hooks.editEnded = [this](const platform::EditEnd& e) { handle([&] { ListboxPreisListe_CellAction(e); }); };
-    list->hooks.cellKeyDown = [this](const platform::CellKey& k) {
-        bool used = false;
-        handle([&] { used = ListboxPreisListe_CellKeyDown(k); });
-        return used;
-    };
-    list->hooks.selectionChanged = [this] { handle([this] { ListboxPreisListe_Change(); }); };
-    list->hooks.doubleClicked = [this](int, int) { handle([this] { ListboxPreisListe_DoubleClick(); }); };
+    bindList(list, {.cellAction = [this](const platform::EditEnd& e) { ListboxPreisListe_CellAction(e); },
+                    .cellKeyDown = [this](const platform::CellKey& k) { return ListboxPreisListe_CellKeyDown(k); },
+                    .change = [this] { ListboxPreisListe_Change(); },
+                    .doubleClick = [this] { ListboxPreisListe_DoubleClick(); }});
     list->hooks.cellTextChanged = [this](int, int) { ListboxPreisListe_CellTextChange(); };
     bind(QStringLiteral("PushButtonHinzufügen"), platform::Event::Action, [this] { PushButtonHinzufügen_Action(); });
     bind(QStringLiteral("PushButtonLöschen"), platform::Event::Action, [this] { PushButtonLöschen_Action(); });

@@ -107,12 +107,8 @@ WindowLagerListe* WindowLagerListe::existing() { return app::existing<WindowLage
 WindowLagerListe::WindowLagerListe() : ListWindow(kFrame, kControls, {}), copy_(stockTableSource()) {
     platform::EditableList* list = ListboxLagerListe();
     list->setColumns(kColumns);
-    list->hooks.editEnded = [this](const platform::EditEnd& end) { handle([&] { ListboxLagerListe_EditEnded(end); }); };
-    list->hooks.cellKeyDown = [this](const platform::CellKey& key) {
-        bool used = false;
-        handle([&] { used = ListboxLagerListe_CellKeyDown(key); });
-        return used;
-    };
+    bindList(list, {.cellAction = [this](const platform::EditEnd& end) { ListboxLagerListe_EditEnded(end); },
+                    .cellKeyDown = [this](const platform::CellKey& key) { return ListboxLagerListe_CellKeyDown(key); }});
     RectangleFarbe()->setTopLeftColour(QColor(0xE6, 0xE6, 0xE6));
     RectangleFarbe()->setBottomRightColour(Qt::black);
     TextFieldSuchen()->setPlaceholderText(QStringLiteral(" "));

@@ -203,12 +203,6 @@ bool Artikel::ListboxArtikel_HeaderPressed(int column) {
     return true;
 }
 
-bool Artikel::ListboxArtikel_ConstructContextualMenu() {
-    // The article edit dialog is filled from the selected row here; the
-    // list shows no menu of its own.
-    return false;
-}
-
 // ---- The buttons
 
 void Artikel::PushButtonHinzufügen_Action() {

@@ -1,10 +1,12 @@
 #include "platform/displayformat.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "core/numbers.h"
 
@@ -50,15 +52,29 @@ private:
         option.features = QStyleOptionFrame::None;
         field.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &field);
 
-        // the text where the field puts its own: inside the contents, its
-        // margins and the field's small inner margin (2 across, 1 down)
-        QRect area = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
-        area = area.marginsRemoved(field.textMargins()).adjusted(2, 1, -2, -1);
+        // placed as QLineEdit places its own text: 2 pixels inside left and
+        // right, centred on the font's height, and for a text that fits, the
+        // alignment applied the way the field scrolls it
+        const QRect contents = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+                                   .marginsRemoved(field.textMargins());
+        const QFontMetrics metrics = field.fontMetrics();
+        const int height = std::max(metrics.boundingRect(shown).height(), metrics.height());
+        const Qt::Alignment align = QStyle::visualAlignment(field.layoutDirection(), field.alignment());
+        int top = contents.y() + (contents.height() - height + 1) / 2;
+        if (align & Qt::AlignTop) top = contents.y() + 1;
+        if (align & Qt::AlignBottom) top = contents.y() + contents.height() - height - 1;
+        const QRect line(contents.x() + 2, top, contents.width() - 4, height);
+        const int used = qRound(QFontMetricsF(field.font()).horizontalAdvance(shown)) + 1;
+        int scroll = 0;
+        if (used <= line.width()) {
+            if (align & Qt::AlignRight) scroll = used - line.width() + 1;
+            else if (align & Qt::AlignHCenter) scroll = (used - line.width()) / 2;
+        }
         const QPalette::ColorGroup group = field.isEnabled() ? QPalette::Active : QPalette::Disabled;
+        painter.setClipRect(contents);
         painter.setPen(field.palette().color(group, QPalette::Text));
         painter.setFont(field.font());
-        const Qt::Alignment align = QStyle::visualAlignment(field.layoutDirection(), field.alignment());
-        painter.drawText(area, int(align) | Qt::TextSingleLine, shown);
+        painter.drawText(QPoint(line.x() - scroll, top + metrics.ascent()), shown);
     }
 
     QString pattern_;

@@ -20,6 +20,7 @@
 #include "business/orderedit.h"
 #include "core/fieldrules.h"
 #include "platform/controlbuilder.h"
+#include "platform/datefield.h"
 #include "platform/displayformat.h"
 #include "platform/fehler.h"
 #include "platform/pressandhold.h"
@@ -153,15 +154,8 @@ void WindowArtikel::bindHandlers() {
     bind(kRechnungsnr, Event::Open, std::function<void()>([this] { TextFieldRechnungsnr_Open(); }));
     bind(kQuittungsnr, Event::Open, std::function<void()>([this] { TextFieldQuittungsnr_Open(); }));
 
-    for (const QString& name : {kDatum, kBestelldatum, kLieferdatum}) {
-        bind(name, Event::GotFocus, std::function<void()>([this, name] { dateField_GotFocus(name); }));
-        bind(name, Event::LostFocus, std::function<void()>([this, name] { dateField_LostFocus(name); }));
-        bind(name, Event::MouseDown,
-             std::function<bool(const QString&)>([this, name](const QString&) { return dateField_MouseDown(name); }));
-        bind(name, Event::MouseUp, std::function<void()>([this, name] { dateField_MouseUp(name); }));
-        bind(name, Event::KeyDown, std::function<bool(const QString&)>(
-                                       [this, name](const QString& key) { return dateField_KeyDown(name, key); }));
-    }
+    for (const QString& name : {kDatum, kBestelldatum, kLieferdatum})
+        platform::bindDateField(events(), control<QLineEdit>(name), TempStandardDate, StandardDate);
     bind(kStueckpreis, Event::LostFocus, std::function<void()>([this] { TextFieldà_LostFocus(); }));
     bind(QStringLiteral("PushButton1"), Event::Action, std::function<void()>([this] { PushButton1_Action(); }));
     bind(QStringLiteral("PushButton2"), Event::Action, std::function<void()>([this] { PushButton2_Action(); }));
@@ -237,31 +231,6 @@ void WindowArtikel::TextFieldRechnungsnr_Open() {
 
 void WindowArtikel::TextFieldQuittungsnr_Open() {
     control(kQuittungsnr)->setToolTip(documentNumberToolTip(QStringLiteral("Quittung"), text(kQuittungsnr)));
-}
-
-// ---- Date fields
-
-void WindowArtikel::dateField_GotFocus(const QString& name) {
-    TempStandardDate = text(name);
-    control<QLineEdit>(name)->selectAll();
-}
-
-void WindowArtikel::dateField_LostFocus(const QString& name) {
-    setText(name, core::completeDateOnLeave(text(name), StandardDate, TempStandardDate, QDate::currentDate().year()));
-}
-
-bool WindowArtikel::dateField_MouseDown(const QString& name) {
-    control<QLineEdit>(name)->selectAll();
-    return false;
-}
-
-// The field's own handling of the click has placed the caret: the whole
-// text is selected again, so typing replaces it.
-void WindowArtikel::dateField_MouseUp(const QString& name) { control<QLineEdit>(name)->selectAll(); }
-
-bool WindowArtikel::dateField_KeyDown(const QString& name, const QString& key) {
-    if (key == core::key::Return) setText(name, core::completeDate(text(name), StandardDate, QDate::currentDate().year()));
-    return false;
 }
 
 // ---- Price, OK and cancel

@@ -74,12 +74,6 @@ private:
     void TextFieldRechnungsnr_Open();
     void TextFieldQuittungsnr_Open();
 
-    // The date fields (one handler each for the three).
-    void dateField_GotFocus(const QString& name);
-    void dateField_LostFocus(const QString& name);
-    bool dateField_MouseDown(const QString& name);
-    void dateField_MouseUp(const QString& name);
-    bool dateField_KeyDown(const QString& name, const QString& key);
 
     void TextFieldà_LostFocus();
     void PushButton1_Action();

@@ -1,7 +1,7 @@
 // What the order edit dialog computes and stores, without the window: which
 // field shows which cell of an order row, the texts it derives from the
-// row (the name area, the hidden customer line, the number fields'
-// tooltips, the calendar description, the customer e-mail), the line price
+// row (the name area, the calendar description, the customer e-mail); and
+// what both edit dialogs share: the number fields' tooltips, the line price
 // and the write-back of the edited article row.
 #pragma once
 

@@ -16,13 +16,16 @@
 #include "app/globals.h"
 #include "app/menubars.h"
 #include "app/pictures.h"
+#include "business/documentmail.h"
 #include "business/documentname.h"
 #include "business/orderedit.h"
 #include "core/fieldrules.h"
 #include "platform/controlbuilder.h"
 #include "platform/controlrow.h"
+#include "platform/datefield.h"
 #include "platform/displayformat.h"
 #include "platform/fehler.h"
+#include "platform/pressandhold.h"
 #include "platform/textarea.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
@@ -191,6 +194,9 @@ WindowAuftragsverwaltung::WindowAuftragsverwaltung() : events_(new platform::Eve
     setObjectName(QStringLiteral("WindowAuftragsverwaltung"));
     applyFrame();
     buildControls();
+    holdOn("TextFieldRechnungsnr", "TimerEMail", &WindowAuftragsverwaltung::TimerEMail_Action);
+    holdOn("TextFieldQuittungsnr", "TimerEMailQuittung", &WindowAuftragsverwaltung::TimerEMailQuittung_Action);
+    holdOn("TextFieldMoebelnummer", "TimerEMail2", &WindowAuftragsverwaltung::TimerEMail2_Action);
     bindEvents();
     events_->runOpenHandlers(controls_);
     chainTabOrder();
@@ -227,6 +233,13 @@ void WindowAuftragsverwaltung::buildControls() {
     for (const char* amount : {"TextFieldà", "TextFieldPreis"})
         platform::setDisplayFormat(control<QLineEdit>(utf8(amount)), kAmountFormat);
     control<QLineEdit>(QStringLiteral("TextFieldEmail"))->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void WindowAuftragsverwaltung::holdOn(const char* field, const char* timerName,
+                                      void (WindowAuftragsverwaltung::*action)()) {
+    const QString name = utf8(timerName);
+    timers_.insert(name, new platform::PressAndHold(control(utf8(field)), name,
+                                                    [this, action] { handle([this, action] { (this->*action)(); }); }));
 }
 
 // ---- Event bindings ------------------------------------------------------------
@@ -271,6 +284,8 @@ void WindowAuftragsverwaltung::bindEvents() {
             widget->setToolTip(documentNumberToolTip(document, static_cast<QLineEdit*>(widget)->text()));
         });
     }
+    for (const char* date : {"TextFieldDatum", "TextFieldBestelldatum", "TextFieldLieferdatum"})
+        platform::bindDateField(*events_, control<QLineEdit>(utf8(date)), TempStandardDate, StandardDate);
     bind("TextFieldLieferdatum", Event::Open, [this] { TextFieldLieferdatum_TextChange(); });
     bind("TextFieldLieferdatum", Event::TextChanged, [this] { TextFieldLieferdatum_TextChange(); });
     bind("TextFieldà", Event::LostFocus, [this] { TextFieldà_LostFocus(); });
@@ -403,6 +418,28 @@ bool WindowAuftragsverwaltung::TextFieldEmail_ConstructContextualMenu() {
 void WindowAuftragsverwaltung::raiseOrderListAndThis() {
     raise();
     activateWindow();
+}
+
+void WindowAuftragsverwaltung::TimerEMail_Action() {
+    const QString number = fieldText(QStringLiteral("TextFieldRechnungsnr"));
+    if (!startsDocumentMail(number)) return;
+    raiseOrderListAndThis();
+    const DocumentMailRequest request{MailDocument::Rechnung, number,
+                                      rowCustomerName_, fieldText(QStringLiteral("TextFieldEmail")),
+                                      fieldText(QStringLiteral("TextFieldInfo"))};
+    if (const std::optional<QString> date = startDocumentMail(this, DB, request))
+        setFieldText(QStringLiteral("LabelRechnungsdatum"), *date);
+}
+
+void WindowAuftragsverwaltung::TimerEMailQuittung_Action() {
+    const QString number = fieldText(QStringLiteral("TextFieldQuittungsnr"));
+    if (!startsDocumentMail(number)) return;
+    raiseOrderListAndThis();
+    const DocumentMailRequest request{MailDocument::Quittung, number,
+                                      rowCustomerName_, fieldText(QStringLiteral("TextFieldEmail")),
+                                      fieldText(QStringLiteral("TextFieldInfo"))};
+    if (const std::optional<QString> date = startDocumentMail(this, DB, request))
+        setFieldText(QStringLiteral("LabelQuittungsdatum"), *date);
 }
 
 void WindowAuftragsverwaltung::TimerEMail2_Action() {

@@ -30,6 +30,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace platform {
+class PressAndHold;
+}
+
 namespace business {
 
 class WindowAuftragsverwaltung : public QMainWindow {
@@ -55,6 +59,9 @@ public:
         return qobject_cast<T*>(control(name));
     }
     const QList<QWidget*>& controls() const { return controls_; }
+    // The press-and-hold timer of that name ("TimerEMail", "TimerEMailQuittung",
+    // "TimerEMail2"), or nullptr.
+    platform::PressAndHold* timer(const QString& name) const { return timers_.value(name); }
     QWidget* content() const;
     // The text of a text field, text area (as set, until edited), combo box
     // or label.
@@ -76,7 +83,9 @@ public:
     void PushButton2_Action();  // Abbrechen
     void PushButtonKalenderExport_Action();
     bool TextFieldEmail_ConstructContextualMenu();
-    void TimerEMail2_Action();  // the furniture PDF
+    void TimerEMail_Action();           // the invoice e-mail
+    void TimerEMailQuittung_Action();   // the receipt e-mail
+    void TimerEMail2_Action();          // the furniture PDF
     bool _DateiSchliessen_Action();
     void SchriftenAnpassen();
 
@@ -88,6 +97,7 @@ private:
 
     void applyFrame();
     void buildControls();
+    void holdOn(const char* field, const char* timerName, void (WindowAuftragsverwaltung::*action)());
     void bindEvents();
     void bind(const char* controlName, platform::Event event, std::function<void()> handler);
     void chainTabOrder();
@@ -104,6 +114,7 @@ private:
     QHash<QString, QWidget*> byName_;
     // The tab index each control's opening handler gave it.
     QHash<QWidget*, int> tabIndex_;
+    QHash<QString, platform::PressAndHold*> timers_;
     platform::EventBinding* events_;
 
     // The row filled in last: its customer cell and furniture number.

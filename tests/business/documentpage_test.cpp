@@ -107,10 +107,7 @@ TEST(DocumentPage, AnEmptyInvoiceStillGetsItsTotalsAndClosing) {
 }
 
 TEST(DocumentPage, HeadOfEachKind) {
-    struct Line {
-        const char* text;
-        double x, y, size;
-    };
+    using Line = pagetesting::TextAt;
     struct Case {
         const char* kind;
         std::vector<Line> lines;
@@ -142,18 +139,8 @@ TEST(DocumentPage, HeadOfEachKind) {
     for (const Case& c : cases) {
         RecordingPage page;
         business::drawDocument(page, document(c.kind));
-        std::vector<Line> lines = common;
-        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
-        for (const Line& l : lines) {
-            bool found = false;
-            for (const auto& item : page.findTexts(QString::fromUtf8(l.text))) {
-                if (item.position == QPointF(l.x, l.y)) {
-                    found = true;
-                    EXPECT_EQ(item.font.pointSizeF(), l.size) << c.kind << " " << l.text;
-                }
-            }
-            EXPECT_TRUE(found) << c.kind << ": " << l.text << " at " << l.x << ", " << l.y;
-        }
+        pagetesting::expectTextsAt(page, common, c.kind);
+        pagetesting::expectTextsAt(page, c.lines, c.kind);
         for (const char* text : c.absent) EXPECT_EQ(page.findText(QString::fromUtf8(text)), nullptr) << c.kind << " " << text;
         const auto* letterhead = imageAt(page, 490);
         ASSERT_NE(letterhead, nullptr);

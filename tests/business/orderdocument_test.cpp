@@ -175,10 +175,7 @@ TEST(OrderDocumentPage, TotalsOfAQuoteAndOfNoRows) {
 }
 
 TEST(OrderDocumentPage, HeadOfEachKind) {
-    struct Line {
-        const char* text;
-        double x, y, size;
-    };
+    using Line = pagetesting::TextAt;
     struct Case {
         const char* kind;
         std::vector<Line> lines;
@@ -212,17 +209,8 @@ TEST(OrderDocumentPage, HeadOfEachKind) {
     for (const Case& c : cases) {
         RecordingPage page;
         business::drawOrderDocument(page, order(c.kind), measures());
-        std::vector<Line> lines = common;
-        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
-        for (const Line& l : lines) {
-            bool found = false;
-            for (const auto& item : page.findTexts(QString::fromUtf8(l.text))) {
-                if (item.position != QPointF(l.x, l.y)) continue;
-                found = true;
-                EXPECT_EQ(item.font.pointSizeF(), l.size) << c.kind << " " << l.text;
-            }
-            EXPECT_TRUE(found) << c.kind << ": " << l.text << " at " << l.x << ", " << l.y;
-        }
+        pagetesting::expectTextsAt(page, common, c.kind);
+        pagetesting::expectTextsAt(page, c.lines, c.kind);
         for (const char* text : c.absent) EXPECT_EQ(page.findText(QString::fromUtf8(text)), nullptr) << c.kind << " " << text;
         const std::vector<double> rules = ruleYs(page);
         ASSERT_GE(rules.size(), 5u);

@@ -2,6 +2,10 @@
 // instance, the filling from an order row, tab order and tooltips, the
 // delivery date's button, the line price, OK and cancel, the customer e-mail.
 #include <QAction>
+#include <QClipboard>
+#include <QDate>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -347,6 +351,147 @@ TEST_F(OrderEditTest, ARightClickOnTheEmailFieldWritesToTheCustomer) {
               "Guten Tag Herr Bürobau AG \r\n\r\nLieferung\r\nab 8 Uhr \r\n\r\n\r\n\r\n");
     EXPECT_EQ(query.queryItems().size(), 2);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // no menu of its own
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Date fields
+
+TEST_F(OrderEditTest, DateFieldsCompleteOnReturnAndOnLeaving) {
+    const QString year = QString::number(QDate::currentDate().year());
+    const struct {
+        const char* typed;
+        const char* afterReturn;   // "*": with the current year
+        const char* afterLeaving;  // "=": the text the field had when it got the focus
+    } cases[] = {
+        {"5.3.", "05.03.*", "05.03.*"},          {"15.03.24", "15.03.2024", "15.03.2024"},
+        {"7.8.99", "07.08.2099", "07.08.2099"},  {"24.12.2025", "24.12.2025", "24.12.2025"},
+        {"5.3", "", "="},                        {"31.4.2026", "", "="},
+        {"32.1.2024", "", "="},                  {"1.13.2024", "", "="},
+        {"", "", "="},
+    };
+    const auto expected = [&year](const char* text, const QString& atFocus) {
+        QString t = QString::fromUtf8(text);
+        if (t == QLatin1String("=")) return atFocus;
+        return t.replace(QLatin1Char('*'), year);
+    };
+    WindowAuftragsverwaltung* d = open(OrderRow{}, 1);
+    QWidget* elsewhere = d->control(QStringLiteral("TextFieldAuftragsnr"));
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    for (const char* name : {"TextFieldDatum", "TextFieldBestelldatum", "TextFieldLieferdatum"}) {
+        QLineEdit* date = field(d, name);
+        for (const auto& c : cases) {
+            date->setText(QStringLiteral("01.02.2024"));
+            date->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(d->TempStandardDate, "01.02.2024");
+            EXPECT_EQ(date->selectedText(), "01.02.2024");
+            date->setText(QString::fromUtf8(c.typed));
+            pressKey(date, Qt::Key_Return, QStringLiteral("\r"));
+            EXPECT_EQ(date->text(), expected(c.afterReturn, {})) << name << " " << c.typed;
+            date->setText(QString::fromUtf8(c.typed));
+            elsewhere->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(date->text(), expected(c.afterLeaving, QStringLiteral("01.02.2024"))) << name << " " << c.typed;
+        }
+    }
+    EXPECT_EQ(WindowAuftragsverwaltung::existing(), d);  // Return in a date field is no "OK"
+}
+
+// ---- Press and hold
+
+TEST_F(OrderEditTest, HoldingTheReceiptNumberReadiesItsEmailWithThePdfPath) {
+    db.exec(QStringLiteral("INSERT INTO Quittungen (Datum, Kundenname, Quittungsnr) VALUES ('14.03.2024', 'x', 30017)"));
+    WindowAuftragsverwaltung* d = open(OrderRow{}, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+
+    hold(d, "TextFieldQuittungsnr", 999);
+    EXPECT_TRUE(testing_support::fakeUi().launched.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "vorher");
+
+    hold(d, "TextFieldQuittungsnr", 1000);
+    const QString path = documents + QStringLiteral("Artikel von Bürobau AG 14.03.2024 30017.pdf");
+    EXPECT_EQ(d->fieldText(QStringLiteral("LabelQuittungsdatum")), "14.03.2024");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), path);
+    ASSERT_EQ(testing_support::fakeUi().launched.size(), 1u);
+    const QUrl link = testing_support::fakeUi().launched.front();
+    const QUrlQuery query(link);
+    EXPECT_EQ(link.path(QUrl::FullyDecoded), "info@buerobau.ch");
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), "Quittung vom 14.03.2024");
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+              "Guten Tag Herr Bürobau AG \r\n\r\nKorpus weiss \r\n\r\n\r\n" + path + "\r\n\r\n");
+    EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty());
+}
+
+TEST_F(OrderEditTest, HoldingTheInvoiceNumberCompletesTheStoredDate) {
+    db.exec(QStringLiteral("INSERT INTO Rechnungen (Datum, Kundenname, Rechnungsnr, Status) VALUES ('5.3.24', 'x', 20005, 'offen')"));
+    WindowAuftragsverwaltung* d = open(OrderRow{}, 1);
+    hold(d, "TextFieldRechnungsnr", 1000);
+    EXPECT_EQ(d->fieldText(QStringLiteral("LabelRechnungsdatum")), "05.03.2024");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), documents + "Artikel von Bürobau AG 05.03.2024 20005.pdf");
+    ASSERT_EQ(testing_support::fakeUi().launched.size(), 1u);
+    EXPECT_EQ(QUrlQuery(testing_support::fakeUi().launched.front()).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              "Rechnung vom 05.03.2024");
+}
+
+TEST_F(OrderEditTest, ADocumentEmailThatCannotBeReadiedSaysWhyAndOpensNothing) {
+    const struct {
+        const char* number;
+        bool missingDatabase;
+        const char* message;  // "" none
+    } cases[] = {
+        {"00", false, " Fehler \r Keine Rechnung mit der Nummer 00 gefunden. "},  // past the guard, looked up
+        {"20006", false, " Fehler \r Keine Rechnung mit der Nummer 20006 gefunden. "},
+        {"0", false, ""},
+        {" 20005", false, ""},
+        {"", false, ""},
+        {"20005", true, "Datenbankfehler: "},
+    };
+    db.exec(QStringLiteral("INSERT INTO Rechnungen (Datum, Kundenname, Rechnungsnr, Status) VALUES ('5.3.24', 'x', 20005, 'offen')"));
+    for (const auto& c : cases) {
+        testing_support::fakeUi().clear();
+        app::globals().KundenDatenbankPfad = c.missingDatabase ? dir.filePath(QStringLiteral("fehlt.sqlite")) : databasePath;
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        OrderRow row;
+        row.Rechnungsnr = QString::fromUtf8(c.number);
+        WindowAuftragsverwaltung* d = open(row, 1);
+        hold(d, "TextFieldRechnungsnr", 1000);
+        EXPECT_TRUE(testing_support::fakeUi().launched.empty()) << c.number;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "vorher") << c.number;
+        EXPECT_EQ(d->fieldText(QStringLiteral("LabelRechnungsdatum")), "Rechnungsdatum") << c.number;
+        if (*c.message) {
+            ASSERT_EQ(testing_support::fakeUi().messages.size(), 1) << c.number;
+            EXPECT_TRUE(testing_support::fakeUi().messages.first().startsWith(QString::fromUtf8(c.message)))
+                << c.number << ": " << testing_support::fakeUi().messages.first().toStdString();
+        } else {
+            EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty()) << c.number;
+        }
+    }
+}
+
+TEST_F(OrderEditTest, HoldingTheFurnitureNumberOpensTheRowsPartsListOnce) {
+    QFile pdf(documents + QStringLiteral("Bürobau AG 57.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    WindowAuftragsverwaltung* d = open(OrderRow{}, 1);
+    field(d, "TextFieldMoebelnummer")->setText(QStringLiteral("58"));  // typed, not saved: the row's number counts
+
+    hold(d, "TextFieldMoebelnummer", 500);
+    EXPECT_TRUE(testing_support::fakeUi().launched.empty());
+    hold(d, "TextFieldMoebelnummer", 1000);
+    ASSERT_EQ(testing_support::fakeUi().launched.size(), 1u);
+    EXPECT_EQ(testing_support::fakeUi().launched.front().toLocalFile(), QFileInfo(pdf).absoluteFilePath());
+    EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty());
+
+    OrderRow other;
+    other.Moebelnr = QStringLiteral("99");
+    open(other, 2);
+    testing_support::fakeUi().clear();
+    hold(d, "TextFieldMoebelnummer", 1000);
+    EXPECT_TRUE(testing_support::fakeUi().launched.empty());
+    EXPECT_EQ(testing_support::fakeUi().messages,
+              QStringList{" Fehler \r Die Stückliste „" + QDir::toNativeSeparators(documents + "Bürobau AG 99.pdf")
+                          + "“ kann nicht geöffnet werden. "});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "business/ordereditdialog.h"
 #include "db/database.h"
 #include "support/fakeui.h"
+#include "support/manualclock.h"
 
 namespace orderedittest {
 
@@ -117,6 +119,22 @@ protected:
         return d->control<QLineEdit>(QString::fromUtf8(name));
     }
 
+    static void mouse(QWidget* field, QEvent::Type type) {
+        const QPoint at(5, 5);
+        QMouseEvent event(type, at, field->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &event);
+    }
+
+    // A press held in the field for that long, then released.
+    void hold(business::WindowAuftragsverwaltung* d, const char* name, int milliseconds) {
+        QWidget* target = d->control(QString::fromUtf8(name));
+        mouse(target, QEvent::MouseButtonPress);
+        clock.advance(milliseconds);
+        mouse(target, QEvent::MouseButtonRelease);
+    }
+
+    testing_support::ManualClock clock;
     QTemporaryDir dir;
     QString databasePath;
     QString documents;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "platform/page.h"
@@ -23,5 +25,26 @@ inline std::vector<double> ruleYs(const platform::RecordingPage& page, int onPag
 
 // Where a text ends (x + width).
 inline double endOf(const Item& item) { return item.position.x() + item.width; }
+
+// A text that should stand on the page: the left end of its baseline and
+// its size in points.
+struct TextAt {
+    const char* text;  // UTF-8
+    double x, y, size;
+};
+
+// Expects each text at its place in its size; a failure names the context.
+inline void expectTextsAt(const platform::RecordingPage& page, const std::vector<TextAt>& texts,
+                          const std::string& context) {
+    for (const TextAt& t : texts) {
+        bool found = false;
+        for (const Item& item : page.findTexts(QString::fromUtf8(t.text))) {
+            if (item.position != QPointF(t.x, t.y)) continue;
+            found = true;
+            EXPECT_EQ(item.font.pointSizeF(), t.size) << context << " " << t.text;
+        }
+        EXPECT_TRUE(found) << context << ": " << t.text << " at " << t.x << ", " << t.y;
+    }
+}
 
 }  // namespace pagetesting

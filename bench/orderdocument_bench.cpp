@@ -1,0 +1,115 @@
+// The invoice of an order of 500 articles whose descriptions wrap over
+// two or three lines of the order list's text area: the order's rows and
+// its customer read, every description measured, the pages laid out and
+// written as a PDF.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "app/globals.h"
+#include "business/orderdocument.h"
+#include "db/database.h"
+#include "platform/fonts.h"
+#include "platform/page.h"
+#include "silentui.h"
+#include "support/temphome.h"
+
+namespace {
+
+constexpr int kArticles = 500;
+
+bench::SilentUi& silentUi() {
+    static bench::SilentUi ui;
+    return ui;
+}
+
+// A copy of the template with one customer's order of 500 articles.
+class OrderDatabase {
+public:
+    OrderDatabase() {
+        path_ = dir_.filePath(QStringLiteral("Kundenkartei.sqlite"));
+        if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite"), path_)) return;
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+        db::Database db = db::Database::openExisting(path_);
+        db.exec(QStringLiteral("BEGIN;"));
+        db.exec(QStringLiteral("INSERT INTO Kundenkartei (Kundenname, Adresse, Postleitzahl, Ort) VALUES "
+                               "('Beispiel AG\rz.H. Frau Muster', 'Bahnhofstrasse 1', '3000', 'Bern');"));
+        const std::int64_t customer = db.lastInsertRowId();
+        db::Statement article = db.prepare(QStringLiteral(
+            "INSERT INTO Artikel (KundenkarteiID, Auftragsnr, Datum, Bezeichnung, Anzahl, à, Preis, Status) "
+            "VALUES (?, 10001, '03.05.2024', ?, 2, 125.5, 251, 'offen')"));
+        for (int i = 0; i < kArticles; ++i) {
+            const QString description =
+                QStringLiteral("Orvik Möbel %1 hoch 3 breit mit 3 Hängeregister, 3 Klappen weiss schwarz rot, "
+                               "Rollen weich, Sockel und Abdeckplatte in Anthrazitgrau")
+                    .arg(1 + i % 6)
+                    .repeated(1 + i % 2);
+            article.bindAll({qlonglong(customer), description});
+            article.run();
+            article.reset();
+            if (i == 0) first_ = db.lastInsertRowId();
+        }
+        db.exec(QStringLiteral("COMMIT;"));
+        ready_ = true;
+    }
+    bool ready() const { return ready_; }
+    QString path() const { return path_; }
+    QString folder() const { return dir_.path(); }
+    std::int64_t firstArticle() const { return first_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    std::int64_t first_ = 0;
+    bool ready_ = false;
+};
+
+void orderInvoiceOf500Rows(benchmark::State& state) {
+    static OrderDatabase database;
+    if (!database.ready()) {
+        state.SkipWithError("the order database could not be made");
+        return;
+    }
+    app::globals().MwStProzent = QStringLiteral("8.1");
+    db::Database db = db::Database::openExisting(database.path());
+    const business::DocumentKind* kind = business::findDocumentKind(QStringLiteral("Rechnung exkl. MwSt."));
+    const QString pdf = database.folder() + QStringLiteral("/Rechnung.pdf");
+    int pages = 0;
+    for (auto _ : state) {
+        const std::optional<business::OrderDocumentSource> source =
+            business::readOrderDocumentSource(db, database.firstArticle());
+        if (!source || source->rows.size() != std::size_t(kArticles)) {
+            state.SkipWithError("the order was not read whole");
+            return;
+        }
+        const business::DocumentData data =
+            business::orderDocumentData(kind, *source, QStringLiteral("20001"), QDate(2024, 5, 20), app::globals());
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        platform::PainterPage page(&writer);
+        pages = business::drawOrderDocument(page, data);
+        page.finish();
+    }
+    state.counters["pages"] = pages;
+}
+
+}  // namespace
+
+BENCHMARK(orderInvoiceOf500Rows)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
+    testing_support::useHome(home.path());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::installFontSubstitutions();
+    platform::setUi(&silentUi());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

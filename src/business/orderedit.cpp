@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include "business/articles.h"
+#include "business/orders.h"
 #include "core/fieldrules.h"
 #include "core/numbers.h"
 #include "db/database.h"
@@ -13,14 +14,18 @@ namespace business {
 // ---- Filling from an order row ---------------------------------------------------
 
 std::span<const OrderEditField> orderEditFields() {
+    namespace col = order_column;
     static constexpr OrderEditField kFields[] = {
-        {"TextFieldAuftragsnr", 0},    {"TextFieldKundenname", 1},    {"TextFieldAdresse", 2},
-        {"TextFieldPostleitzahl", 3},  {"TextFieldOrt", 4},           {"TextFieldTelefon", 5},
-        {"TextFieldBezeichnung", 6},   {"TextFieldAnzahl", 7},        {"TextFieldà", 8},
-        {"TextFieldPreis", 9},         {"TextFieldDatum", 10},        {"TextFieldMoebelnummer", 11},
-        {"TextFieldQuittungsnr", 12},  {"TextFieldRechnungsnr", 13},  {"TextFieldBestelldatum", 14},
-        {"TextFieldLieferdatum", 15},  {"ComboBoxStatus", 16},        {"TextFieldInfo", 17},
-        {"TextFieldEmail", 18},
+        {"TextFieldAuftragsnr", col::Auftragsnr},     {"TextFieldKundenname", col::Kundenname},
+        {"TextFieldAdresse", col::Adresse},           {"TextFieldPostleitzahl", col::Postleitzahl},
+        {"TextFieldOrt", col::Ort},                   {"TextFieldTelefon", col::Telefon},
+        {"TextFieldBezeichnung", col::Bezeichnung},   {"TextFieldAnzahl", col::Anzahl},
+        {"TextFieldà", col::Stueckpreis},             {"TextFieldPreis", col::Preis},
+        {"TextFieldDatum", col::Datum},               {"TextFieldMoebelnummer", col::Moebelnr},
+        {"TextFieldQuittungsnr", col::Quittungsnr},   {"TextFieldRechnungsnr", col::Rechnungsnr},
+        {"TextFieldBestelldatum", col::Bestelldatum}, {"TextFieldLieferdatum", col::Lieferdatum},
+        {"ComboBoxStatus", col::Status},              {"TextFieldInfo", col::Info},
+        {"TextFieldEmail", col::Email},
     };
     return kFields;
 }

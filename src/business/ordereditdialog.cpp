@@ -18,7 +18,10 @@
 #include "app/pictures.h"
 #include "business/documentmail.h"
 #include "business/documentname.h"
+#include "business/calendarfile.h"
 #include "business/orderedit.h"
+#include "business/orderlistwindow.h"
+#include "business/orders.h"
 #include "core/fieldrules.h"
 #include "platform/controlbuilder.h"
 #include "platform/controlrow.h"
@@ -364,8 +367,8 @@ void WindowAuftragsverwaltung::fill(const QStringList& cells, std::int64_t artic
         setFieldText(name, name == QLatin1String("TextFieldKundenname") ? nameAreaText(cell) : cell);
     }
     setFieldText(QStringLiteral("LabelArtikelID"), QString::number(articleId));
-    rowCustomerName_ = cells.value(1);
-    rowFurnitureNumber_ = cells.value(11);
+    rowCustomerName_ = cells.value(order_column::Kundenname);
+    rowFurnitureNumber_ = cells.value(order_column::Moebelnr);
     setFieldText(QStringLiteral("TextFieldKunde"), core::firstLine(rowCustomerName_));
 }
 
@@ -373,7 +376,7 @@ void WindowAuftragsverwaltung::fill(const QStringList& cells, std::int64_t artic
 
 void WindowAuftragsverwaltung::TextFieldLieferdatum_TextChange() {
     const QString date = fieldText(QStringLiteral("TextFieldLieferdatum"));
-    control(QStringLiteral("PushButtonKalenderExport"))->setEnabled(date.toUcs4().size() == 10);
+    control(QStringLiteral("PushButtonKalenderExport"))->setEnabled(calendarExportPossible(date));
 }
 
 void WindowAuftragsverwaltung::TextFieldà_LostFocus() {
@@ -402,11 +405,26 @@ void WindowAuftragsverwaltung::PushButton1_Action() {
         return;
     }
     close();
+    // the order list shows the row as saved (a closed one opens again)
+    Auftragsverwaltung::Instanz()->ÖffneDatenbank();
 }
 
 void WindowAuftragsverwaltung::PushButton2_Action() { close(); }
 
-void WindowAuftragsverwaltung::PushButtonKalenderExport_Action() {}
+void WindowAuftragsverwaltung::PushButtonKalenderExport_Action() {
+    if (!openCustomerDatabase()) return;
+    CalendarEntry entry;
+    entry.deliveryDate = fieldText(QStringLiteral("TextFieldLieferdatum"));
+    entry.title = fieldText(QStringLiteral("TextFieldKunde"));
+    entry.street = fieldText(QStringLiteral("TextFieldAdresse"));
+    entry.postcode = fieldText(QStringLiteral("TextFieldPostleitzahl"));
+    entry.town = fieldText(QStringLiteral("TextFieldOrt"));
+    entry.phone = fieldText(QStringLiteral("TextFieldTelefon"));
+    entry.description = calendarDesignation(fieldText(QStringLiteral("TextFieldBezeichnung")));
+    entry.remarks = fieldText(QStringLiteral("TextFieldInfo"));
+    exportToCalendar(this, DB, fieldText(QStringLiteral("TextFieldAuftragsnr")), entry, app::globals().DokumentePfad,
+                     [this](const QString& total) { setFieldText(QStringLiteral("LabelTotalPreis"), total); });
+}
 
 bool WindowAuftragsverwaltung::TextFieldEmail_ConstructContextualMenu() {
     platform::ui().launch(customerMailLink(fieldText(QStringLiteral("TextFieldEmail")),
@@ -416,6 +434,7 @@ bool WindowAuftragsverwaltung::TextFieldEmail_ConstructContextualMenu() {
 }
 
 void WindowAuftragsverwaltung::raiseOrderListAndThis() {
+    if (Auftragsverwaltung* list = Auftragsverwaltung::existing()) list->raise();
     raise();
     activateWindow();
 }

@@ -9,6 +9,7 @@
 #include "business/calendarfile.h"
 #include "business/documentname.h"
 #include "business/listmenus.h"
+#include "business/ordereditdialog.h"
 #include "core/fieldrules.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
@@ -219,8 +220,17 @@ bool Auftragsverwaltung::ListboxArtikel_HeaderPressed(int column) {
 }
 
 bool Auftragsverwaltung::ListboxArtikel_ConstructContextualMenu() {
-    // The order edit dialog is filled from the selected row here; the list
-    // shows no menu of its own.
+    // The order edit dialog, filled from the selected row; the list shows no
+    // menu of its own. An open cell edit is written first, so that the
+    // dialog shows what the row holds.
+    platform::EditableList* list = ListboxArtikel();
+    if (list->selectedRow() < 0) return false;
+    list->commitEdit();
+    const int row = list->selectedRow();
+    if (row < 0) return false;
+    QStringList cells;
+    for (int column = 0; column < col::Count; ++column) cells << list->cell(row, column);
+    WindowAuftragsverwaltung::openForRow(cells, list->rowId(row));
     return false;
 }
 

@@ -1,13 +1,8 @@
 #include "business/articleeditdialog.h"
 
-#include <QBrush>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDate>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <vector>
@@ -19,12 +14,13 @@
 #include "business/documentname.h"
 #include "business/orderedit.h"
 #include "core/fieldrules.h"
+#include "platform/backdrop.h"
 #include "platform/controlbuilder.h"
+#include "platform/controltext.h"
 #include "platform/datefield.h"
 #include "platform/displayformat.h"
 #include "platform/fehler.h"
 #include "platform/pressandhold.h"
-#include "platform/textarea.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -118,12 +114,7 @@ WindowArtikel* WindowArtikel::existing() { return app::existing<WindowArtikel>()
 
 WindowArtikel::WindowArtikel() : ListWindow(kFrame, kControls, {}) {
     // the backdrop behind the controls, from the top left corner
-    if (const QImage* backdrop = app::pictures::Bildschirmfoto_2015_05_05_um_22_28_18()) {
-        QPalette palette = content()->palette();
-        palette.setBrush(QPalette::Window, QBrush(*backdrop));
-        content()->setPalette(palette);
-        content()->setAutoFillBackground(true);
-    }
+    platform::setBackdrop(content(), app::pictures::Bildschirmfoto_2015_05_05_um_22_28_18());
     for (const QString& amount : {kStueckpreis, kPreis})
         platform::setDisplayFormat(control<QLineEdit>(amount), QStringLiteral("-####0.00"));
 
@@ -183,27 +174,9 @@ void WindowArtikel::closeEvent(QCloseEvent* event) {
 
 // ---- Controls
 
-QString WindowArtikel::text(const QString& name) const {
-    QWidget* widget = control(name);
-    if (auto* l = qobject_cast<QLabel*>(widget)) return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(widget)) return e->text();
-    if (auto* a = qobject_cast<QPlainTextEdit*>(widget)) return platform::keptAreaText(*a);
-    if (auto* c = qobject_cast<QComboBox*>(widget)) return c->currentText();
-    return QString();
-}
+QString WindowArtikel::text(const QString& name) const { return platform::controlText(control(name)); }
 
-void WindowArtikel::setText(const QString& name, const QString& text) {
-    QWidget* widget = control(name);
-    if (auto* l = qobject_cast<QLabel*>(widget)) {
-        l->setText(text);
-    } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
-        e->setText(text);
-    } else if (auto* a = qobject_cast<QPlainTextEdit*>(widget)) {
-        platform::keepAreaText(*a, text);
-    } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
-        c->setCurrentText(text);
-    }
-}
+void WindowArtikel::setText(const QString& name, const QString& text) { platform::setControlText(control(name), text); }
 
 void WindowArtikel::setCustomer(const ArticleCustomer& customer) {
     KundenkarteiID = customer.id;

@@ -1,11 +1,8 @@
 #include "business/ordereditdialog.h"
 
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -23,13 +20,14 @@
 #include "business/orderlistwindow.h"
 #include "business/orders.h"
 #include "core/fieldrules.h"
+#include "platform/backdrop.h"
 #include "platform/controlbuilder.h"
 #include "platform/controlrow.h"
+#include "platform/controltext.h"
 #include "platform/datefield.h"
 #include "platform/displayformat.h"
 #include "platform/fehler.h"
 #include "platform/pressandhold.h"
-#include "platform/textarea.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -148,25 +146,6 @@ QPointer<WindowAuftragsverwaltung>& openDialog() {
     return dialog;
 }
 
-// The content area: the backdrop behind every control.
-class Backdrop : public QWidget {
-public:
-    explicit Backdrop(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("Inhalt"));
-        if (const QImage* picture = app::pictures::Bildschirmfoto_2015_05_05_um_22_28_18()) picture_ = *picture;
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
-    }
-
-private:
-    QImage picture_;
-};
-
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
@@ -211,7 +190,10 @@ WindowAuftragsverwaltung::~WindowAuftragsverwaltung() {
 }
 
 void WindowAuftragsverwaltung::applyFrame() {
-    setCentralWidget(new Backdrop(this));
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("Inhalt"));
+    platform::setBackdrop(content, app::pictures::Bildschirmfoto_2015_05_05_um_22_28_18());
+    setCentralWidget(content);
     app::installMenuBar(this, app::MenuBarKind::MinMenuBar,
                         {{QStringLiteral("DateiSchliessen"), [this](int) { return _DateiSchliessen_Action(); }}});
     setWindowTitle(QStringLiteral("Auftrasverwaltung bearbeiten"));
@@ -334,28 +316,10 @@ void WindowAuftragsverwaltung::keyPressEvent(QKeyEvent* event) {
 
 // ---- Field texts -----------------------------------------------------------------
 
-QString WindowAuftragsverwaltung::fieldText(const QString& name) const {
-    QWidget* widget = control(name);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-    if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) return platform::keptAreaText(*area);
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    return {};
-}
+QString WindowAuftragsverwaltung::fieldText(const QString& name) const { return platform::controlText(control(name)); }
 
 void WindowAuftragsverwaltung::setFieldText(const QString& name, const QString& text) {
-    QWidget* widget = control(name);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(text);
-    } else if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
-        platform::keepAreaText(*area, text);
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        const int row = combo->findText(text, Qt::MatchExactly);
-        if (row >= 0) combo->setCurrentIndex(row);
-        combo->setEditText(text);
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
-    }
+    platform::setControlText(control(name), text);
 }
 
 // ---- Filling from the order list ------------------------------------------------------
@@ -440,25 +404,20 @@ void WindowAuftragsverwaltung::raiseOrderListAndThis() {
 }
 
 void WindowAuftragsverwaltung::TimerEMail_Action() {
-    const QString number = fieldText(QStringLiteral("TextFieldRechnungsnr"));
-    if (!startsDocumentMail(number)) return;
-    raiseOrderListAndThis();
-    const DocumentMailRequest request{MailDocument::Rechnung, number,
-                                      rowCustomerName_, fieldText(QStringLiteral("TextFieldEmail")),
-                                      fieldText(QStringLiteral("TextFieldInfo"))};
-    if (const std::optional<QString> date = startDocumentMail(this, DB, request))
-        setFieldText(QStringLiteral("LabelRechnungsdatum"), *date);
+    mailDocument(MailDocument::Rechnung, QStringLiteral("TextFieldRechnungsnr"), QStringLiteral("LabelRechnungsdatum"));
 }
 
 void WindowAuftragsverwaltung::TimerEMailQuittung_Action() {
-    const QString number = fieldText(QStringLiteral("TextFieldQuittungsnr"));
+    mailDocument(MailDocument::Quittung, QStringLiteral("TextFieldQuittungsnr"), QStringLiteral("LabelQuittungsdatum"));
+}
+
+void WindowAuftragsverwaltung::mailDocument(MailDocument document, const QString& numberField, const QString& dateLabel) {
+    const QString number = fieldText(numberField);
     if (!startsDocumentMail(number)) return;
     raiseOrderListAndThis();
-    const DocumentMailRequest request{MailDocument::Quittung, number,
-                                      rowCustomerName_, fieldText(QStringLiteral("TextFieldEmail")),
+    const DocumentMailRequest request{document, number, rowCustomerName_, fieldText(QStringLiteral("TextFieldEmail")),
                                       fieldText(QStringLiteral("TextFieldInfo"))};
-    if (const std::optional<QString> date = startDocumentMail(this, DB, request))
-        setFieldText(QStringLiteral("LabelQuittungsdatum"), *date);
+    if (const std::optional<QString> date = startDocumentMail(this, DB, request)) setFieldText(dateLabel, *date);
 }
 
 void WindowAuftragsverwaltung::TimerEMail2_Action() {

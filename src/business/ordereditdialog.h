@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "business/documentmail.h"
 #include "db/database.h"
 #include "platform/eventbinding.h"
 
@@ -109,6 +110,9 @@ private:
     // cannot be opened.
     bool openCustomerDatabase();
     void raiseOrderListAndThis();
+    // The invoice or receipt e-mail of the number in the field; the date
+    // found goes into the label.
+    void mailDocument(MailDocument document, const QString& numberField, const QString& dateLabel);
 
     QList<QWidget*> controls_;
     QHash<QString, QWidget*> byName_;

@@ -213,9 +213,9 @@ TEST_F(OrderEditTest, LeavingTheUnitPriceSetsThePlainLinePrice) {
 
 TEST_F(OrderEditTest, OkStoresTheThirteenTextsOfTheRowAndCloses) {
     OrderRow row;
-    const std::int64_t customer = addCustomer(row);
-    const std::int64_t id = addArticle(customer, row);
-    const std::int64_t other = addArticle(customer, row);
+    const std::int64_t customer = addCustomerOf(row);
+    const std::int64_t id = addArticleOf(customer, row);
+    const std::int64_t other = addArticleOf(customer, row);
     WindowAuftragsverwaltung* d = open(row, id);
 
     const struct {
@@ -268,7 +268,7 @@ TEST_F(OrderEditTest, OkStoresTheThirteenTextsOfTheRowAndCloses) {
 
 TEST_F(OrderEditTest, CancelEscapeAndCloseWriteNothingAndReturnPressesNoButton) {
     OrderRow row;
-    const std::int64_t id = addArticle(addCustomer(row), row);
+    const std::int64_t id = addArticleOf(addCustomerOf(row), row);
     const auto editAndLeave = [&](const std::function<void(WindowAuftragsverwaltung*)>& leave) {
         WindowAuftragsverwaltung* d = open(row, id);
         field(d, "TextFieldAnzahl")->setText(QStringLiteral("99"));
@@ -293,7 +293,7 @@ TEST_F(OrderEditTest, CancelEscapeAndCloseWriteNothingAndReturnPressesNoButton) 
 
 TEST_F(OrderEditTest, AnOkThatCannotSaveSaysWhyAndKeepsTheEdits) {
     OrderRow row;
-    const std::int64_t id = addArticle(addCustomer(row), row);
+    const std::int64_t id = addArticleOf(addCustomerOf(row), row);
     const struct {
         const char* what;
         std::function<void()> arrange;

@@ -1,6 +1,6 @@
-// The order edit dialog under test: a copy of the template customer
-// database and a documents folder of the test's own, an order row as the
-// order list hands it over, and helpers to read the stored article back.
+// The order edit dialog under test (on the orders' copy of the template
+// customer database and documents folder): an order row as the order list
+// hands it over, and helpers to store it and read the article back.
 #pragma once
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "business/ordereditdialog.h"
 #include "db/database.h"
 #include "support/fakeui.h"
+#include "business/ordersfixture.h"
 #include "support/manualclock.h"
 
 namespace orderedittest {
@@ -49,33 +50,8 @@ struct OrderRow {
     }
 };
 
-class OrderEditTest : public ::testing::Test {
+class OrderEditTest : public ordertest::OrderWindowsTest {
 protected:
-    void SetUp() override {
-        closeDialog();
-        app::resetGlobals();
-        ASSERT_TRUE(dir.isValid());
-        databasePath = dir.filePath(QStringLiteral("Kundenkartei.sqlite"));
-        ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"),
-                                databasePath));
-        QFile::setPermissions(databasePath, QFile::ReadOwner | QFile::WriteOwner);
-        documents = dir.path() + QStringLiteral("/Dokumente/");
-        QDir().mkpath(documents);
-        app::globals().KundenDatenbankPfad = databasePath;
-        app::globals().DokumentePfad = documents;
-        db = db::Database::openExisting(databasePath);
-    }
-
-    void TearDown() override {
-        closeDialog();
-        app::resetGlobals();
-    }
-
-    static void closeDialog() {
-        if (business::WindowAuftragsverwaltung* d = business::WindowAuftragsverwaltung::existing()) d->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The right click of the order list on that row.
     static business::WindowAuftragsverwaltung* open(const OrderRow& row, std::int64_t id) {
         business::WindowAuftragsverwaltung* d = business::WindowAuftragsverwaltung::openForRow(row.cells(), id);
@@ -83,7 +59,7 @@ protected:
         return d;
     }
 
-    std::int64_t addCustomer(const OrderRow& row) {
+    std::int64_t addCustomerOf(const OrderRow& row) {
         db::Statement insert = db.prepare(QStringLiteral(
             "INSERT INTO Kundenkartei (Kundenname, Adresse, Postleitzahl, Ort, Telefon, Email) VALUES (?, ?, ?, ?, ?, ?)"));
         insert.bindAll({row.Kundenname, row.Adresse, row.Postleitzahl, row.Ort, row.Telefon, row.Email});
@@ -92,7 +68,7 @@ protected:
     }
 
     // The row's article, stored as the order list shows it.
-    std::int64_t addArticle(std::int64_t customer, const OrderRow& row) {
+    std::int64_t addArticleOf(std::int64_t customer, const OrderRow& row) {
         db::Statement insert = db.prepare(QStringLiteral(
             "INSERT INTO Artikel (KundenkarteiID, Auftragsnr, Bezeichnung, Anzahl, à, Preis, Datum, Moebelnr, "
             "Quittungsnr, Rechnungsnr, Bestelldatum, Lieferdatum, Status, Info) "
@@ -135,10 +111,6 @@ protected:
     }
 
     testing_support::ManualClock clock;
-    QTemporaryDir dir;
-    QString databasePath;
-    QString documents;
-    db::Database db;
 };
 
 }  // namespace orderedittest

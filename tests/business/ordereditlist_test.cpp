@@ -7,14 +7,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QUrlQuery>
 
-#include "business/ordereditdialog.h"
+#include "business/ordereditfixture.h"
 #include "business/orderlistwindow.h"
-#include "business/ordersfixture.h"
-#include "support/manualclock.h"
 
 namespace {
 
@@ -22,35 +19,8 @@ namespace col = business::order_column;
 using business::Auftragsverwaltung;
 using business::WindowAuftragsverwaltung;
 
-class OrderEditListTest : public ordertest::OrdersTest {
+class OrderEditListTest : public orderedittest::OrderEditTest {
 protected:
-    void SetUp() override {
-        closeWindows();
-        OrdersTest::SetUp();
-    }
-    void TearDown() override {
-        closeWindows();
-        OrdersTest::TearDown();
-    }
-
-    static void closeWindows() {
-        if (WindowAuftragsverwaltung* d = WindowAuftragsverwaltung::existing()) d->close();
-        if (Auftragsverwaltung* w = Auftragsverwaltung::existing()) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static Auftragsverwaltung* openedList() {
-        Auftragsverwaltung::showAndOpen();
-        Auftragsverwaltung* w = Auftragsverwaltung::existing();
-        QApplication::setActiveWindow(w);
-        return w;
-    }
-
-    // An open order row of the customer; "column = value" pairs as SQL literals.
-    std::int64_t addOrderRow(std::int64_t customer, const QString& columns, const QString& values) {
-        return addArticle(customer, QStringLiteral("Status, ") + columns, QStringLiteral("'offen', ") + values);
-    }
-
     // A right click on the list row (selecting it first, as the click does).
     static WindowAuftragsverwaltung* rightClick(Auftragsverwaltung* w, int row) {
         platform::EditableList* list = w->ListboxArtikel();
@@ -61,28 +31,13 @@ protected:
         return WindowAuftragsverwaltung::existing();
     }
 
-    static void mouse(QWidget* field, QEvent::Type type) {
-        const QPoint at(5, 5);
-        QMouseEvent event(type, at, field->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &event);
-    }
-    void hold(WindowAuftragsverwaltung* d, const char* name) {
-        QWidget* target = d->control(QString::fromUtf8(name));
-        mouse(target, QEvent::MouseButtonPress);
-        clock.advance(1000);
-        mouse(target, QEvent::MouseButtonRelease);
-    }
-
     static const testing_support::FakeUi& ui() { return testing_support::fakeUi(); }
-
-    testing_support::ManualClock clock;
 };
 
 TEST_F(OrderEditListTest, ARightClickFillsTheDialogFromTheSelectedRowOnly) {
     const std::int64_t customer = addCustomer("Bürobau AG\nEinkauf", "Zürich", "info@buerobau.ch");
     const std::int64_t id = addOrderRow(customer, "Auftragsnr, Bezeichnung, Lieferdatum", "10000, 'Schrank', '05.11.2024'");
-    Auftragsverwaltung* w = openedList();
+    Auftragsverwaltung* w = opened();
     w->ListboxArtikel()->setSelectedRow(-1);
     EXPECT_EQ(rightClick(w, -1), nullptr);
 
@@ -102,7 +57,7 @@ TEST_F(OrderEditListTest, ARightClickFillsTheDialogFromTheSelectedRowOnly) {
 TEST_F(OrderEditListTest, OkReloadsTheListOpenOrClosed) {
     const std::int64_t customer = addCustomer("Bürobau AG");
     const std::int64_t id = addOrderRow(customer, "Auftragsnr, Bezeichnung", "10000, 'Schrank'");
-    Auftragsverwaltung* w = openedList();
+    Auftragsverwaltung* w = opened();
     WindowAuftragsverwaltung* d = rightClick(w, 0);
     ASSERT_NE(d, nullptr);
     d->setFieldText("TextFieldBezeichnung", "Regal 'Eiche'");
@@ -126,7 +81,7 @@ TEST_F(OrderEditListTest, OkReloadsTheListOpenOrClosed) {
     EXPECT_TRUE(reopened->isVisible());
     ASSERT_EQ(reopened->ListboxArtikel()->rowCount(), 1);
     EXPECT_EQ(reopened->ListboxArtikel()->cell(0, col::Bezeichnung), "Tisch");
-    EXPECT_EQ(field(id, "Bezeichnung").toString(), "Tisch");
+    EXPECT_EQ(stored(id, {QStringLiteral("Bezeichnung")}), QStringList{"Tisch"});
     EXPECT_TRUE(ui().messages.isEmpty());
 }
 
@@ -138,17 +93,17 @@ TEST_F(OrderEditListTest, TheDialogsActionsUseItsOwnRowWhateverTheListSelects) {
     db.exec("INSERT INTO Quittungen (Datum, Kundenname, Quittungsnr) VALUES ('14.03.2024', 'x', 30017)");
     const QString furniture = document("Bürobau AG 57.pdf");
     document("Andere GmbH 58.pdf");
-    Auftragsverwaltung* w = openedList();
+    Auftragsverwaltung* w = opened();
     ASSERT_EQ(w->ListboxArtikel()->cell(0, col::Moebelnr), "57");
     WindowAuftragsverwaltung* d = rightClick(w, 0);
     ASSERT_NE(d, nullptr);
     w->ListboxArtikel()->setSelectedRow(1);
 
-    hold(d, "TextFieldMoebelnummer");
+    hold(d, "TextFieldMoebelnummer", 1000);
     ASSERT_EQ(ui().launched.size(), 1u);
     EXPECT_EQ(ui().launched[0].toLocalFile(), QFileInfo(furniture).absoluteFilePath());
 
-    hold(d, "TextFieldQuittungsnr");
+    hold(d, "TextFieldQuittungsnr", 1000);
     ASSERT_EQ(ui().launched.size(), 2u);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), documents + "Artikel von Bürobau AG 14.03.2024 30017.pdf");
     EXPECT_EQ(ui().launched[1].path(QUrl::FullyDecoded), "info@buerobau.ch");
@@ -164,7 +119,7 @@ TEST_F(OrderEditListTest, TheDialogsActionsUseItsOwnRowWhateverTheListSelects) {
     // with the list closed the dialog goes on alone
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    hold(d, "TextFieldMoebelnummer");
+    hold(d, "TextFieldMoebelnummer", 1000);
     EXPECT_EQ(ui().launched.size(), 4u);
     EXPECT_EQ(Auftragsverwaltung::existing(), nullptr);
 }
@@ -174,7 +129,7 @@ TEST_F(OrderEditListTest, TheCalendarExportWritesTheDialogsAppointment) {
     addOrderRow(customer, "Auftragsnr, Bezeichnung, Preis, Lieferdatum, Info",
                 "10000, 'Schrank\nTür\nweiss', 1000.25, '05.11.2024', 'Lift\rab 8'");
     addArticle(customer, "Auftragsnr, Preis, Status", "10000, 254.5, 'erledigt'");
-    Auftragsverwaltung* w = openedList();
+    Auftragsverwaltung* w = opened();
     WindowAuftragsverwaltung* d = rightClick(w, 0);
     ASSERT_NE(d, nullptr);
     d->control<QPushButton>("PushButtonKalenderExport")->click();

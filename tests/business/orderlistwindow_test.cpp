@@ -21,37 +21,8 @@ namespace {
 namespace col = business::order_column;
 using business::Auftragsverwaltung;
 
-class OrderListTest : public ordertest::OrdersTest {
+class OrderListTest : public ordertest::OrderWindowsTest {
 protected:
-    void SetUp() override {
-        closeWindows();
-        OrdersTest::SetUp();
-    }
-    void TearDown() override {
-        closeWindows();
-        OrdersTest::TearDown();
-    }
-
-    static void closeWindows() {
-        if (Auftragsverwaltung* w = Auftragsverwaltung::existing()) w->close();
-        if (business::Artikel* w = business::Artikel::existing()) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // The menu entry's way: shown in front, then connected and loaded.
-    Auftragsverwaltung* opened() {
-        Auftragsverwaltung::showAndOpen();
-        Auftragsverwaltung* w = Auftragsverwaltung::existing();
-        QApplication::setActiveWindow(w);
-        QCoreApplication::processEvents();
-        return w;
-    }
-
-    // An order row: the customer, then "column = value" pairs as SQL literals.
-    std::int64_t addOrderRow(std::int64_t customer, const QString& columns, const QString& values) {
-        return addArticle(customer, QStringLiteral("Status, ") + columns, QStringLiteral("'offen', ") + values);
-    }
-
     static std::vector<std::int64_t> listedIds(Auftragsverwaltung* w) {
         std::vector<std::int64_t> ids;
         for (int r = 0; r < w->ListboxArtikel()->rowCount(); ++r) ids.push_back(w->ListboxArtikel()->rowId(r));

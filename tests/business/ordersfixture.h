@@ -12,7 +12,12 @@
 #include <cstdint>
 #include <vector>
 
+#include <QApplication>
+
 #include "app/globals.h"
+#include "business/articleswindow.h"
+#include "business/ordereditdialog.h"
+#include "business/orderlistwindow.h"
 #include "db/database.h"
 #include "support/fakeui.h"
 
@@ -84,6 +89,40 @@ protected:
     QString databasePath;
     QString documents;
     db::Database db;
+};
+
+// The same with the order windows: none open before or after a test.
+class OrderWindowsTest : public OrdersTest {
+protected:
+    void SetUp() override {
+        closeWindows();
+        OrdersTest::SetUp();
+    }
+    void TearDown() override {
+        closeWindows();
+        OrdersTest::TearDown();
+    }
+
+    static void closeWindows() {
+        if (business::WindowAuftragsverwaltung* d = business::WindowAuftragsverwaltung::existing()) d->close();
+        if (business::Auftragsverwaltung* w = business::Auftragsverwaltung::existing()) w->close();
+        if (business::Artikel* w = business::Artikel::existing()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The order list the menu entry's way: shown in front, then connected and loaded.
+    static business::Auftragsverwaltung* opened() {
+        business::Auftragsverwaltung::showAndOpen();
+        business::Auftragsverwaltung* w = business::Auftragsverwaltung::existing();
+        QApplication::setActiveWindow(w);
+        QCoreApplication::processEvents();
+        return w;
+    }
+
+    // An open order row: the customer, then "column = value" pairs as SQL literals.
+    std::int64_t addOrderRow(std::int64_t customer, const QString& columns, const QString& values) {
+        return addArticle(customer, QStringLiteral("Status, ") + columns, QStringLiteral("'offen', ") + values);
+    }
 };
 
 }  // namespace ordertest

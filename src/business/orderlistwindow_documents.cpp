@@ -61,12 +61,7 @@ void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t arti
         documentPath(g.DokumentePfad, kind.fileNamePrefix, source->customer.Kundenname, TitelDatum, TitelNummer);
 
     bool stored = false;
-    platform::PrintJob job;
-    job.window = this;
-    job.title = path;
-    job.pdfPath = path;
-    job.documentsFolder = g.DokumentePfad;
-    job.folderConfirmed = &g.DokumentenOrdnerBestätigt;
+    platform::PrintJob job = documentPrintJob(this, path, g);
     job.beforePrinting = [&] {
         if (!number) return true;
         try {

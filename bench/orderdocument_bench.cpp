@@ -4,37 +4,25 @@
 // written as a PDF.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include "app/globals.h"
 #include "business/orderdocument.h"
 #include "db/database.h"
-#include "platform/fonts.h"
 #include "platform/page.h"
-#include "silentui.h"
-#include "support/temphome.h"
+#include "support/benchmain.h"
+#include "support/templatecopy.h"
 
 namespace {
 
 constexpr int kArticles = 500;
 
-bench::SilentUi& silentUi() {
-    static bench::SilentUi ui;
-    return ui;
-}
-
 // A copy of the template with one customer's order of 500 articles.
 class OrderDatabase {
 public:
-    OrderDatabase() {
-        path_ = dir_.filePath(QStringLiteral("Kundenkartei.sqlite"));
-        if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite"), path_)) return;
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
-        db::Database db = db::Database::openExisting(path_);
+    OrderDatabase() : copy_(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite")) {
+        if (!copy_.ok()) return;
+        db::Database db = db::Database::openExisting(copy_.path());
         db.exec(QStringLiteral("BEGIN;"));
         db.exec(QStringLiteral("INSERT INTO Kundenkartei (Kundenname, Adresse, Postleitzahl, Ort) VALUES "
                                "('Beispiel AG\rz.H. Frau Muster', 'Bahnhofstrasse 1', '3000', 'Bern');"));
@@ -45,7 +33,7 @@ public:
         for (int i = 0; i < kArticles; ++i) {
             const QString description =
                 QStringLiteral("Orvik Möbel %1 hoch 3 breit mit 3 Hängeregister, 3 Klappen weiss schwarz rot, "
-                               "Rollen weich, Sockel und Abdeckplatte in Anthrazitgrau")
+                               "Rollen weich, Sockel und Abdeckplatte in Anthrazitgrau ")
                     .arg(1 + i % 6)
                     .repeated(1 + i % 2);
             article.bindAll({qlonglong(customer), description});
@@ -57,13 +45,12 @@ public:
         ready_ = true;
     }
     bool ready() const { return ready_; }
-    QString path() const { return path_; }
-    QString folder() const { return dir_.path(); }
+    QString path() const { return copy_.path(); }
+    QString pdf() const { return copy_.path() + QStringLiteral(".pdf"); }
     std::int64_t firstArticle() const { return first_; }
 
 private:
-    QTemporaryDir dir_;
-    QString path_;
+    testing_support::TemplateCopy copy_;
     std::int64_t first_ = 0;
     bool ready_ = false;
 };
@@ -77,7 +64,7 @@ void orderInvoiceOf500Rows(benchmark::State& state) {
     app::globals().MwStProzent = QStringLiteral("8.1");
     db::Database db = db::Database::openExisting(database.path());
     const business::DocumentKind* kind = business::findDocumentKind(QStringLiteral("Rechnung exkl. MwSt."));
-    const QString pdf = database.folder() + QStringLiteral("/Rechnung.pdf");
+    const QString pdf = database.pdf();
     int pages = 0;
     for (auto _ : state) {
         const std::optional<business::OrderDocumentSource> source =
@@ -101,15 +88,4 @@ void orderInvoiceOf500Rows(benchmark::State& state) {
 
 BENCHMARK(orderInvoiceOf500Rows)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    testing_support::useHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::installFontSubstitutions();
-    platform::setUi(&silentUi());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv); }

@@ -12,7 +12,7 @@
 #include "app/filetypes.h"
 #include "app/globals.h"
 #include "app/menubars.h"
-#include "app/placeholderwindow.h"
+#include "app/settingswindowaccess.h"
 #include "app/settingsfile.h"
 #include "app/splashscreen.h"
 #include "business/customerfile.h"

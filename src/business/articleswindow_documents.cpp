@@ -96,12 +96,7 @@ void Artikel::PushButtonQuittung_Action() {
     const QString path =
         documentPath(g.DokumentePfad, kind->fileNamePrefix, selection.customer.Kundenname, TitelDatum, TitelNummer);
     const DocumentData page = documentData(*kind, selection, title, today, g);
-    platform::PrintJob job;
-    job.window = this;
-    job.title = path;
-    job.pdfPath = path;
-    job.documentsFolder = g.DokumentePfad;
-    job.folderConfirmed = &g.DokumentenOrdnerBestätigt;
+    platform::PrintJob job = documentPrintJob(this, path, g);
     job.failureText = QStringLiteral("Das Dokument konnte nicht gedruckt werden.");
     job.draw = [&page](platform::Page& p) { return drawDocument(p, page) > 0; };
     const platform::PrintJobResult result = platform::printDocument(job);

@@ -163,6 +163,16 @@ QString recordDocument(db::Database& db, const PrintedDocument& printed, const Q
     return commitWithCounter(transaction, counterPath, printed.number, previousCounter);
 }
 
+platform::PrintJob documentPrintJob(QWidget* window, const QString& path, app::Globals& settings) {
+    platform::PrintJob job;
+    job.window = window;
+    job.title = path;
+    job.pdfPath = path;
+    job.documentsFolder = settings.DokumentePfad;
+    job.folderConfirmed = &settings.DokumentenOrdnerBestätigt;
+    return job;
+}
+
 QString commitWithCounter(db::Transaction& transaction, const QString& counterPath, std::int64_t number,
                           std::int64_t previousCounter) {
     // the counter counts the number as used before the rows are kept

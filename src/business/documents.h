@@ -19,6 +19,9 @@
 #include "app/globals.h"
 #include "business/documentkinds.h"
 #include "business/documentpage.h"
+#include "platform/printflow.h"
+
+class QWidget;
 
 namespace db {
 class Database;
@@ -84,6 +87,12 @@ QString renumberQuestion(const DocumentKind& kind);
 
 // " Fehler " / " Die Nummer <n> ist nicht mehr frei. Bitte das Dokument neu drucken. "
 QString numberTakenText(std::int64_t number);
+
+// The print job of a document's PDF at `path`: the path as the window's
+// title and on the clipboard and as the printer's file in the documents
+// folder, the folder question while DokumentenOrdnerBestätigt is false.
+// The caller adds the drawing.
+platform::PrintJob documentPrintJob(QWidget* window, const QString& path, app::Globals& settings);
 
 // The last step of a document's numbering: the counter file written with
 // the number, then COMMIT. A counter that cannot be written leaves the

@@ -43,6 +43,8 @@ const platform::ControlRow kControls[] = {
     {8, ControlKind::TextArea, "TextFieldBezeichnung", 0, 784, 471, 80,
      "Orvik Möbel 4 hoch 3 breit mit 3 Hängeregister, 3 Klappen weiss schwarz rot", 11, TabStop | FollowBottom,
      platform::TextAlign::Left, "Bitte Kundenname eingeben"},
+    // prints the selected row's order (orderlistwindow_documents.cpp)
+    {9, ControlKind::PushButton, "PushButtonDrucken", 239, 694, 80, 20, "Drucken", 7, TabStop | Disabled | FollowBottom},
 };
 
 // The buttons that act on the selected row, in the order they are set.
@@ -97,6 +99,7 @@ Auftragsverwaltung::Auftragsverwaltung() : ListWindow(kFrame, kControls, menuHan
     bind(QStringLiteral("PushButtonBearbeiten"), Event::Action, action([this] { PushButtonBearbeiten_Action(); }));
     bind(QStringLiteral("ComboBox1"), Event::TextChanged, action([this] { ComboBox1_Change(); }));
     bind(QStringLiteral("PushButtonKalenderExport"), Event::Action, action([this] { PushButtonKalenderExport_Action(); }));
+    bind(QStringLiteral("PushButtonDrucken"), Event::Action, action([this] { PushButtonDrucken_Action(); }));
     bind(QStringLiteral("TextFieldSuchen"), Event::KeyUp, [this](const QString&) {
         TextFieldSuchen_KeyUp();
         return false;
@@ -194,6 +197,8 @@ void Auftragsverwaltung::ListboxArtikel_Change() {
     if (selected)
         control(QStringLiteral("PushButtonKalenderExport"))
             ->setEnabled(calendarExportPossible(list->cell(row, col::Lieferdatum)));
+    // a document is of one order
+    control(QStringLiteral("PushButtonDrucken"))->setEnabled(list->selectedRows().size() == 1);
 }
 
 void Auftragsverwaltung::ListboxArtikel_DoubleClick() {

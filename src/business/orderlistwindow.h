@@ -6,7 +6,8 @@
 // edits cells along the Tab order (Return writes and reloads), opens a
 // row's furniture document by a double click, deletes an order with its
 // invoice, receipt and documents, and exports its delivery appointment to
-// the calendar.
+// the calendar. "Drucken" prints the selected row's order as a quote, an
+// invoice or a receipt (orderdocument.h).
 //
 // Opening connects to nothing: whoever shows the window calls
 // ÖffneDatenbank, which connects anew and fills the list with the current
@@ -29,9 +30,16 @@
 #include <cstdint>
 
 #include "app/listwindow.h"
+#include "business/documentkinds.h"
 #include "business/orders.h"
 
+namespace platform {
+class Page;
+}
+
 namespace business {
+
+struct DocumentData;
 
 class Auftragsverwaltung final : public app::ListWindow {
     Q_OBJECT
@@ -98,6 +106,17 @@ private:
     void ComboBox1_Change();
     void PushButtonKalenderExport_Action();
     void TextFieldSuchen_KeyUp();
+
+    // ---- The order documents (orderlistwindow_documents.cpp)
+    // Asks for the kind and prints the selected row's order.
+    void PushButtonDrucken_Action();
+    // Prints the article's order as the kind: proposes the PDF with the
+    // kind's next number, shows the printer dialog, stores the number, then
+    // the page; afterwards the list is loaded again.
+    void InitPrinter(const DocumentKind& kind, std::int64_t articleId);
+    // Draws the page, its descriptions measured as TextFieldBezeichnung
+    // wraps them.
+    void Ausdrucken(platform::Page& page, const DocumentData& document) const;
 
     QString stateText() const;
     // The store holds the rows of the state as the database has them now.

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "app/globals.h"
-#include "app/placeholderwindow.h"
+#include "app/settingswindowaccess.h"
 #include "business/customerfile.h"
 #include "business/documentlists.h"
 #include "business/orderlistwindow.h"

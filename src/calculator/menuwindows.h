@@ -1,8 +1,6 @@
 // The windows that the calculator windows' file and help menus open and that
 // other parts of the program bring: each accessor returns the open window of
-// its kind or a new one, not shown. Until a window is built, a plain
-// stand-in with its object name and title takes its place, so that every
-// menu entry already leads somewhere.
+// its kind or a new one, not shown.
 #pragma once
 
 class QWidget;

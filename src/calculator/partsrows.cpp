@@ -350,10 +350,7 @@ std::optional<double> RowPrices::netPrice(int article) {
 QString RowPrices::report() const {
     if (!databaseError_.isEmpty()) return db::errorReportText(databaseError_);
     if (unpriced_.isEmpty()) return {};
-    QStringList numbers;
-    for (int article : unpriced_) numbers << QString::number(article);
-    return db::errorReportText(QStringLiteral("Diese Artikelnummern fehlen in der Preisliste: ")
-                               + numbers.join(QStringLiteral(", ")));
+    return db::errorReportText(db::missingArticlesText(unpriced_));
 }
 
 // --- The rows over one window's texts ----------------------------------------

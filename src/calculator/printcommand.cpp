@@ -35,12 +35,6 @@ private:
     T old_;
 };
 
-QString unpricedText(const QList<int>& articles) {
-    QStringList numbers;
-    for (int a : articles) numbers << QString::number(a);
-    return QStringLiteral("Kein Preis in der Preisliste für Artikelnummer ") + numbers.join(QStringLiteral(", "));
-}
-
 }  // namespace
 
 QString proposedPdfPath(const QString& documentsFolder, const QString& customerName, const QString& furnitureNumber) {
@@ -90,7 +84,7 @@ PrintOutcome printPartsList(const PrintRequest& request) {
         if (!printed.accepted) return outcome;
         outcome.printed = printed.printed;
         if (!list.unpricedArticles.isEmpty() || !list.databaseError.isEmpty()) {
-            const QString detail = list.databaseError.isEmpty() ? unpricedText(list.unpricedArticles) : list.databaseError;
+            const QString detail = list.databaseError.isEmpty() ? db::missingArticlesText(list.unpricedArticles) : list.databaseError;
             platform::messageBox(window, db::errorReportText(detail));
         }
 

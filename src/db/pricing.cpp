@@ -55,11 +55,7 @@ std::optional<double> PriceList::piecePrice(int articleNumber) {
 QString PriceList::errorReport() const {
     QStringList parts;
     if (!failure_.isEmpty()) parts << failure_;
-    if (!missing_.empty()) {
-        QStringList numbers;
-        for (int n : missing_) numbers << QString::number(n);
-        parts << QStringLiteral("Diese Artikelnummern fehlen in der Preisliste: ") + numbers.join(QStringLiteral(", "));
-    }
+    if (!missing_.empty()) parts << missingArticlesText(QList<int>(missing_.begin(), missing_.end()));
     if (parts.isEmpty()) return {};
     return errorReportText(parts.join(QLatin1Char(' ')));
 }
@@ -73,6 +69,12 @@ NetPriceLookup priceListLookup(Database& database) {
         if (text.isEmpty()) return std::nullopt;
         return core::Val(text);
     };
+}
+
+QString missingArticlesText(const QList<int>& articles) {
+    QStringList numbers;
+    for (int article : articles) numbers << QString::number(article);
+    return QStringLiteral("Diese Artikelnummern fehlen in der Preisliste: ") + numbers.join(QStringLiteral(", "));
 }
 
 }  // namespace db

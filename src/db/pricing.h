@@ -3,6 +3,7 @@
 // number, with the number bound.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <map>
@@ -70,5 +71,9 @@ using NetPriceLookup = std::function<std::optional<double>(int articleNumber)>;
 // "PreisOhneMwSt", afresh for every call. A database error is thrown as
 // Error.
 NetPriceLookup priceListLookup(Database& database);
+
+// "Diese Artikelnummern fehlen in der Preisliste: 10741, 12451": what a
+// database error report says of articles the price list does not hold.
+QString missingArticlesText(const QList<int>& articles);
 
 }  // namespace db

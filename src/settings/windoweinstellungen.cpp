@@ -18,7 +18,7 @@
 #include "app/globals.h"
 #include "app/menubars.h"
 #include "app/pictures.h"
-#include "app/placeholderwindow.h"
+#include "app/settingswindowaccess.h"
 #include "app/settingsfile.h"
 #include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"

@@ -12,7 +12,7 @@
 #include "app/globals.h"
 #include "app/menubars.h"
 #include "app/pictures.h"
-#include "app/placeholderwindow.h"
+#include "app/settingswindowaccess.h"
 #include "app/settingsfile.h"
 #include "app/splashscreen.h"
 #include "apptesting.h"
@@ -133,12 +133,10 @@ TEST_F(Application, TheSettingsEntryOpensOneSettingsWindowThatIsNotModal) {
     settings->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
-    QWidget* again = app::placeholderWindow("WindowEinstellungen", "Einstellungen");
+    QWidget* again = app::settingsWindowInstance();
+    EXPECT_NE(again, nullptr);
     EXPECT_FALSE(again->isVisible());  // the caller shows it
-    QWidget* other = app::showPlaceholderWindow("WindowPreisListe", "Preisliste");
-    EXPECT_NE(other, again);
     delete again;
-    delete other;
 }
 
 TEST_F(Application, TheIstEntryOfAListWindowShowsTheIstWindow) {

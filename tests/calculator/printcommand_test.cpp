@@ -263,7 +263,7 @@ TEST_F(PrintCommand, ArticlesMissingInThePriceListAreNamed) {
     const calc::PrintOutcome out = calc::printPartsList(request());
     EXPECT_TRUE(out.printed);
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0], "Datenbankfehler: Kein Preis in der Preisliste für Artikelnummer 14262, 15427");
+    EXPECT_EQ(ui.messages[0], "Datenbankfehler: Diese Artikelnummern fehlen in der Preisliste: 14262, 15427");
 }
 
 TEST_F(PrintCommand, PdfThatCannotBeWrittenIsReported) {

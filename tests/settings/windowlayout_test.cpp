@@ -6,7 +6,7 @@
 #include <QTabBar>
 
 #include "app/menubars.h"
-#include "app/placeholderwindow.h"
+#include "app/settingswindowaccess.h"
 #include "platform/bevelbutton.h"
 #include "platform/canvas.h"
 #include "platform/colourswatch.h"

@@ -1,0 +1,103 @@
+// The order documents of the order list: "Drucken" prints a quote, an
+// invoice or a receipt of the selected row's order.
+#include "business/orderlistwindow.h"
+
+#include <QDate>
+#include <QPlainTextEdit>
+
+#include "app/globals.h"
+#include "business/documentname.h"
+#include "business/documents.h"
+#include "business/orderdocument.h"
+#include "db/database.h"
+#include "platform/fehler.h"
+#include "platform/printflow.h"
+#include "platform/ui.h"
+
+namespace business {
+
+// Asks for the kind of document and prints the selected row's order as it.
+void Auftragsverwaltung::PushButtonDrucken_Action() {
+    platform::EditableList* list = ListboxArtikel();
+    list->commitEdit();
+    if (list->selectedRows().size() != 1 || !hasDatabase()) return;
+    const std::int64_t articleId = list->rowId(list->selectedRow());
+
+    platform::ChoiceRequest request;
+    request.title = QStringLiteral("Drucken");
+    request.prompt = QStringLiteral("Welches Dokument soll gedruckt werden?");
+    for (const DocumentKind& kind : documentKinds()) request.items << kind.text;
+    const std::optional<int> chosen = platform::ui().choose(this, request);
+    if (!chosen) return;
+    InitPrinter(documentKinds()[std::size_t(*chosen)], articleId);
+}
+
+// Prints the order of the article as a document of the kind: the name of
+// its PDF proposed with the next number, the printer dialog, the number
+// stored, the page.
+void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t articleId) {
+    app::Globals& g = app::globals();
+    const std::optional<OrderDocumentSource> source = readOrderDocumentSource(database(), articleId);
+    if (!source) {
+        platform::messageBox(this, platform::fehler(QStringLiteral("Der Artikel ist nicht mehr vorhanden.")));
+        return;
+    }
+    std::optional<std::int64_t> number;
+    if (kind.numbered()) {
+        QString error;
+        number = nextDocumentNumber(g.*(kind.counterPath), &error);
+        if (!number) {
+            platform::messageBox(this, platform::fehler(error));
+            return;
+        }
+    }
+    const DocumentData document =
+        orderDocumentData(&kind, *source, number ? QString::number(*number) : QString(), QDate::currentDate(), g);
+    const DocumentTitle title = orderDocumentTitle(kind, document);
+    TitelKundenname = title.TitelKundenname;
+    TitelDatum = title.TitelDatum;
+    TitelNummer = title.TitelNummer;
+    const QString path =
+        documentPath(g.DokumentePfad, kind.fileNamePrefix, source->customer.Kundenname, TitelDatum, TitelNummer);
+
+    bool stored = false;
+    platform::PrintJob job = documentPrintJob(this, path, g);
+    job.beforePrinting = [&] {
+        if (!number) return true;
+        try {
+            const QString error =
+                storeOrderDocumentNumber(database(), kind, articleId, *number, g.*(kind.counterPath), *number - 1);
+            if (!error.isEmpty()) {
+                platform::messageBox(this, platform::fehler(error));
+                return false;
+            }
+        } catch (const db::Error& e) {
+            reportDatabaseError(e.message());
+            return false;
+        }
+        stored = true;
+        storeStale_ = true;
+        return true;
+    };
+    job.draw = [&](platform::Page& page) {
+        Ausdrucken(page, document);
+        return true;
+    };
+    platform::printDocument(job);
+    if (!stored) return;
+    // the store follows the window's own write
+    store_.reloadRow(database(), articleId);
+    storeStale_ = false;
+    LadeDatenbank();
+}
+
+// Draws the order document; its descriptions are measured as the text area
+// TextFieldBezeichnung wraps them.
+void Auftragsverwaltung::Ausdrucken(platform::Page& page, const DocumentData& document) const {
+    const QFont font = control(QStringLiteral("TextFieldBezeichnung"))->font();
+    OrderDocumentMeasures measures;
+    measures.lineCount = [font](const QString& text) { return wrappedLineCount(text, font, kDescriptionAreaWidth); };
+    drawOrderDocument(page, document, measures);
+}
+
+}  // namespace business

@@ -1,0 +1,230 @@
+// "Drucken" of the order list through the real window: the kind chosen,
+// the printer dialog printing to a PDF, the number taken and stored.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "business/documentkinds.h"
+#include "business/orderlistwindow.h"
+#include "business/ordersfixture.h"
+#include "core/dates.h"
+#include "support/pdftext.h"
+
+namespace {
+
+using business::Auftragsverwaltung;
+namespace col = business::order_column;
+
+class OrderDocumentWindowTest : public ordertest::OrdersTest {
+protected:
+    void SetUp() override {
+        closeWindows();
+        OrdersTest::SetUp();
+        app::Globals& g = app::globals();
+        g.RechnungsnummerPfad = dir.filePath("Rechnungsnummer");
+        g.QuittungsnummerPfad = dir.filePath("Quittungsnummer");
+        writeCounter(g.RechnungsnummerPfad, "20000\n");
+        writeCounter(g.QuittungsnummerPfad, "30000\n");
+        g.MwStProzent = "8.1";
+        g.FirmaName = "Möbel Muster AG";
+        g.FirmaEmail = "info@muster.ch";
+        g.FirmaIBAN = "CH93 0076 2011 6238 5295 7";
+        g.DokumentenOrdnerBestätigt = true;
+        customer = addCustomer("Beispiel AG", "Bern", "", "Bahnhofstrasse 1", "3000");
+        const std::int64_t other = addCustomer("Andere GmbH", "Basel");
+        first = addOrderRow(customer, 10001, "Schrank 3 hoch 2 breit", "1240", "03.05.2024");
+        addOrderRow(other, 10002, "Regal", "99", "01.05.2024");
+        second = addOrderRow(customer, 10001, "Rollen weich", "50", "04.05.2024");
+        ui().onPrintDialog = [this](QPrinter* printer) {
+            titleDuringDialog = window->windowTitle();
+            clipboardDuringDialog = QGuiApplication::clipboard()->text();
+            outputDuringDialog = printer->outputFileName();
+            return printerAnswer;
+        };
+    }
+    void TearDown() override {
+        closeWindows();
+        OrdersTest::TearDown();
+    }
+
+    static void closeWindows() {
+        if (Auftragsverwaltung* w = Auftragsverwaltung::existing()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static testing_support::FakeUi& ui() { return testing_support::fakeUi(); }
+
+    static void writeCounter(const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    static QByteArray counter(const QString& path) { return readFile(path).trimmed(); }
+
+    std::int64_t addOrderRow(std::int64_t who, int order, const char* description, const char* price, const char* date) {
+        return addArticle(who, "Status, Auftragsnr, Bezeichnung, Anzahl, à, Preis, Datum",
+                          QStringLiteral("'offen', %1, '%2', 1, %3, %3, '%4'").arg(order).arg(description, price, date));
+    }
+
+    Auftragsverwaltung* opened() {
+        Auftragsverwaltung::showAndOpen();
+        window = Auftragsverwaltung::existing();
+        QApplication::setActiveWindow(window);
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    QPushButton* drucken() const { return window->control<QPushButton>("PushButtonDrucken"); }
+
+    // Selects the article's row and prints the kind.
+    void print(std::int64_t article, const char* kind) {
+        window->ListboxArtikel()->setSelectedRow(window->ListboxArtikel()->rowOfId(article));
+        ui().choiceAnswers.push_back(QString::fromUtf8(kind));
+        drucken()->click();
+    }
+
+    QString pdf(const QString& date, const QString& number) const {
+        return documents + "Artikel von Beispiel AG " + date + " " + number + ".pdf";
+    }
+
+    QStringList pdfTexts(const QString& path) const {
+        QString error;
+        QStringList texts;
+        for (const pdftext::Run& run : pdftext::readRuns(path, &error)) texts << run.text;
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return texts;
+    }
+
+    std::int64_t customer = 0;
+    std::int64_t first = 0;
+    std::int64_t second = 0;
+    Auftragsverwaltung* window = nullptr;
+    bool printerAnswer = true;
+    QString titleDuringDialog;
+    QString clipboardDuringDialog;
+    QString outputDuringDialog;
+};
+
+TEST_F(OrderDocumentWindowTest, DruckenNeedsExactlyOneSelectedRow) {
+    opened();
+    platform::EditableList* list = window->ListboxArtikel();
+    EXPECT_EQ(drucken()->text(), "Drucken");
+    EXPECT_EQ(drucken()->geometry(), QRect(239, 694, 80, 20));
+    // after the calendar export in the keyboard's order, before the search
+    EXPECT_EQ(window->control("PushButtonKalenderExport")->nextInFocusChain(), drucken());
+    EXPECT_EQ(drucken()->nextInFocusChain(), window->control("TextFieldSuchen"));
+    EXPECT_FALSE(drucken()->isEnabled());
+    list->setSelectedRow(list->rowOfId(second));
+    EXPECT_TRUE(drucken()->isEnabled());
+    list->addSelectedRow(list->rowOfId(first));
+    EXPECT_FALSE(drucken()->isEnabled());
+    list->clearSelectedRows();
+    EXPECT_FALSE(drucken()->isEnabled());
+}
+
+TEST_F(OrderDocumentWindowTest, AnInvoiceTakesTheNextNumberAndPrintsTheWholeOrder) {
+    opened();
+    const QString today = core::todayShortDate();
+    print(second, "Rechnung exkl. MwSt.");
+
+    ASSERT_EQ(ui().choices.size(), 1u);
+    QStringList kinds;
+    for (const business::DocumentKind& kind : business::documentKinds()) kinds << kind.text;
+    EXPECT_EQ(ui().choices[0].items, kinds);
+    const QString path = pdf(today, "20001");
+    EXPECT_EQ(titleDuringDialog, path);
+    EXPECT_EQ(clipboardDuringDialog, path);
+    EXPECT_EQ(outputDuringDialog, path);
+    EXPECT_TRUE(ui().messages.isEmpty()) << ui().messages.join(" | ").toStdString();
+
+    const QStringList texts = pdfTexts(path);
+    for (const char* expected : {"Rechnung", "Rechnungsnr.", "20001", "Zahlbar bis ", "Beispiel AG", "Bahnhofstrasse 1",
+                                 "3000 Bern", "Schrank 3 hoch 2 breit", "Rollen weich", "Zwischensumme ", "1'290.00",
+                                 "Total CHF ", "1'394.49", "Besten Dank für Ihren Auftrag."})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(texts.contains("Regal"));  // another order
+
+    EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "20001");
+    EXPECT_EQ(field(second, "Rechnungsnr").toLongLong(), 20001);
+    EXPECT_TRUE(field(first, "Rechnungsnr").isNull());
+    platform::EditableList* list = window->ListboxArtikel();
+    EXPECT_EQ(list->cell(list->rowOfId(second), col::Rechnungsnr), "20001");  // reloaded
+    EXPECT_EQ(window->windowTitle(), "Auftragsverwaltung");
+    EXPECT_EQ(window->control<QComboBox>("ComboBox1")->currentText(), "offen");
+
+    print(first, "Rechnung inkl. MwSt.");
+    EXPECT_TRUE(QFile::exists(pdf(today, "20002")));
+    EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "20002");
+    EXPECT_EQ(field(first, "Rechnungsnr").toLongLong(), 20002);
+}
+
+TEST_F(OrderDocumentWindowTest, AReceiptAndAQuoteAreDatedByTheirFirstRow) {
+    opened();
+    print(second, "Quittung inkl. MwSt.");
+    const QString receipt = pdf("03.05.2024", "30001");
+    ASSERT_TRUE(QFile::exists(receipt)) << receipt.toStdString();
+    EXPECT_TRUE(pdfTexts(receipt).contains("Quittungsnr."));
+    EXPECT_TRUE(pdfTexts(receipt).contains("Betrag dankend erhalten:"));
+    EXPECT_EQ(counter(app::globals().QuittungsnummerPfad), "30001");
+    EXPECT_EQ(field(second, "Quittungsnr").toLongLong(), 30001);
+
+    print(second, "Offerte");
+    const QString quote = documents + "Offerte von Beispiel AG 03.05.2024 .pdf";
+    ASSERT_TRUE(QFile::exists(quote));
+    EXPECT_TRUE(pdfTexts(quote).contains("Wir würden uns auf Ihren Auftrag freuen."));
+    EXPECT_EQ(counter(app::globals().QuittungsnummerPfad), "30001");
+    EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "20000");
+}
+
+TEST_F(OrderDocumentWindowTest, CancellingTheChoiceOrThePrinterDialogChangesNothing) {
+    struct Case {
+        const char* name;
+        bool choose;  // else the choice is cancelled
+        int printDialogs;
+    };
+    const Case cases[] = {{"choice cancelled", false, 0}, {"printer dialog cancelled", true, 1}};
+    for (const Case& c : cases) {
+        opened();
+        ui().printDialogs = 0;
+        printerAnswer = false;
+        window->ListboxArtikel()->setSelectedRow(window->ListboxArtikel()->rowOfId(second));
+        if (c.choose) ui().choiceAnswers.push_back(QStringLiteral("Rechnung exkl. MwSt."));
+        drucken()->click();
+        EXPECT_EQ(ui().printDialogs, c.printDialogs) << c.name;
+        EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "20000") << c.name;
+        EXPECT_TRUE(field(second, "Rechnungsnr").isNull()) << c.name;
+        EXPECT_FALSE(QFile::exists(pdf(core::todayShortDate(), "20001"))) << c.name;
+        EXPECT_TRUE(ui().messages.isEmpty()) << c.name;
+        EXPECT_EQ(window->windowTitle(), "Auftragsverwaltung") << c.name;
+    }
+}
+
+TEST_F(OrderDocumentWindowTest, AnUnreadableCounterStopsBeforeTheDialog) {
+    writeCounter(app::globals().RechnungsnummerPfad, "abc\n");
+    opened();
+    print(second, "Rechnung inkl. MwSt.");
+    EXPECT_EQ(ui().printDialogs, 0);
+    ASSERT_EQ(ui().messages.size(), 1);
+    EXPECT_TRUE(ui().messages[0].startsWith(" Fehler ")) << ui().messages[0].toStdString();
+    EXPECT_TRUE(ui().messages[0].contains(app::globals().RechnungsnummerPfad));
+    EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "abc");
+    EXPECT_TRUE(field(second, "Rechnungsnr").isNull());
+}
+
+TEST_F(OrderDocumentWindowTest, AFailingUpdateIsReportedAndPrintsNoPage) {
+    db.exec("CREATE TRIGGER Sperre BEFORE UPDATE OF Rechnungsnr ON Artikel BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    opened();
+    print(second, "Rechnung exkl. MwSt.");
+    EXPECT_EQ(ui().printDialogs, 1);
+    EXPECT_EQ(ui().messages, QStringList{"Datenbankfehler: gesperrt"});
+    EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "20000");
+    EXPECT_TRUE(field(second, "Rechnungsnr").isNull());
+    EXPECT_FALSE(QFile::exists(pdf(core::todayShortDate(), "20001")));
+    EXPECT_EQ(window->windowTitle(), "Auftragsverwaltung");
+}
+
+}  // namespace

@@ -44,7 +44,10 @@ QString documentNumberToolTip(const QString& document, const QString& number) {
 }
 
 QString orderLinePrice(const QString& count, const QString& unitPrice) {
-    return core::formatPlain(core::CDbl(count) * core::CDbl(unitPrice));
+    // The product to 15 significant digits: 3 × 0.1 is the price 0.3 the user
+    // expects, not the binary product's 0.30000000000000004.
+    const double product = core::CDbl(count) * core::CDbl(unitPrice);
+    return core::formatPlain(QString::number(product, 'g', 15).toDouble());
 }
 
 namespace {

@@ -39,7 +39,8 @@ QString nameAreaText(const QString& customerName);
 QString documentNumberToolTip(const QString& document, const QString& number);
 
 // Count × unit price, each read as a number ("'" grouping skipped, no
-// number: 0), written plain ("3" × "12.5" -> "37.5", "" × "4" -> "0").
+// number: 0), to 15 significant digits, written plain ("3" × "12.5" ->
+// "37.5", "" × "4" -> "0", "3" × "0.1" -> "0.3").
 QString orderLinePrice(const QString& count, const QString& unitPrice);
 
 // The designation as the appointment describes it: its first line separator

@@ -193,7 +193,7 @@ TEST_F(OrderEditTest, LeavingTheUnitPriceSetsThePlainLinePrice) {
         const char* price;
     } cases[] = {
         {"3", "12.5", "37.5"}, {"", "12.5", "0"}, {"3", "", "0"}, {"2", "-10", "-20"}, {"abc", "5", "0"},
-        {"3", "1'234.50", "3703.5"},
+        {"3", "0.1", "0.3"}, {"7", "19.99", "139.93"}, {"3", "1'234.50", "3703.5"},
     };
     WindowAuftragsverwaltung* d = open(OrderRow{}, 1);
     QLineEdit* unitPrice = field(d, "TextFieldà");

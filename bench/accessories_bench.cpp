@@ -4,7 +4,6 @@
 // window up to its first paint into an image.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -12,7 +11,7 @@
 #include "accessories/accessorywindow.h"
 #include "accessories/boxlayout.h"
 #include "calculator/calculatorwindow.h"
-#include "platform/fonts.h"
+#include "support/benchmain.h"
 
 namespace {
 
@@ -85,13 +84,4 @@ BENCHMARK(layoutPass)->Apply(allKinds);
 BENCHMARK(windowLayoutPass)->Apply(allKinds);
 BENCHMARK(openingWithFirstPaint)->Apply(allKinds);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv); }

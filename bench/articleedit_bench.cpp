@@ -5,26 +5,21 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "app/globals.h"
 #include "business/articleeditdialog.h"
 #include "business/articleswindow.h"
 #include "db/database.h"
 #include "support/benchmain.h"
+#include "support/templatecopy.h"
 
 namespace {
 
 // A copy of the template with one customer and two cabinets.
-class Articles {
-public:
-    Articles() {
-        path_ = dir_.filePath(QStringLiteral("Kundenkartei.sqlite"));
-        if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite"), path_)) return;
-        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        db::Database database = db::Database::openExisting(path_);
-        database.exec(QStringLiteral(
+const testing_support::TemplateCopy& articles() {
+    static const testing_support::TemplateCopy copy(
+        QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite"),
+        QStringLiteral(
             "INSERT INTO Kundenkartei (Kundenname, Email) VALUES ('Muster AG' || char(13) || 'Bern', 'info@muster.ch');"
             "INSERT INTO Artikel (KundenkarteiID, Auftragsnr, Bezeichnung, Anzahl, à, Preis, Datum, Moebelnr, Status, Info) "
             "VALUES (1, 10001, 'Orvik Möbel 4breit(750/750/750/750), 6hoch(350/350/350/350/250/250), 350mm tief, "
@@ -32,24 +27,15 @@ public:
             "1, 4870, 4870, '01.05.2023', 17, 'offen', 'Lieferung im Mai');"
             "INSERT INTO Artikel (KundenkarteiID, Bezeichnung, Anzahl, à, Preis, Moebelnr) "
             "VALUES (1, 'Orvik Möbel 2breit(750/500), 3hoch(350/350/250), 350mm tief, 2 Klapptüren', 2, 1240, 2480, 18);"));
-        ok_ = true;
-    }
-    bool ok() const { return ok_; }
-    QString path() const { return path_; }
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
-    bool ok_ = false;
-};
+    return copy;
+}
 
 business::Artikel* articlesWindow(benchmark::State& state) {
-    static Articles articles;
-    if (!articles.ok()) {
+    if (!articles().ok()) {
         state.SkipWithError("no database copy");
         return nullptr;
     }
-    app::globals().KundenDatenbankPfad = articles.path();
+    app::globals().KundenDatenbankPfad = articles().path();
     business::Artikel* w = business::Artikel::Instanz();
     w->KundenkarteiID = 1;
     w->ÖffneDatenbank();

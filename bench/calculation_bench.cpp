@@ -3,11 +3,9 @@
 // list (opened anew for every run, as the button does).
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "calculator/calculation.h"
 #include "largestcabinet.h"
+#include "support/templatecopy.h"
 
 namespace {
 
@@ -23,15 +21,14 @@ calc::CalculationInput largestCabinet() {
 }
 
 void fullCalculation(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
-    if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), path)) {
+    const testing_support::TemplateCopy copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"));
+    if (!copy.ok()) {
         state.SkipWithError("template price list missing");
         return;
     }
     const calc::CalculationInput input = largestCabinet();
     for (auto _ : state) {
-        db::PriceList prices(path);
+        db::PriceList prices(copy.path());
         auto run = calc::runCalculation(input, prices);
         benchmark::DoNotOptimize(run);
         if (!run.last || !run.last->completed) {

@@ -6,32 +6,23 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include "app/globals.h"
 #include "business/customerfile.h"
 #include "calculator/calculatorwindow.h"
 #include "db/database.h"
-#include "platform/fonts.h"
 #include "silentui.h"
 #include "support/benchmain.h"
+#include "support/templatecopy.h"
 
 namespace {
 
 constexpr int kCustomers = 100000;
 
-// A customer database of the template with generated customers, made once.
-QString customerDatabase() {
-    static QTemporaryDir dir;
-    static QString path;
-    if (!path.isEmpty()) return path;
-    path = dir.filePath(QStringLiteral("Kundenkartei.sqlite"));
-    if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite"), path)) return path = QString();
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+// Fills the customer database at `path` with the generated customers.
+bool fillCustomers(const QString& path) {
     const QStringList names = {"Meier", "Müller", "Huber", "Keller", "Weber", "Schneider", "Fischer", "Brunner",
                                "Baumann", "Gerber", "Frei", "Moser", "Zimmermann", "Steiner", "Graf", "Wyss"};
     const QStringList firms = {"AG", "GmbH", "& Co.", "Treuhand", "Architekten", "Immobilien", "", ""};
@@ -57,7 +48,15 @@ QString customerDatabase() {
         insert.reset();
     }
     transaction.commit();
-    return path;
+    return true;
+}
+
+// A customer database of the template with generated customers, made once;
+// empty when it could not be made.
+QString customerDatabase() {
+    static testing_support::TemplateCopy copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite"));
+    static const bool filled = copy.ok() && fillCustomers(copy.path());
+    return filled ? copy.path() : QString();
 }
 
 bool setUp(benchmark::State& state, bench::SilentUi& silent, const QString& customerName) {

@@ -5,10 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QHash>
-#include <QTemporaryDir>
 #include <initializer_list>
 
 #include "app/globals.h"
@@ -18,10 +15,10 @@
 #include "difference/rowengine.h"
 #include "difference/valuation.h"
 #include "db/pricing.h"
-#include "platform/fonts.h"
 #include "platform/ui.h"
 #include "silentui.h"
 #include "support/benchmain.h"
+#include "support/templatecopy.h"
 
 namespace {
 
@@ -48,9 +45,8 @@ void rowEngineAlone(benchmark::State& state) {
 // One press of "Ausrechnen": a new connection to a copy of the template price
 // list, both columns valued (62 lookups each; each article is queried once).
 void valuation(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
-    if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), path)) {
+    const testing_support::TemplateCopy copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"));
+    if (!copy.ok()) {
         state.SkipWithError("template price list missing");
         return;
     }
@@ -62,7 +58,7 @@ void valuation(benchmark::State& state) {
     const diff::ValuationTexts texts{[&fields](const QString& name) { return fields.value(name); },
                                      QStringLiteral("100"), QStringLiteral("80"), QStringLiteral("8.1")};
     for (auto _ : state) {
-        db::PriceList prices(path);
+        db::PriceList prices(copy.path());
         if (!prices.usable()) {
             state.SkipWithError("the price list cannot be opened");
             return;
@@ -90,13 +86,12 @@ void build(calc::Role role, const QStringList& widths, const QStringList& height
 }
 
 void openingOverCalculatedWindows(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString prices = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
-    if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), prices)) {
+    const testing_support::TemplateCopy prices(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"));
+    if (!prices.ok()) {
         state.SkipWithError("template price list missing");
         return;
     }
-    app::globals().PreislistePfad = prices;
+    app::globals().PreislistePfad = prices.path();
     app::globals().MwStProzent = QStringLiteral("8.1");
     bench::SilentUi silent;
     platform::setUi(&silent);

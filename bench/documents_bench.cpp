@@ -7,43 +7,36 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "app/globals.h"
 #include "business/documentlists.h"
 #include "business/documents.h"
 #include "db/database.h"
-#include "platform/fonts.h"
 #include "platform/page.h"
 #include "silentui.h"
-#include "support/temphome.h"
+#include "support/benchmain.h"
+#include "support/templatecopy.h"
 
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kArticles = 500;
 
-bench::SilentUi& silentUi() {
-    static bench::SilentUi ui;
-    return ui;
-}
+using bench::silentUi;
 
 // A copy of the template with 100,000 receipts and invoices over 25 years;
 // every 125th customer is "Spezial", so searching it leaves 800 rows. One
 // customer has 500 articles.
 class LargeDatabase {
 public:
-    LargeDatabase() {
-        path_ = dir_.filePath(QStringLiteral("Kundenkartei.sqlite"));
-        if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite"), path_)) return;
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
-        db::Database db = db::Database::openExisting(path_);
+    LargeDatabase() : copy_(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite")) {
+        if (!copy_.ok()) return;
+        db::Database db = db::Database::openExisting(copy_.path());
         db.exec(QStringLiteral("BEGIN;"));
         const QStringList names{"Meier AG", "Müller Möbel", "Schmid & Co", "Keller GmbH", "Weber", "Huber Büro"};
         db::Statement receipt = db.prepare(
@@ -79,13 +72,12 @@ public:
         ready_ = true;
     }
     bool ready() const { return ready_; }
-    QString path() const { return path_; }
-    QString folder() const { return dir_.path(); }
+    QString path() const { return copy_.path(); }
+    QString folder() const { return QFileInfo(copy_.path()).absolutePath(); }
     const std::vector<std::int64_t>& articles() const { return articles_; }
 
 private:
-    QTemporaryDir dir_;
-    QString path_;
+    testing_support::TemplateCopy copy_;
     std::vector<std::int64_t> articles_;
     bool ready_ = false;
 };
@@ -96,19 +88,9 @@ LargeDatabase& largeDatabase() {
 }
 
 bool prepare(benchmark::State& state) {
-    if (!largeDatabase().ready()) {
-        state.SkipWithError("the large database could not be made");
-        return false;
-    }
-    app::globals().KundenDatenbankPfad = largeDatabase().path();
     app::globals().MwStProzent = QStringLiteral("8.1");
-    if (!silentUi().messages.isEmpty()) {
-        static std::string first;
-        first = silentUi().messages.first().toStdString();
-        state.SkipWithError(first.c_str());
-        return false;
-    }
-    return true;
+    return bench::useDatabase(state, largeDatabase().ready(), largeDatabase().path(), app::globals().KundenDatenbankPfad,
+                              silentUi());
 }
 
 void openReceiptList(benchmark::State& state) {
@@ -161,15 +143,4 @@ BENCHMARK(openReceiptList)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 BENCHMARK(searchLeaving800Rows)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(invoiceOf500Rows)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    testing_support::useHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::installFontSubstitutions();
-    platform::setUi(&silentUi());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv, &silentUi()); }

@@ -24,9 +24,9 @@
 #include "export/setnamedialog.h"
 #include "export/setpicture.h"
 #include "export/transferfile.h"
-#include "platform/fonts.h"
 #include "platform/ui.h"
-#include "support/temphome.h"
+#include "support/benchmain.h"
+#include "support/templatecopy.h"
 #include "largestcabinet.h"
 
 namespace {
@@ -59,19 +59,24 @@ SilentUi& silentUi() {
     return ui;
 }
 
+// The files of one benchmark run: a copy of the price list, and a folder
+// for the furniture number file.
+struct ExportFiles {
+    testing_support::TemplateCopy prices{QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite")};
+    QTemporaryDir dir;
+};
+
 // The price list, the furniture number file and the order program's
-// folder in `dir`; the largest cabinet calculated in the "Ist" window, two
+// folder of `files`; the largest cabinet calculated in the "Ist" window, two
 // cabinets at 80 percent, "mit Preisen".
-calc::CalculatorWindow* largestCabinetWindow(benchmark::State& state, const QTemporaryDir& dir) {
-    const QString prices = dir.filePath(QStringLiteral("Lagerliste.sqlite"));
-    if (!QFile::exists(prices) && !QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), prices)) {
+calc::CalculatorWindow* largestCabinetWindow(benchmark::State& state, const ExportFiles& files) {
+    if (!files.prices.ok()) {
         state.SkipWithError("template price list missing");
         return nullptr;
     }
-    QFile::setPermissions(prices, QFile::ReadOwner | QFile::WriteOwner);
     app::Globals& g = app::globals();
-    g.PreislistePfad = prices;
-    g.MoebelnummerPfad = dir.filePath(QStringLiteral("Möbelnummer"));
+    g.PreislistePfad = files.prices.path();
+    g.MoebelnummerPfad = files.dir.filePath(QStringLiteral("Möbelnummer"));
     QFile counter(g.MoebelnummerPfad);
     if (!counter.open(QIODevice::WriteOnly) || counter.write("42\n") != 3) {
         state.SkipWithError("counter file");
@@ -97,8 +102,8 @@ void closeWindows() {
 }
 
 void exportLargestCabinet(benchmark::State& state) {
-    QTemporaryDir dir;
-    calc::CalculatorWindow* window = largestCabinetWindow(state, dir);
+    const ExportFiles files;
+    calc::CalculatorWindow* window = largestCabinetWindow(state, files);
     if (!window) return;
 
     // Accepts the dialog as soon as the export shows it.
@@ -127,8 +132,8 @@ void exportLargestCabinet(benchmark::State& state) {
 // boxes from the flags, the canvas sized, the picture drawn and saved, the
 // furniture number written; then the dialog is dropped again.
 void openSetNameDialog(benchmark::State& state) {
-    QTemporaryDir dir;
-    calc::CalculatorWindow* window = largestCabinetWindow(state, dir);
+    const ExportFiles files;
+    calc::CalculatorWindow* window = largestCabinetWindow(state, files);
     if (!window) return;
     app::globals().SetNameRest = QStringLiteral("Bench");
     for (auto _ : state) {
@@ -149,8 +154,8 @@ void openSetNameDialog(benchmark::State& state) {
 // Both sets of the difference list, 124 lines read from the open list's
 // fields, written as the transfer file.
 void writeDifferenceSets(benchmark::State& state) {
-    QTemporaryDir dir;
-    if (!largestCabinetWindow(state, dir)) return;
+    const ExportFiles files;
+    if (!largestCabinetWindow(state, files)) return;
     diff::Differenzliste* list = diff::Differenzliste::instance();
     list->show();
     const auto text = [list](const QString& name) { return list->text(name); };
@@ -179,16 +184,4 @@ BENCHMARK(exportLargestCabinet)->Unit(benchmark::kMillisecond)->Repetitions(15)-
 BENCHMARK(openSetNameDialog)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(writeDifferenceSets)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    if (!home.isValid()) return 3;
-    testing_support::useHome(home.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::installFontSubstitutions();
-    platform::setUi(&silentUi());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv, &silentUi()); }

@@ -23,40 +23,27 @@ constexpr int kRows = 100000;
 
 // A copy of the template with 5,000 customers and 100,000 open order rows
 // of three rows an order, whose customers alternate.
-class BigOrders {
-public:
-    BigOrders() : copy_(QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite")) {
-        if (!copy_.ok()) return;
-        db::Database database = db::Database::openExisting(copy_.path());
-        database.exec(QStringLiteral(
+const testing_support::TemplateCopy& bigOrders() {
+    static const testing_support::TemplateCopy orders(
+        QStringLiteral(ZENRECH_TEMPLATE_DIR "/KundenkarteiInstall.sqlite"),
+        QStringLiteral(
             "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 5000) "
             "INSERT INTO Kundenkartei (Kundenname, Adresse, Postleitzahl, Ort, Telefon, Email) "
             "SELECT 'Kunde ' || x || ' AG', 'Bahnhofstrasse ' || (x % 200), printf('%04d', 1000 + x % 8999), "
             "CASE x % 3 WHEN 0 THEN 'Zürich' WHEN 1 THEN 'Bern' ELSE 'Basel' END, '+41 (0)79 123 45 67', "
-            "'kunde' || x || '@example.ch' FROM n;"));
-        database.exec(QStringLiteral(
-            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
-            "INSERT INTO Artikel (KundenkarteiID, Auftragsnr, Bezeichnung, Anzahl, à, Preis, Datum, Moebelnr, "
-            "Quittungsnr, Rechnungsnr, Bestelldatum, Lieferdatum, Status, Info) "
-            "SELECT 1 + (x * 7919) % 5000, 10000 + x / 3, "
-            "'Orvik Möbel 3breit(750/750/500), 2hoch(350/250), 350mm tief, 2 Klapptüren ' || x, 1 + x % 3, 1234.5, "
-            "(1 + x % 3) * 1234.5, printf('%02d.%02d.%04d', 1 + x % 28, 1 + x % 12, 2015 + x % 10), x, 30000 + x, "
-            "20000 + x, printf('%02d.%02d.%04d', 1 + (x * 3) % 28, 1 + (x * 5) % 12, 2015 + (x * 7) % 10), "
-            "printf('%02d.%02d.%04d', 1 + (x * 11) % 28, 1 + (x * 13) % 12, 2016 + (x * 7) % 10), 'offen', "
-            "'Notiz ' || x FROM n;")
-                          .arg(kRows));
-        ok_ = true;
-    }
-    bool ok() const { return ok_; }
-    QString path() const { return copy_.path(); }
-
-private:
-    testing_support::TemplateCopy copy_;
-    bool ok_ = false;
-};
-
-BigOrders& bigOrders() {
-    static BigOrders orders;
+            "'kunde' || x || '@example.ch' FROM n;")
+            + QStringLiteral(
+                  "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
+                  "INSERT INTO Artikel (KundenkarteiID, Auftragsnr, Bezeichnung, Anzahl, à, Preis, Datum, Moebelnr, "
+                  "Quittungsnr, Rechnungsnr, Bestelldatum, Lieferdatum, Status, Info) "
+                  "SELECT 1 + (x * 7919) % 5000, 10000 + x / 3, "
+                  "'Orvik Möbel 3breit(750/750/500), 2hoch(350/250), 350mm tief, 2 Klapptüren ' || x, 1 + x % 3, "
+                  "1234.5, (1 + x % 3) * 1234.5, printf('%02d.%02d.%04d', 1 + x % 28, 1 + x % 12, 2015 + x % 10), x, "
+                  "30000 + x, 20000 + x, "
+                  "printf('%02d.%02d.%04d', 1 + (x * 3) % 28, 1 + (x * 5) % 12, 2015 + (x * 7) % 10), "
+                  "printf('%02d.%02d.%04d', 1 + (x * 11) % 28, 1 + (x * 13) % 12, 2016 + (x * 7) % 10), 'offen', "
+                  "'Notiz ' || x FROM n;")
+                  .arg(kRows));
     return orders;
 }
 

@@ -7,37 +7,31 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "app/globals.h"
 #include "catalogue/pricelistwindow.h"
 #include "db/database.h"
-#include "platform/fonts.h"
 #include "silentui.h"
+#include "support/benchmain.h"
+#include "support/templatecopy.h"
 
 namespace {
 
 constexpr int kRows = 100000;
 
-bench::SilentUi& silentUi() {
-    static bench::SilentUi ui;
-    return ui;
-}
+using bench::silentUi;
 
 // A copy of the template with 100,000 articles of varied names; every
 // 333rd carries the word "Spezial", so searching it leaves 300 rows.
 class LargeDatabase {
 public:
-    LargeDatabase() {
-        path_ = dir_.filePath(QStringLiteral("Lagerliste.sqlite"));
-        if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), path_)) return;
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
-        db::Database db = db::Database::openExisting(path_);
+    LargeDatabase() : copy_(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite")) {
+        if (!copy_.ok()) return;
+        db::Database db = db::Database::openExisting(copy_.path());
         db.exec(QStringLiteral("DELETE FROM PreisListe; DELETE FROM LagerListe; BEGIN;"));
         const QStringList kinds{"Metallelement", "Rohr", "Klapptüre", "Einschubtür", "Ausziehtablar", "Connector",
                                 "Lenkrolle", "Befestigungsset", "Griffset", "Führungsprofil"};
@@ -66,11 +60,10 @@ public:
         ready_ = true;
     }
     bool ready() const { return ready_; }
-    QString path() const { return path_; }
+    QString path() const { return copy_.path(); }
 
 private:
-    QTemporaryDir dir_;
-    QString path_;
+    testing_support::TemplateCopy copy_;
     bool ready_ = false;
 };
 
@@ -80,19 +73,9 @@ LargeDatabase& largeDatabase() {
 }
 
 bool prepare(benchmark::State& state) {
-    if (!largeDatabase().ready()) {
-        state.SkipWithError("the large database could not be made");
-        return false;
-    }
-    app::globals().PreislistePfad = largeDatabase().path();
     app::globals().MwStProzent = QStringLiteral("8.1");
-    if (!silentUi().messages.isEmpty()) {
-        static std::string first;
-        first = silentUi().messages.first().toStdString();
-        state.SkipWithError(first.c_str());
-        return false;
-    }
-    return true;
+    return bench::useDatabase(state, largeDatabase().ready(), largeDatabase().path(), app::globals().PreislistePfad,
+                              silentUi());
 }
 
 void openWindow(benchmark::State& state) {
@@ -157,13 +140,4 @@ BENCHMARK(searchLeavingAFewHundredRows)->Unit(benchmark::kMillisecond)->Repetiti
 BENCHMARK(searchWithTheEmptyText)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(vatPass)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::installFontSubstitutions();
-    platform::setUi(&silentUi());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv, &silentUi()); }

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -19,10 +18,9 @@
 #include "app/storedpictures.h"
 #include "db/database.h"
 #include "settings/fontrows.h"
-#include "platform/fonts.h"
 #include "platform/ui.h"
 #include "settings/windoweinstellungen.h"
-#include "support/temphome.h"
+#include "support/benchmain.h"
 
 namespace {
 
@@ -154,15 +152,4 @@ BENCHMARK(fourFillingsAtOpening)->Unit(benchmark::kMillisecond)->Repetitions(10)
 BENCHMARK(openingWithBothPictures)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(largePhotoAsLetterhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    testing_support::useHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    platform::setUi(&scriptedUi());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv, &scriptedUi()); }

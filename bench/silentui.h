@@ -3,8 +3,11 @@
 // is chosen.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QString>
 #include <QStringList>
+#include <string>
 
 #include "platform/ui.h"
 
@@ -25,5 +28,32 @@ public:
     bool launch(const QUrl&) override { return false; }
     void beep() override {}
 };
+
+// The one silent user interface of a benchmark program that installs it for
+// the whole run.
+inline SilentUi& silentUi() {
+    static SilentUi ui;
+    return ui;
+}
+
+// Points `setting` (the price list's or the customer database's path) at the
+// database a benchmark made and tells whether the benchmark may run: it is
+// skipped when the database could not be made, and when `ui` has already
+// been shown a message (the first one is given as the reason).
+inline bool useDatabase(benchmark::State& state, bool made, const QString& path, QString& setting,
+                        const SilentUi& ui) {
+    if (!made) {
+        state.SkipWithError("the large database could not be made");
+        return false;
+    }
+    setting = path;
+    if (!ui.messages.isEmpty()) {
+        static std::string first;
+        first = ui.messages.first().toStdString();
+        state.SkipWithError(first.c_str());
+        return false;
+    }
+    return true;
+}
 
 }  // namespace bench

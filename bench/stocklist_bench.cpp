@@ -5,20 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QKeyEvent>
 
 #include "app/globals.h"
 #include "catalogue/stockbooking.h"
 #include "catalogue/stocklistwindow.h"
 #include "db/database.h"
-#include "platform/fonts.h"
-#include "support/temphome.h"
+#include "support/benchmain.h"
+#include "support/templatecopy.h"
 
 namespace {
 
@@ -26,34 +23,17 @@ constexpr int kRows = 100000;
 
 // A copy of the template with 100,000 more stock rows of varied article
 // numbers, texts and colours.
-class BigStock {
-public:
-    BigStock() {
-        path_ = dir_.filePath(QStringLiteral("Lagerliste.sqlite"));
-        if (!QFile::copy(QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"), path_)) return;
-        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        db::Database database = db::Database::openExisting(path_);
-        database.exec(QStringLiteral(
+const testing_support::TemplateCopy& bigStock() {
+    static const testing_support::TemplateCopy stock(
+        QStringLiteral(ZENRECH_TEMPLATE_DIR "/LagerlisteInstall.sqlite"),
+        QStringLiteral(
             "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
             "INSERT INTO Lagerliste (Artikelnummer, Artikel, PreisOhneMwSt, PreisMitMwSt, Farbe, Anzahl) "
             "SELECT printf('%05d.%02d', 20000 + x % 70000, 22 + x % 14), "
             "'Teil ' || ((x * 7919) % 100003) || ', ' || (250 + x % 4 * 250) || ' mm', "
             "(x % 9000) / 100.0, (x % 9000) / 100.0 * 1.081, "
             "CASE x % 3 WHEN 0 THEN 'Reinweiss' WHEN 1 THEN 'Grün' ELSE 'Beige' END, x % 50 FROM n;")
-                          .arg(kRows));
-        ok_ = true;
-    }
-    bool ok() const { return ok_; }
-    QString path() const { return path_; }
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
-    bool ok_ = false;
-};
-
-BigStock& bigStock() {
-    static BigStock stock;
+            .arg(kRows));
     return stock;
 }
 
@@ -138,14 +118,4 @@ BENCHMARK_CAPTURE(searchKeystroke, every_row, "Teil")->Unit(benchmark::kMillisec
 BENCHMARK(bookingAlone)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(pressGekauft)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zenrech-bench-XXXXXX"));
-    testing_support::useHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testing_support::runWindowBenchmarks(argc, argv); }

@@ -108,12 +108,7 @@ TEST(DocumentPage, AnEmptyInvoiceStillGetsItsTotalsAndClosing) {
 
 TEST(DocumentPage, HeadOfEachKind) {
     using Line = pagetesting::TextAt;
-    struct Case {
-        const char* kind;
-        std::vector<Line> lines;
-        std::vector<const char*> absent;
-    };
-    const Case cases[] = {
+    const pagetesting::HeadCase cases[] = {
         {"Quittung exkl. MwSt.",
          {{"Quittung", 37, 300, 14}, {"03.05.2021", 120, 215, 9}, {"Quittungsnr.", 37, 226, 9}, {"30001", 120, 226, 9}},
          {"IBAN:", "Zahlbar bis ", "Rechnungsnr."}},
@@ -136,12 +131,10 @@ TEST(DocumentPage, HeadOfEachKind) {
         {"3000 Bern", 340, 202, 9},        {"Bezeichnung", 95, 335, 9},  {"Anzahl", 400, 335, 9},
         {"à", 455, 335, 9},                {"Preis CHF", 488, 335, 9},
     };
-    for (const Case& c : cases) {
+    for (const pagetesting::HeadCase& c : cases) {
         RecordingPage page;
         business::drawDocument(page, document(c.kind));
-        pagetesting::expectTextsAt(page, common, c.kind);
-        pagetesting::expectTextsAt(page, c.lines, c.kind);
-        for (const char* text : c.absent) EXPECT_EQ(page.findText(QString::fromUtf8(text)), nullptr) << c.kind << " " << text;
+        pagetesting::expectHead(page, c, common);
         const auto* letterhead = imageAt(page, 490);
         ASSERT_NE(letterhead, nullptr);
         EXPECT_EQ(letterhead->rect.topLeft(), QPointF(37, 30));

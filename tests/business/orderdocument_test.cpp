@@ -176,12 +176,7 @@ TEST(OrderDocumentPage, TotalsOfAQuoteAndOfNoRows) {
 
 TEST(OrderDocumentPage, HeadOfEachKind) {
     using Line = pagetesting::TextAt;
-    struct Case {
-        const char* kind;
-        std::vector<Line> lines;
-        std::vector<const char*> absent;
-    };
-    const Case cases[] = {
+    const pagetesting::HeadCase cases[] = {
         {"Quittung exkl. MwSt.",
          {{"Quittung", 37, 260, 14}, {"03.05.2024", 120, 175, 9}, {"Quittungsnr.", 37, 186, 9}, {"20001", 120, 186, 9}},
          {"IBAN:", "Zahlbar bis ", "Rechnungsnr."}},
@@ -206,12 +201,10 @@ TEST(OrderDocumentPage, HeadOfEachKind) {
         {"3000 Bern", 340, 162, 9},      {"Datum", 37, 295, 9},        {"Bezeichnung", 95, 295, 9},
         {"Anzahl", 400, 295, 9},         {"à", 455, 295, 9},           {"Preis CHF", 488, 295, 9},
     };
-    for (const Case& c : cases) {
+    for (const pagetesting::HeadCase& c : cases) {
         RecordingPage page;
         business::drawOrderDocument(page, order(c.kind), measures());
-        pagetesting::expectTextsAt(page, common, c.kind);
-        pagetesting::expectTextsAt(page, c.lines, c.kind);
-        for (const char* text : c.absent) EXPECT_EQ(page.findText(QString::fromUtf8(text)), nullptr) << c.kind << " " << text;
+        pagetesting::expectHead(page, c, common);
         const std::vector<double> rules = ruleYs(page);
         ASSERT_GE(rules.size(), 5u);
         EXPECT_EQ(std::vector<double>(rules.begin(), rules.begin() + 5), (std::vector<double>{85, 240, 270, 298, 800}))

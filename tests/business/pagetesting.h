@@ -47,4 +47,20 @@ inline void expectTextsAt(const platform::RecordingPage& page, const std::vector
     }
 }
 
+// The head of one kind of document: the texts it shows beside those of every
+// kind, and the texts it must not show.
+struct HeadCase {
+    const char* kind;
+    std::vector<TextAt> lines;
+    std::vector<const char*> absent;
+};
+
+// Expects the texts of every kind and those of the case's kind at their
+// places, and none of the texts the kind must not show.
+inline void expectHead(const platform::RecordingPage& page, const HeadCase& c, const std::vector<TextAt>& common) {
+    expectTextsAt(page, common, c.kind);
+    expectTextsAt(page, c.lines, c.kind);
+    for (const char* text : c.absent) EXPECT_EQ(page.findText(QString::fromUtf8(text)), nullptr) << c.kind << " " << text;
+}
+
 }  // namespace pagetesting

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "db/database.h"
+
 namespace testing_support {
 
 class TemplateCopy {
@@ -15,6 +17,11 @@ public:
         path_ = dir_.filePath(QFileInfo(templatePath).fileName().replace(QStringLiteral("Install"), QString()));
         ok_ = dir_.isValid() && QFile::copy(templatePath, path_)
               && QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // The copy with `sql` run on it once, the rows the caller needs; an SQL
+    // error is thrown as db::Error.
+    TemplateCopy(const QString& templatePath, const QString& sql) : TemplateCopy(templatePath) {
+        if (ok_) db::Database::openExisting(path_).exec(sql);
     }
     bool ok() const { return ok_; }
     // "Kundenkartei.sqlite" for "KundenkarteiInstall.sqlite"

@@ -4,6 +4,7 @@
 #                     databases into the documents folder, start the program
 #   ./build.sh test   install what is missing, build, run every test
 #   ./build.sh build  install what is missing and build only
+# JOBS=n limits the build to n parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,7 +31,7 @@ build() {
     if [ ! -f build/CMakeCache.txt ]; then
         cmake -S . -B build "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
-    cmake --build build -j "$(nproc)"
+    cmake --build build -j "${JOBS:-$(nproc)}"
 }
 
 documents_folder() {

@@ -1,8 +1,6 @@
 #include "business/orderdocument.h"
 
-#include <QGuiApplication>
-#include <QTextLayout>
-#include <QTextOption>
+#include <QFontMetricsF>
 #include <algorithm>
 
 #include "app/pictures.h"
@@ -15,22 +13,11 @@
 namespace business {
 
 int wrappedLineCount(const QString& text, const QFont& font, double width) {
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    int count = 0;
-    for (const QString& paragraph : platform::pageTextLines(text)) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(wrapping);
-        int lines = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            ++lines;
-        }
-        layout.endLayout();
-        count += std::max(1, lines);
-    }
-    return std::max(1, count);
+    const QFontMetricsF metrics(font);
+    const auto lines = platform::wrapLines(text, width, [&metrics](const QString& line) {
+        return metrics.horizontalAdvance(line);
+    });
+    return std::max(1, int(lines.size()));
 }
 
 // ---- The page ----------------------------------------------------------------------
@@ -49,12 +36,7 @@ DocumentLayout orderDocumentLayout(const OrderDocumentMeasures& measures) {
     layout.continuationRule = 270;
     layout.continuationHead = 295;
     layout.pitchPerLine = 1;
-    if (measures.lineCount) {
-        layout.lineCount = measures.lineCount;
-    } else {
-        const QFont font = QGuiApplication::font();
-        layout.lineCount = [font](const QString& text) { return wrappedLineCount(text, font, kDescriptionAreaWidth); };
-    }
+    layout.lineCount = measures.lineCount;
     layout.receiptBlock = ReceiptBlock::ForTheHand;
     layout.footerSize = 7;
     layout.footerSpan = 557;

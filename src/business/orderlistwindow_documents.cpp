@@ -91,13 +91,10 @@ void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t arti
     LadeDatenbank();
 }
 
-// Draws the order document; its descriptions are measured as the text area
-// TextFieldBezeichnung wraps them.
+// Draws the order document; its descriptions take the lines of the wrap
+// that is printed.
 void Auftragsverwaltung::Ausdrucken(platform::Page& page, const DocumentData& document) const {
-    const QFont font = control(QStringLiteral("TextFieldBezeichnung"))->font();
-    OrderDocumentMeasures measures;
-    measures.lineCount = [font](const QString& text) { return wrappedLineCount(text, font, kDescriptionAreaWidth); };
-    drawOrderDocument(page, document, measures);
+    drawOrderDocument(page, document);
 }
 
 }  // namespace business

@@ -13,6 +13,8 @@
 #include "app/menubars.h"
 #include "business/articlesfixture.h"
 #include "core/counterfile.h"
+#include "platform/fonts.h"
+#include "platform/page.h"
 #include "support/pdftext.h"
 
 namespace {
@@ -540,13 +542,24 @@ TEST_F(ArticlesWindowTest, PrintingPutsTheListsRowsOnThePages) {
     const std::vector<pdftext::Run> runs = pdftext::readRuns(pdf);
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.front().text, app::listTitle(QStringLiteral("Artikelliste"), QDate::currentDate()));
-    const std::pair<const char*, double> cells[] = {{"Schrank", 10}, {"3", 180},      {"1240", 240},
-                                                    {"17.12.2025", 290}, {"Lieferung Montag", 360}, {"offen", 430}};
-    for (const auto& [text, x] : cells) {
-        const auto run = std::find_if(runs.begin(), runs.end(), [&](const pdftext::Run& r) { return r.text == text; });
-        ASSERT_NE(run, runs.end()) << text;
-        EXPECT_NEAR(run->position.x(), x, 0.5) << text;
-        EXPECT_NEAR(run->position.y(), 110, 0.5) << text;
+    // the note is too wide for its column: it wraps there, a line lower
+    platform::RecordingPage measure;
+    QFont bold8(platform::kDefaultFontName);
+    bold8.setPointSizeF(8);
+    bold8.setBold(true);
+    measure.setFont(bold8);
+    const double line = measure.textHeight();
+    const struct {
+        const char* text;
+        double x, y;
+    } cells[] = {{"Schrank", 10, 110}, {"3", 180, 110},      {"1240", 240, 110},       {"17.12.2025", 290, 110},
+                 {"Lieferung", 360, 110}, {"Montag", 360, 110 + line}, {"offen", 430, 110}};
+    for (const auto& c : cells) {
+        const auto run = std::find_if(runs.begin(), runs.end(), [&](const pdftext::Run& r) { return r.text == c.text; });
+        ASSERT_NE(run, runs.end()) << c.text;
+        EXPECT_NEAR(run->position.x(), c.x, 0.5) << c.text;
+        EXPECT_NEAR(run->position.y(), c.y, 0.5) << c.text;
+        EXPECT_LE(run->endX, c.x == 360 ? 430 - 4 : 575) << c.text;
     }
     EXPECT_EQ(w->windowTitle(), "Artikel");
 }

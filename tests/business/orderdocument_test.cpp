@@ -299,13 +299,24 @@ TEST(OrderDocumentPage, FooterSpreadsItsItemsOver557) {
     }
 }
 
-TEST(OrderDocumentPage, UnmeasuredFooterItemsEndAt594) {
-    RecordingPage page;
-    business::drawOrderDocument(page, order("Offerte"), measures());
-    const RecordingPage::Item* web = page.findText("www.muster.ch");
-    ASSERT_NE(web, nullptr);
-    EXPECT_LE(endOf(*web), 594 + 1e-9);
-    EXPECT_GT(endOf(*web), 594 - 3);  // the gaps are whole points
+// Measured in the font they print in, the items end at 594 where the page
+// is wide enough; on A4 in the printer dialog's PDF printer (575 wide) they
+// end 12 before its edge instead.
+TEST(OrderDocumentPage, UnmeasuredFooterItemsEndAt594WhereThePageAllows) {
+    struct Case {
+        QSizeF page;
+        double lastEnd;
+        double tolerance;  // the gaps are whole points
+    };
+    for (const Case& c : {Case{{620, 842}, 594, 3}, Case{{575, 822}, 563, 1e-6}}) {
+        RecordingPage page(c.page);
+        business::drawOrderDocument(page, order("Offerte"), measures());
+        const RecordingPage::Item* web = page.findText("www.muster.ch");
+        ASSERT_NE(web, nullptr);
+        EXPECT_LE(endOf(*web), c.lastEnd + 1e-6) << c.page.width();
+        EXPECT_GT(endOf(*web), c.lastEnd - c.tolerance) << c.page.width();
+        EXPECT_EQ(page.findText("Möbel Muster AG")->position.x(), 37);
+    }
 }
 
 TEST(OrderDocumentPage, LongOrdersGoOnFurtherPages) {

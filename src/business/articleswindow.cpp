@@ -147,7 +147,9 @@ void Artikel::LadeDatenbank() {
 void Artikel::ListboxArtikel_CellAction(const platform::EditEnd& edit) {
     ListboxArtikel()->setHorizontalScrollPosition(scrollPositionAfterEdit(edit.column));
     if (!hasDatabase()) return;
-    writeArticleCell(database(), edit.column, edit.id, edit.text);
+    const std::optional<QString> text = checkedCellEdit(ListboxArtikel(), articleCells(), edit);
+    if (!text) return;
+    writeArticleCell(database(), edit.column, edit.id, *text);
 }
 
 bool Artikel::ListboxArtikel_CellKeyDown(const platform::CellKey& key) {
@@ -220,13 +222,15 @@ void Artikel::recordCabinet(calc::CalculatorWindow& ist, const QString& descript
     const QString numberText = ist.text(QStringLiteral("TextFieldMoebelnummer"));
     const std::optional<double> count = cabinetCount(ist.text(QStringLiteral("TextFieldAnzahlMöbel")));
     const std::optional<std::int64_t> number = furnitureNumber(numberText);
-    if (!count || !number) {
+    // the counter holds the number after the recorded one
+    const std::optional<std::int64_t> next = number ? core::numberAfter(*number) : std::nullopt;
+    if (!count || !next) {
         platform::beep();
         platform::messageBox(this, !count ? cabinetCountNotValidText() : furnitureNumberNotValidText());
         return;
     }
     QString error;
-    if (!core::writeCounterFile(g.MoebelnummerPfad, *number + 1, &error)) {
+    if (!core::writeCounterFile(g.MoebelnummerPfad, *next, &error)) {
         platform::messageBox(this, platform::fehler(error));
         return;
     }

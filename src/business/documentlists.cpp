@@ -248,7 +248,10 @@ void DocumentList::LadeDatenbank() {
 
 void DocumentList::Listbox_CellAction(const platform::EditEnd& edit) {
     if (!hasDatabase()) return;
-    app::writeCell(database(), {kind_.table, kind_.tableColumns()}, edit.column, edit.id, edit.text);
+    const app::CellTable cells{kind_.table, kind_.tableColumns()};
+    const std::optional<QString> text = checkedCellEdit(listbox(), cells, edit);
+    if (!text) return;
+    app::writeCell(database(), cells, edit.column, edit.id, *text);
     copy_.reloadRow(database(), edit.id);
 }
 

@@ -268,8 +268,7 @@ void Differenzliste::TextFieldProzenteingabe_LostFocus() { pushButton(QStringLit
 void Differenzliste::PushButton1_Action() {
     // The window as it shows now, the focus and selections included.
     const QImage picture = windowPicture(*centralWidget());
-    if (printWindowPicture(this, picture) == PrintOutcome::Failed)
-        platform::messageBox(this, platform::fehler(QStringLiteral("Die Differenzliste konnte nicht gedruckt werden.")));
+    printWindowPicture(this, picture);
 }
 
 void Differenzliste::PushButtonLöschen_Action() {

@@ -250,10 +250,11 @@ void SetNameDialog::writeFurnitureNumber() {
     const QString path = app::globals().MoebelnummerPfad;
     if (path.isEmpty()) return;  // no counter file set up: nothing to reserve
     const QString text = calculatorWindow().text(QStringLiteral("TextFieldMoebelnummer"));
-    const std::optional<std::int64_t> number = furnitureNumber(text);
-    if (!number) throw ExportError(notAFurnitureNumberMessage(text));
     QString error;
-    if (!core::writeCounterFile(path, *number + 1, &error)) throw ExportError(platform::fehler(error));
+    const std::optional<std::int64_t> number = reservableFurnitureNumber(text, &error);
+    const std::optional<std::int64_t> next = number ? core::numberAfter(*number) : std::nullopt;
+    if (!next) throw ExportError(error);
+    if (!core::writeCounterFile(path, *next, &error)) throw ExportError(platform::fehler(error));
 }
 
 void SetNameDialog::Event_Activate() { IsLoaded = false; }

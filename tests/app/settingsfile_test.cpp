@@ -239,7 +239,8 @@ TEST_F(SettingsReading, SizeLinesAreCutTowardZeroAndANonNumberKeepsTheOldSize) {
     const std::vector<Case> cases = {
         {"12.9", 12, false}, {"-3.7", -3, false}, {" 14 ", 14, false}, {"0", 0, false},
         {"1'200", 1200, false}, {"12abc", 12, false}, {"abc", 11, true}, {"", 11, true},
-        {"-", 11, true},    {"1e300", 11, true},
+        {"-", 11, true},    {QStringLiteral("1") + QString(300, QLatin1Char('0')), 11, true},
+        {"1e3", 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

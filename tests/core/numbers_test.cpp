@@ -29,9 +29,13 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ParseTest,
                                            ParseCase{"+4", 4, 4}, ParseCase{".5", 0.5, 0.5},
                                            ParseCase{"5.", 5, 5}, ParseCase{"1'234.50", 1, 1234.5},
                                            ParseCase{"-1'234'567.25", -1, -1234567.25},
-                                           ParseCase{"1,5", 1, 1}, ParseCase{"2.5e2", 250, 250},
+                                           ParseCase{"1,5", 1, 1}, ParseCase{"2.5e2", 2.5, 2.5},
                                            ParseCase{"3e", 3, 3}, ParseCase{"-", 0, 0}, ParseCase{"'12", 0, 0},
-                                           ParseCase{"0.1", 0.1, 0.1}, ParseCase{" 7 ", 7, 7}));
+                                           ParseCase{"0.1", 0.1, 0.1}, ParseCase{" 7 ", 7, 7},
+                                           // no exponent: the number at the text's start
+                                           ParseCase{"1e2", 1, 1}, ParseCase{"5e1", 5, 5}, ParseCase{" 70", 70, 70},
+                                           ParseCase{"-0.5x", -0.5, -0.5}, ParseCase{"1E-3", 1, 1},
+                                           ParseCase{"1'0e3", 1, 10}));
 
 struct FormatCase {
     double value;
@@ -99,6 +103,7 @@ TEST(Numbers, WholeTextIsNumber) {
     EXPECT_FALSE(core::isNumber("12a"));
     EXPECT_FALSE(core::isNumber(""));
     EXPECT_TRUE(core::isNumber("-0.5"));
+    EXPECT_FALSE(core::isNumber("1e3"));  // no exponent
 }
 
 TEST(Numbers, CountsAreCutTowardZeroAndHeldAtTheBounds) {

@@ -101,7 +101,9 @@ TEST_F(Printing, APrinterThatTakesNoPageIsReported) {
     ASSERT_NE(list, nullptr);
     list->pushButton(QStringLiteral("PushButton1"))->click();
     ASSERT_EQ(fakeUi().messages.size(), 1);
-    EXPECT_TRUE(fakeUi().messages[0].contains(QStringLiteral("Die Differenzliste konnte nicht gedruckt werden.")));
+    EXPECT_TRUE(fakeUi().messages[0].startsWith(
+        QStringLiteral(" Fehler \r Die Datei „/no/such/folder/liste.pdf“ kann nicht geschrieben werden.")))
+        << fakeUi().messages[0].toStdString();
 }
 
 }  // namespace

@@ -147,13 +147,17 @@ std::optional<QString> ListWindow::checkedCellEdit(platform::EditableList* list,
     if (!*known) return edit.text;
     const std::optional<QString> stored = integerCellText(edit.text);
     if (!stored) {
-        list->setCellOfId(edit.id, edit.column, edit.previousText);
-        platform::beep();
-        platform::messageBox(this, numberNotAWholeNumberText());
+        refuseCellEdit(list, edit, numberNotAWholeNumberText());
         return std::nullopt;
     }
     if (*stored != edit.text) list->setCellOfId(edit.id, edit.column, *stored);
     return stored;
+}
+
+void ListWindow::refuseCellEdit(platform::EditableList* list, const platform::EditEnd& edit, const QString& message) {
+    list->setCellOfId(edit.id, edit.column, edit.previousText);
+    platform::beep();
+    platform::messageBox(this, message);
 }
 
 void ListWindow::reportDatabaseError(const QString& message) {

@@ -156,6 +156,9 @@ public:
     // db::Error.
     std::optional<QString> checkedCellEdit(platform::EditableList* list, const CellTable& table,
                                            const platform::EditEnd& edit);
+    // Refuses an ended edit: the cell gets its text from before the edit
+    // back, then a beep and the message.
+    void refuseCellEdit(platform::EditableList* list, const platform::EditEnd& edit, const QString& message);
 
     // Shows "Datenbankfehler: " + message, at most once in a user action.
     void reportDatabaseError(const QString& message);

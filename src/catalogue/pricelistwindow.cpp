@@ -111,9 +111,7 @@ void WindowPreisListe::ListboxPreisListe_CellAction(const platform::EditEnd& edi
     if (edit.column == kPriceWithoutVat || edit.column == kPriceWithVat) {
         const std::optional<QString> number = app::numberCellText(text);
         if (!number) {
-            ListboxPreisListe()->setCellOfId(edit.id, edit.column, edit.previousText);
-            platform::beep();
-            platform::messageBox(this, app::priceNotANumberText());
+            refuseCellEdit(ListboxPreisListe(), edit, app::priceNotANumberText());
             return;
         }
         text = *number;

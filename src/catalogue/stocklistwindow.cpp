@@ -206,9 +206,7 @@ void WindowLagerListe::ListboxLagerListe_EditEnded(const platform::EditEnd& end)
     platform::EditableList* list = ListboxLagerListe();
     const std::optional<QString> stored = stockCellText(end.column, end.text);
     if (!stored) {
-        list->setCellOfId(end.id, end.column, end.previousText);
-        platform::beep();
-        platform::messageBox(this, refusalText(end.column));
+        refuseCellEdit(list, end, refusalText(end.column));
         return;
     }
     if (*stored != end.text) list->setCellOfId(end.id, end.column, *stored);

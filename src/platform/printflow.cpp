@@ -78,7 +78,10 @@ constexpr qint64 kPdfHeaderSize = 16;
 
 QString unwritableText(const QString& target, const QString& reason) {
     QString text = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(target));
-    if (!reason.isEmpty()) text += QStringLiteral(" Grund: ") + reason;
+    if (!reason.isEmpty()) {
+        text += QStringLiteral(" Grund: ") + reason;
+        if (!reason.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+    }
     if (QFileInfo::exists(target)) text += QStringLiteral(" Die bisherige Datei bleibt unverändert.");
     return text;
 }

@@ -166,6 +166,22 @@ QImage startUp() {
     return image;
 }
 
+// The program's icon for the desktop's application menu and the windows'
+// title bars: a cabinet front on a dark tile, the splash picture's colours.
+QImage programIcon() {
+    QImage image = blank(256, 256);
+    QPainter p(&image);
+    smooth(p);
+    QLinearGradient g(0, 0, 0, 256);
+    g.setColorAt(0, QColor(0x2A, 0x3A, 0x4C));
+    g.setColorAt(1, QColor(0x1B, 0x26, 0x33));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 40, 40);
+    drawCabinet(p, QRectF(46, 46, 164, 164), 3, 3, kIstColour, 9);
+    return image;
+}
+
 // ---- letterhead and signature ------------------------------------------------
 
 QImage letterhead() {
@@ -552,6 +568,7 @@ int main(int argc, char** argv) {
         // into the documents folder: wholly transparent.
         {"Briefkopf Transparent.png", [] { return blank(2120, 420); }},
         {"StartUp.png", startUp},
+        {"orvik-zenrech-350.png", programIcon},
         {"SaveIcon.png", saveIcon},
         {"ExitIcon.png", exitIcon},
         {"UndoIcon.png", undoIcon},

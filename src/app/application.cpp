@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 #include "app/companydata.h"
 #include "app/filetypes.h"
 #include "app/globals.h"
+#include "app/installation.h"
 #include "app/menubars.h"
 #include "app/settingswindowaccess.h"
 #include "app/settingsfile.h"
@@ -160,6 +162,16 @@ int runApplication(int argc, char** argv) {
     app.registerMenuHandlers();
     connectCalculatorRequests();
     connectDifferenceListRequests();
+
+    // The icon and name of the desktop entry; run from an installation, the
+    // files an installer puts into the user's documents folder.
+    QApplication::setWindowIcon(QIcon(kProgramIconResource));
+    QGuiApplication::setDesktopFileName(kDesktopFileName);
+    if (const QString data = installedDataFolder(); !data.isEmpty()) {
+        QString error;
+        if (!setUpDocumentsFolder(data, documentsFolderDefault(), &error))
+            platform::messageBox(nullptr, platform::fehler(error));
+    }
 
     if (!app.Event_Open()) return 1;
     app.Event_NewDocument();

@@ -57,7 +57,7 @@ TEST(Contrast, KnownPairs) {
         {0xFFFFFF, 0xFFFFFF, 1.0},
         {0x000000, 0x474747, 2.26},  // a dark band
         {0x000000, 0x5F5F5F, 3.29},
-        {0x000000, 0x777777, 4.69},  // the darkest grey that black text may stand on
+        {0x000000, 0x777777, 4.69},  // about the darkest grey that black text may stand on
         {0xFFFFFF, 0x767676, 4.54},
     };
     for (const Case& c : cases) {

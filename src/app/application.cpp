@@ -25,6 +25,7 @@
 #include "export/orderexport.h"
 #include "platform/fehler.h"
 #include "platform/fonts.h"
+#include "platform/qttranslation.h"
 #include "platform/ui.h"
 
 namespace app {
@@ -153,6 +154,8 @@ void connectDifferenceListRequests() {
 
 int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Qt's own dialogs and key names in German, before any window exists.
+    platform::installQtGermanTranslation(application);
     QApplication::setApplicationName(QStringLiteral("Orvik Zenrech 350 leicht"));
     QApplication::setApplicationVersion(QStringLiteral("7.1.1"));
     platform::installFontSubstitutions();

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "export/setnamedialog.h"
 #include "export/setnamedifferenzliste.h"
 #include "export/transferfile.h"
+#include "platform/screenfit.h"
 #include "platform/tabpanel.h"
 #include "settings/windoweinstellungen.h"
 
@@ -178,6 +180,8 @@ class BackdropContrast : public window_driver::WindowTest, public ::testing::Wit
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        // A desktop screen: every window shows whole, none needs to scroll.
+        platform::setAvailableScreenAreaForTesting(QRect(0, 0, 1920, 1200));
         ASSERT_TRUE(app::settingsStartUp(app::settingsFolder(), app::documentsFolderDefault()).ok);
         ASSERT_TRUE(QDir().mkpath(orderexport::orderProgramFolder()));
     }
@@ -188,6 +192,7 @@ protected:
         }
         for (const QPointer<QWidget>& w : windows) delete w.data();
         QDir(orderexport::orderProgramFolder()).removeRecursively();
+        platform::setAvailableScreenAreaForTesting(QRect());
         WindowTest::TearDown();
     }
 };
@@ -212,6 +217,8 @@ TEST_P(BackdropContrast, EveryCaptionReadsAtLeastFourAndAHalfToOne) {
                                 << m.worstAt.y();
     }
     EXPECT_GT(inside, 0) << "no caption measured";
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        EXPECT_EQ(platform::screenFitScrollArea(*main), nullptr) << "part of the window hidden in a scroll area";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BackdropContrast, ::testing::ValuesIn(kWindows),

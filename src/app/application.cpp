@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 #include "app/companydata.h"
 #include "app/filetypes.h"
 #include "app/globals.h"
+#include "app/installation.h"
 #include "app/menubars.h"
 #include "app/settingswindowaccess.h"
 #include "app/settingsfile.h"
@@ -23,6 +25,7 @@
 #include "export/orderexport.h"
 #include "platform/fehler.h"
 #include "platform/fonts.h"
+#include "platform/qttranslation.h"
 #include "platform/ui.h"
 
 namespace app {
@@ -151,6 +154,8 @@ void connectDifferenceListRequests() {
 
 int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Qt's own dialogs and key names in German, before any window exists.
+    platform::installQtGermanTranslation(application);
     QApplication::setApplicationName(QStringLiteral("Orvik Zenrech 350 leicht"));
     QApplication::setApplicationVersion(QStringLiteral("7.1.1"));
     platform::installFontSubstitutions();
@@ -160,6 +165,16 @@ int runApplication(int argc, char** argv) {
     app.registerMenuHandlers();
     connectCalculatorRequests();
     connectDifferenceListRequests();
+
+    // The icon and name of the desktop entry; run from an installation, the
+    // files an installer puts into the user's documents folder.
+    QApplication::setWindowIcon(QIcon(kProgramIconResource));
+    QGuiApplication::setDesktopFileName(kDesktopFileName);
+    if (const QString data = installedDataFolder(); !data.isEmpty()) {
+        QString error;
+        if (!setUpDocumentsFolder(data, documentsFolderDefault(), &error))
+            platform::messageBox(nullptr, platform::fehler(error));
+    }
 
     if (!app.Event_Open()) return 1;
     app.Event_NewDocument();

@@ -45,6 +45,11 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {
     return file.readAll();
 }
 
+bool copyFileAtomically(const QString& source, const QString& target, QString* error) {
+    const std::optional<QByteArray> bytes = readWholeFile(source, error);
+    return bytes && writeFileAtomically(target, *bytes, error);
+}
+
 QStringList splitLines(const QString& text) {
     QStringList lines;
     QString current;

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -53,8 +54,16 @@ int scanNumber(const QString& text, int pos, bool skipGrouping, double* out) {
         *out = 0;
         return 0;
     }
-    // no exponent: "1e2" is 1
-    *out = std::strtod(buf.c_str(), nullptr);
+    // no exponent: "1e2" is 1. from_chars reads "." whatever the C locale
+    // says (Qt sets it from the system: a German one has ",").
+    const auto [end, error] = std::from_chars(buf.data(), buf.data() + buf.size(), *out);
+    if (error == std::errc::result_out_of_range) {
+        // too large for a double is infinite, too small is zero, as strtod has it
+        const bool negative = buf.front() == '-';
+        const bool large = buf.find_first_of("123456789") < buf.find('.');
+        *out = large ? std::numeric_limits<double>::infinity() : 0.0;
+        if (negative) *out = -*out;
+    }
     return i - pos;
 }
 

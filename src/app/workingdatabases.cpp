@@ -34,13 +34,11 @@ InstallOutcome installWorkingDatabase(const QString& folder, const WorkingDataba
     const QString templatePath = base + database.templateName;
     if (!QFileInfo(templatePath).isFile()) return InstallOutcome::TemplateMissing;
 
-    QString readError;
-    const auto bytes = core::readWholeFile(templatePath, &readError);
-    QString writeError;
-    if (!bytes || !core::writeFileAtomically(working, *bytes, &writeError)) {
+    QString copyError;
+    if (!core::copyFileAtomically(templatePath, working, &copyError)) {
         if (error)
             *error = QStringLiteral("Die Datenbank \"%1\" kann nicht aus \"%2\" angelegt werden. %3")
-                         .arg(core::shownPath(working), core::shownPath(templatePath), bytes ? writeError : readError)
+                         .arg(core::shownPath(working), core::shownPath(templatePath), copyError)
                          .trimmed();
         return InstallOutcome::CopyFailed;
     }

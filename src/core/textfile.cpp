@@ -59,6 +59,11 @@ std::optional<QByteArray> readFileStart(const QString& path, qint64 maxBytes, bo
     return data;
 }
 
+bool copyFileAtomically(const QString& source, const QString& target, QString* error) {
+    const std::optional<QByteArray> bytes = readWholeFile(source, error);
+    return bytes && writeFileAtomically(target, *bytes, error);
+}
+
 QStringList splitLines(const QString& text) {
     QStringList lines;
     QString current;

@@ -29,6 +29,7 @@
 #include "platform/canvas.h"
 #include "platform/colourswatch.h"
 #include "platform/controlbuilder.h"
+#include "platform/controltext.h"
 #include "platform/fehler.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
@@ -398,7 +399,7 @@ void WindowEinstellungen::TabPanel1_Change() {
 
 void WindowEinstellungen::PathField_Open(const PathChooser& path) {
     QLineEdit* field = textField(QString::fromUtf8(path.field));
-    field->setText(app::globals().*path.setting);
+    platform::setFieldText(*field, app::globals().*path.setting);
     if (path.setting == &G::MoebelnummerPfad) field->setFocus();
 }
 
@@ -407,7 +408,7 @@ void WindowEinstellungen::PathChooser_Action(const PathChooser& path) {
     const QString chosen = platform::ui().fileDialog(chooserRequest(path, field->text()));
     if (!chosen.isEmpty()) {
         const QString absolute = core::oneLine(absoluteChoice(chosen, path.folder));
-        field->setText(absolute);
+        platform::setFieldText(*field, absolute);
         app::globals().*path.setting = absolute;
     }
     field->setFocus();
@@ -415,7 +416,7 @@ void WindowEinstellungen::PathChooser_Action(const PathChooser& path) {
 
 void WindowEinstellungen::showPaths() {
     for (const PathChooser& path : pathChoosers())
-        textField(QString::fromUtf8(path.field))->setText(app::globals().*path.setting);
+        platform::setFieldText(*textField(QString::fromUtf8(path.field)), app::globals().*path.setting);
 }
 
 // ---- Pictures --------------------------------------------------------------------
@@ -478,7 +479,7 @@ void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
 
 void WindowEinstellungen::showCompanyData() {
     for (const CompanyFieldBinding& c : kCompanyFields)
-        textField(QString::fromUtf8(c.field))->setText(app::globals().*c.member);
+        platform::setFieldText(*textField(QString::fromUtf8(c.field)), app::globals().*c.member);
 }
 
 void WindowEinstellungen::applyFieldRule(const QString& name, const std::function<void(core::TextSelection&)>& rule) {
@@ -821,7 +822,7 @@ void WindowEinstellungen::PushButtonIniLaden_Action() {
         return;
     }
     if (loaded.fontsRead) showFontSettings(false);
-    textField(QStringLiteral("TextFieldKundenDatenbank"))->setText(app::globals().KundenDatenbankPfad);
+    platform::setFieldText(*textField(QStringLiteral("TextFieldKundenDatenbank")), app::globals().KundenDatenbankPfad);
     SchriftenAnpassen();
 }
 

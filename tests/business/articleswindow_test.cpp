@@ -94,6 +94,7 @@ TEST_F(ArticlesWindowTest, ASelectionEnablesTheThreeRowButtons) {
     for (const char* name : {"PushButtonHinzufügen", "PushButtonDrucken", "PushButtonQuittung", "ComboBox1"})
         EXPECT_TRUE(w->control(QString::fromUtf8(name))->isEnabled()) << name;
     EXPECT_FALSE(w->control("PushButtonSpeichern")->isEnabled());
+    EXPECT_EQ(w->control<QPushButton>("PushButtonHinzufügen")->text(), "Hinzufügen");
     EXPECT_EQ(w->control<QComboBox>("ComboBox1")->currentText(), "Offerte");
 }
 

@@ -19,6 +19,7 @@
 #include "app/splashscreen.h"
 #include "business/customerfile.h"
 #include "app/storedpictures.h"
+#include "app/workingdatabases.h"
 #include "calculator/calculatorwindow.h"
 #include "difference/differenzliste.h"
 #include "export/differenceexport.h"
@@ -172,7 +173,9 @@ int runApplication(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(kDesktopFileName);
     if (const QString data = installedDataFolder(); !data.isEmpty()) {
         QString error;
-        if (!setUpDocumentsFolder(data, documentsFolderDefault(), &error))
+        // a documents folder that is a file is told once, by the start-up work
+        if (!setUpDocumentsFolder(data, documentsFolderDefault(), &error) &&
+            documentsFolderProblems({documentsFolderDefault()}).isEmpty())
             platform::messageBox(nullptr, platform::fehler(error));
     }
 

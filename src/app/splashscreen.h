@@ -1,7 +1,8 @@
 // The splash window: the start-up picture with one progress line. Its timer
 // starts the start-up work from the event loop: install the working databases
-// from their templates, bring the "Fonts" table in step with the installed
-// fonts, then open the "Ist" calculator window, which hides the splash window.
+// from their templates, check the databases the settings name, bring the
+// "Fonts" table in step with the installed fonts, then open the "Ist"
+// calculator window, which hides the splash window.
 //
 // The two pauses of the work (500 ms each) run on timers, so the event loop
 // keeps painting; the work runs once, never a second time inside itself.
@@ -66,6 +67,10 @@ private:
     void installDatabasesAndFonts();
     void finish();
     bool installDatabases();
+    // Reads the schema of the customer and the price database: one message
+    // for each that is missing, no database or lacks a table. DB keeps the
+    // customer database when it is fine.
+    void checkWorkingDatabases();
     void updateFontsTable();
     void fail(const QString& message, int exitCode);
 

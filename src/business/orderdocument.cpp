@@ -94,14 +94,38 @@ DocumentTitle orderDocumentTitle(const DocumentKind& kind, const DocumentData& d
     return {kind.fileNamePrefix + core::firstLine(document.customer.Kundenname), document.date, document.number};
 }
 
-QString storeOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId,
-                                 std::int64_t number, const QString& counterPath, std::int64_t previousCounter) {
+namespace {
+
+// The article's column for the kind set to the value, and the counter to
+// `counter` before COMMIT (`counterOnFailure` back when COMMIT fails).
+QString setOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId, const QVariant& value,
+                               const QString& counterPath, std::int64_t counter, std::int64_t counterOnFailure) {
     db::Transaction transaction(db);
     db::Statement update = db.prepare(QStringLiteral("UPDATE Artikel SET %1 = ? WHERE ID = ?").arg(kind.articleColumn));
-    update.bindInt(1, number);
+    update.bind(1, value);
     update.bindInt(2, articleId);
     update.run();
-    return commitWithCounter(transaction, counterPath, number, previousCounter);
+    return commitWithCounter(transaction, counterPath, counter, counterOnFailure);
+}
+
+}  // namespace
+
+QString storeOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId,
+                                 std::int64_t number, const QString& counterPath, std::int64_t previousCounter) {
+    return setOrderDocumentNumber(db, kind, articleId, QVariant::fromValue(qlonglong(number)), counterPath, number,
+                                  previousCounter);
+}
+
+QVariant storedOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId) {
+    db::Statement query = db.prepare(QStringLiteral("SELECT %1 FROM Artikel WHERE ID = ?").arg(kind.articleColumn));
+    query.bindInt(1, articleId);
+    return query.step() ? query.value(0) : QVariant();
+}
+
+QString restoreOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId,
+                                   const QVariant& previous, const QString& counterPath, std::int64_t number,
+                                   std::int64_t previousCounter) {
+    return setOrderDocumentNumber(db, kind, articleId, previous, counterPath, previousCounter, number);
 }
 
 }  // namespace business

@@ -30,6 +30,7 @@
 #include <QDate>
 #include <QFont>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -117,5 +118,19 @@ DocumentTitle orderDocumentTitle(const DocumentKind& kind, const DocumentData& d
 // nothing changed. Empty when stored.
 QString storeOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId,
                                  std::int64_t number, const QString& counterPath, std::int64_t previousCounter);
+
+// What the article's column for the kind holds (NULL, a number or a text),
+// read before a number is stored, so that it can be put back. Throws
+// db::Error.
+QVariant storedOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId);
+
+// Puts back what storeOrderDocumentNumber() changed, after the document
+// could not be printed: in one transaction the column set to `previous`
+// and, before COMMIT, the counter file written with `previousCounter`; a
+// COMMIT that fails puts `number` back into the counter file and throws.
+// Otherwise the answers of storeOrderDocumentNumber().
+QString restoreOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId,
+                                   const QVariant& previous, const QString& counterPath, std::int64_t number,
+                                   std::int64_t previousCounter);
 
 }  // namespace business

@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPen>
+#include <QPrinter>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -214,10 +215,15 @@ PainterPage::~PainterPage() { finish(); }
 bool PainterPage::isActive() const { return painter_.isActive(); }
 
 bool PainterPage::finish() {
-    if (finished_) return true;
+    if (finished_) return finishedWhole_;
     finished_ = true;
-    if (!painter_.isActive()) return false;
-    return painter_.end();
+    finishedWhole_ = painter_.isActive() && painter_.end() && !deviceFailed_;
+    // a printer tells a job it could not take only by its state
+    if (device_ && device_->devType() == QInternal::Printer) {
+        const QPrinter::PrinterState state = static_cast<QPrinter*>(device_)->printerState();
+        if (state == QPrinter::Error || state == QPrinter::Aborted) finishedWhole_ = false;
+    }
+    return finishedWhole_;
 }
 
 QSizeF PainterPage::size() const {
@@ -301,7 +307,11 @@ void PainterPage::paint(const std::function<void(QPainter&)>& drawing) {
 
 bool PainterPage::newPage() {
     auto* paged = dynamic_cast<QPagedPaintDevice*>(device_);
-    if (!painter_.isActive() || !paged || !paged->newPage()) return false;
+    if (!painter_.isActive() || !paged) return false;
+    if (!paged->newPage()) {
+        deviceFailed_ = true;  // the rest of the document has no page
+        return false;
+    }
     ++page_;
     return true;
 }

@@ -126,7 +126,9 @@ public:
 
     // Whether painting could begin (a PDF path that cannot be written fails).
     bool isActive() const;
-    // Ends painting; true when the device took everything.
+    // Ends painting; true when the device took everything: painting began,
+    // every new page could be started, and the device (a printer's state)
+    // reports no error. Later calls give the same answer.
     bool finish();
 
     QSizeF size() const override;
@@ -161,6 +163,8 @@ private:
     double penWidth_ = 1;
     int page_ = 1;
     bool finished_ = false;
+    bool finishedWhole_ = false;
+    bool deviceFailed_ = false;
 };
 
 // A page that keeps every call, for tests. Texts are measured like on a

@@ -15,6 +15,7 @@
 #include "core/counterfile.h"
 #include "platform/fonts.h"
 #include "platform/page.h"
+#include "support/badcounters.h"
 #include "support/pdftext.h"
 
 namespace {
@@ -96,6 +97,7 @@ TEST_F(ArticlesWindowTest, ASelectionEnablesTheThreeRowButtons) {
     for (const char* name : {"PushButtonHinzufügen", "PushButtonDrucken", "PushButtonQuittung", "ComboBox1"})
         EXPECT_TRUE(w->control(QString::fromUtf8(name))->isEnabled()) << name;
     EXPECT_FALSE(w->control("PushButtonSpeichern")->isEnabled());
+    EXPECT_EQ(w->control<QPushButton>("PushButtonHinzufügen")->text(), "Hinzufügen");
     EXPECT_EQ(w->control<QComboBox>("ComboBox1")->currentText(), "Offerte");
 }
 
@@ -364,6 +366,10 @@ TEST_F(ArticlesAddingTest, ACountOrNumberThatIsNoUseRecordsNothing) {
         {"", "57", " Fehler \r Die Anzahl Möbel muss eine Zahl grösser als 0 sein. "},
         {"3", "", " Fehler \r Die Möbelnummer ist keine gültige Nummer. "},
         {"3", "0", " Fehler \r Die Möbelnummer ist keine gültige Nummer. "},
+        {"3", "-5", " Fehler \r Die Möbelnummer ist keine gültige Nummer. "},
+        // the counter could not take the number after it
+        {"3", "999999999", " Fehler \r Die Möbelnummer ist keine gültige Nummer. "},
+        {"3", "9223372036854775807", " Fehler \r Die Möbelnummer ist keine gültige Nummer. "},
     };
     for (const Case& c : cases) {
         testing_support::fakeUi().clear();
@@ -436,12 +442,21 @@ TEST_F(ArticlesOrderTest, CancelOrNoSelectionChangesNothing) {
 }
 
 TEST_F(ArticlesOrderTest, ACounterThatIsNoNumberStopsTheOrder) {
-    writeFile(app::globals().AuftragsnummerPfad, "abc\n");
-    order();
-    ASSERT_EQ(testing_support::fakeUi().messages.size(), 1);
-    EXPECT_TRUE(testing_support::fakeUi().messages[0].startsWith(" Fehler \r Die Zählerdatei"));
-    EXPECT_EQ(counter(), "abc");
-    for (std::int64_t id : ids) EXPECT_EQ(field(id, "Status").toString(), "erledigt");
+    const QString path = app::globals().AuftragsnummerPfad;
+    for (const char* content : testing_support::kBadCounterContents) {
+        SCOPED_TRACE(content);
+        writeFile(path, content);
+        testing_support::fakeUi().clear();
+        w->ListboxArtikel()->setSelectedRow(0);
+        order();
+        EXPECT_EQ(testing_support::fakeUi().messages,
+                  QStringList{" Fehler \r Die Zählerdatei \"" + path + "\" enthält keine gültige Nummer. "});
+        EXPECT_EQ(readFile(path), QByteArray(content));
+        for (std::int64_t id : ids) {
+            EXPECT_EQ(field(id, "Status").toString(), "erledigt");
+            EXPECT_FALSE(field(id, "Auftragsnr").isValid());
+        }
+    }
 }
 
 TEST_F(ArticlesOrderTest, AFailingUpdateIsReportedAndItsNumberStaysUsed) {

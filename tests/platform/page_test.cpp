@@ -112,6 +112,23 @@ TEST(PainterPage, MeasuresLikeTheRecordingPageAtEveryResolution) {
     EXPECT_NEAR(page.textWidth("Seiten-/Zwischenwand 350x350"), expected, 0.05);
 }
 
+// What finish() says about a device stays its answer: a page that could not
+// begin is never reported finished, however often it is asked.
+TEST(PainterPage, FinishTellsWhetherTheDeviceTookEverything) {
+    QImage image = pageImage(72);
+    platform::PainterPage good(&image);
+    EXPECT_TRUE(good.isActive());
+    EXPECT_FALSE(good.newPage());  // a picture has one page; that is no fault of it
+    EXPECT_TRUE(good.finish());
+    EXPECT_TRUE(good.finish());
+
+    QImage none;
+    platform::PainterPage bad(&none);
+    EXPECT_FALSE(bad.isActive());
+    EXPECT_FALSE(bad.finish());
+    EXPECT_FALSE(bad.finish());
+}
+
 TEST(PainterPage, DrawsInPointsScaledToTheDevice) {
     QImage image = pageImage(144);  // 2 pixels per point
     {

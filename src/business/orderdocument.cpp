@@ -1,7 +1,5 @@
 #include "business/orderdocument.h"
 
-#include <QFontMetricsF>
-#include <algorithm>
 
 #include "app/pictures.h"
 #include "core/counterfile.h"
@@ -11,14 +9,6 @@
 #include "platform/page.h"
 
 namespace business {
-
-int wrappedLineCount(const QString& text, const QFont& font, double width) {
-    const QFontMetricsF metrics(font);
-    const auto lines = platform::wrapLines(text, width, [&metrics](const QString& line) {
-        return metrics.horizontalAdvance(line);
-    });
-    return std::max(1, int(lines.size()));
-}
 
 // ---- The page ----------------------------------------------------------------------
 

@@ -53,16 +53,6 @@ namespace business {
 
 // ---- Measuring -------------------------------------------------------------------
 
-// The number of lines into which a multi-line text area `width` pixels wide
-// wraps the text in the font, by the pages' wrap (platform::wrapLines):
-// every line break (CR, LF or CR LF) starts a line, a line too long for the
-// width wraps at a word boundary or, for a word too long, anywhere. An
-// empty text is one line.
-int wrappedLineCount(const QString& text, const QFont& font, double width);
-
-// The width of the order list's text area that measures the descriptions.
-inline constexpr double kDescriptionAreaWidth = 471;
-
 // How an order document measures; tests put their own measures in.
 struct OrderDocumentMeasures {
     // The lines of a description, L; unset: the lines of its wrap in its

@@ -2,7 +2,6 @@
 // made of, and the storing of a receipt's or invoice's number.
 #include <QFile>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -390,30 +389,6 @@ TEST(OrderDocumentData, DatesNumbersAndTitleOfTheKinds) {
         EXPECT_EQ(title.TitelDatum, c.date) << c.kind;
         EXPECT_EQ(title.TitelNummer, c.number) << c.kind;
     }
-}
-
-TEST(OrderDocumentMeasure, TextAreaLinesOfADescription) {
-    const QFont font = QGuiApplication::font();
-    const QFontMetricsF metrics(font);
-    QString long_;
-    while (metrics.horizontalAdvance(long_) < 2.5 * business::kDescriptionAreaWidth) long_ += QStringLiteral("Schrank ");
-    struct Case {
-        QString text;
-        int lines;
-    };
-    const Case cases[] = {
-        {"", 1},
-        {"Schrank", 1},
-        {"Schrank\rmit\rTüren", 3},
-        {"Schrank\r\nmit Türen", 2},
-        {"Schrank\n\nTüren", 3},  // an empty line counts
-        {long_, 3},
-        // a word too long for a line breaks anywhere
-        {QString(200, QLatin1Char('W')), int(std::ceil(200.0 / std::floor(471 / metrics.horizontalAdvance("W"))))},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(business::wrappedLineCount(c.text, font, business::kDescriptionAreaWidth), c.lines)
-            << c.text.left(40).toStdString();
 }
 
 // The number's storing on a copy of the template database.

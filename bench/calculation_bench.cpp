@@ -3,7 +3,7 @@
 // list (opened anew for every run, as the button does).
 #include <benchmark/benchmark.h>
 
-#include "calculator/calculation.h"
+#include "cabinet/calculation.h"
 #include "largestcabinet.h"
 #include "support/templatecopy.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/globals.h"
 #include "calculator/calculatorwindow.h"
-#include "calculator/gridrules.h"
+#include "cabinet/gridrules.h"
 #include "difference/differenzliste.h"
 #include "difference/rowengine.h"
 #include "difference/valuation.h"

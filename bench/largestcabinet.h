@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
 
 namespace bench_cabinets {
 

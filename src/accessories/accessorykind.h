@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
 #include "calculator/calculatorwindow.h"
 
 namespace accessories {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <span>
 
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
 
 namespace accessories {
 

@@ -1,5 +1,7 @@
 #include "app/globals.h"
 
+#include "cabinet/cabinetinfo.h"
+
 namespace app {
 
 Globals& globals() {
@@ -8,5 +10,14 @@ Globals& globals() {
 }
 
 void resetGlobals() { globals() = Globals(); }
+
+void applyDescription(const calc::CabinetDescription& description, Globals& globals) {
+    globals.ErfassteMöbelnummer.clear();
+    globals.MöbelSpaltenAnzahl = description.MöbelSpaltenAnzahl;
+    globals.MöbelZeilenAnzahl = description.MöbelZeilenAnzahl;
+    globals.MöbelBreitenText = description.MöbelBreitenText;
+    globals.MöbelHöhenText = description.MöbelHöhenText;
+    globals.MöbelInhaltText = description.MöbelInhaltText;
+}
 
 }  // namespace app

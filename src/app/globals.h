@@ -11,6 +11,10 @@
 
 class QWidget;
 
+namespace calc {
+struct CabinetDescription;
+}
+
 namespace app {
 
 struct Globals {
@@ -115,6 +119,11 @@ struct Globals {
 };
 
 Globals& globals();
+
+// What a calculation that reached its end leaves in the module values:
+// ErfassteMöbelnummer emptied (the cabinet may be recorded again), then the
+// five description values.
+void applyDescription(const calc::CabinetDescription& description, Globals& globals);
 
 // Back to the defaults (tests start every case from a fresh state).
 void resetGlobals();

@@ -33,8 +33,8 @@
 #include "app/colours.h"
 #include "calculator/controltable.h"
 #include "calculator/switching.h"
-#include "calculator/countfield.h"
-#include "calculator/toboolean.h"
+#include "cabinet/countfield.h"
+#include "cabinet/toboolean.h"
 #include "core/counterfile.h"
 #include "core/dates.h"
 #include "core/fieldrules.h"
@@ -48,20 +48,6 @@
 #include "platform/waitcursor.h"
 
 namespace calc {
-
-QString roleName(Role role) {
-    switch (role) {
-    case Role::Ist: return QStringLiteral("Ist");
-    case Role::Soll: return QStringLiteral("Soll");
-    case Role::Ist2: return QStringLiteral("Ist2");
-    case Role::Soll2: return QStringLiteral("Soll2");
-    }
-    return QString();
-}
-
-QString windowClassName(Role role) {
-    return role == Role::Ist ? QStringLiteral("Orvik_Zenrech_350") : QStringLiteral("Orvik_Zenrech_350") + roleName(role);
-}
 
 QString AccessoryField::windowClassFor(Role role) const {
     const QString base = QString::fromUtf8(windowClass);

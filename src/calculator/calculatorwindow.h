@@ -20,7 +20,8 @@
 
 #include "app/menubars.h"
 #include "app/pictures.h"
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
+#include "cabinet/role.h"
 #include "db/database.h"
 #include "platform/eventbinding.h"
 
@@ -39,11 +40,6 @@ struct ControlRow;
 
 namespace calc {
 
-enum class Role { Ist, Soll, Ist2, Soll2 };
-inline constexpr std::array<Role, 4> kRoles = {Role::Ist, Role::Soll, Role::Ist2, Role::Soll2};
-
-QString roleName(Role role);         // "Ist", "Soll", "Ist2", "Soll2"
-QString windowClassName(Role role);  // "Orvik_Zenrech_350", "Orvik_Zenrech_350Soll", ...
 
 class CalculatorWindow;
 struct ConfigurationState;

@@ -21,8 +21,8 @@
 #include <functional>
 #include <optional>
 
-#include "calculator/cabinet.h"
-#include "calculator/partsrows.h"
+#include "cabinet/cabinet.h"
+#include "cabinet/partsrows.h"
 #include "db/pricing.h"
 #include "drawing/cabinetdrawing.h"
 

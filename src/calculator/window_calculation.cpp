@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "app/globals.h"
-#include "calculator/cabinetinfo.h"
-#include "calculator/calculation.h"
+#include "cabinet/cabinetinfo.h"
+#include "cabinet/calculation.h"
 #include "calculator/calculatorwindow.h"
-#include "calculator/pricing.h"
+#include "cabinet/pricing.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
 
@@ -50,7 +50,7 @@ CalculationInput readInput(const CalculatorWindow& window) {
 }
 
 void setDescription(CalculatorWindow& window, const CabinetDescription& d) {
-    applyDescription(d, app::globals());
+    app::applyDescription(d, app::globals());
     window.AnzahlKlapptüre = d.AnzahlKlapptüre;
     window.AnzahlKlapptüre1 = d.AnzahlKlapptüre1;
     window.AnzahlEinschubtüre = d.AnzahlEinschubtüre;

@@ -11,7 +11,7 @@
 #include "calculator/calculatorwindow.h"
 #include "app/colours.h"
 #include "platform/colourswatch.h"
-#include "calculator/configfile.h"
+#include "calculator/configdialogs.h"
 #include "calculator/switching.h"
 #include "platform/waitcursor.h"
 

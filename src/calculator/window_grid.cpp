@@ -15,7 +15,7 @@
 #include "calculator/calculatorwindow.h"
 #include "app/colours.h"
 #include "platform/colourswatch.h"
-#include "calculator/gridrules.h"
+#include "cabinet/gridrules.h"
 #include "platform/ui.h"
 
 namespace calc {

@@ -19,8 +19,8 @@
 #include <functional>
 #include <optional>
 
-#include "calculator/cabinet.h"
-#include "calculator/calculatorwindow.h"
+#include "cabinet/cabinet.h"
+#include "cabinet/role.h"
 
 class QPainter;
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
 
 namespace orderexport {
 

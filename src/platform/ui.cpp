@@ -165,6 +165,4 @@ QString caseBlindFilter(const QString& filter) {
     return result + filter.mid(done);
 }
 
-QString joinMessageLines(const QStringList& lines) { return lines.join(QLatin1Char('\r')); }
-
 }  // namespace platform

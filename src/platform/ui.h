@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "core/messagelines.h"
+
 class QWidget;
 class QPrinter;
 
@@ -109,6 +111,6 @@ QString caseBlindFilter(const QString& filter);
 
 // The text of a message box made of lines joined by carriage returns, the
 // way the program's messages are built (" Fehler " + CR + text).
-QString joinMessageLines(const QStringList& lines);
+using core::joinMessageLines;
 
 }  // namespace platform

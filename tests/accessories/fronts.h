@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
 
 namespace accessories_test {
 

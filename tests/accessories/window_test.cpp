@@ -9,7 +9,7 @@
 
 #include "accessorytesting.h"
 #include "app/menubars.h"
-#include "calculator/configfile.h"
+#include "cabinet/configfile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "calculator/calculation.h"
-#include "calculator/pricing.h"
+#include "cabinet/calculation.h"
+#include "cabinet/pricing.h"
 
 namespace partslist_fixture {
 

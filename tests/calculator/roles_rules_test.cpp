@@ -15,7 +15,7 @@
 #include <QToolButton>
 
 #include "app/globals.h"
-#include "calculator/castors.h"
+#include "cabinet/castors.h"
 #include "calculator/clearing.h"
 #include "calculator/customernames.h"
 #include "app/fontadjust.h"

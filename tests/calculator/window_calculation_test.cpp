@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "calculationfixtures.h"
-#include "calculator/calculation.h"
+#include "cabinet/calculationfixtures.h"
+#include "cabinet/calculation.h"
 #include "calculator/calculatorwindow.h"
-#include "calculator/pricing.h"
+#include "cabinet/pricing.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "platform/ui.h"

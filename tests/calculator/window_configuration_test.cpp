@@ -21,7 +21,7 @@
 #include "app/menubars.h"
 #include "app/colours.h"
 #include "platform/colourswatch.h"
-#include "calculator/configfile.h"
+#include "calculator/configdialogs.h"
 #include "core/textfile.h"
 #include "window_driver.h"
 
@@ -63,7 +63,7 @@ QByteArray joined(const QStringList& lines) {
     return out;
 }
 
-QString fixturePath() { return testing_support::testDataDir() + "/calculator/fixtures/handwritten.mb350"; }
+QString fixturePath() { return testing_support::testDataDir() + "/cabinet/fixtures/handwritten.mb350"; }
 
 // The captions of all the window's labels, by name.
 QMap<QString, QString> labelTexts(const CalculatorWindow* w) {

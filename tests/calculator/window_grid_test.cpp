@@ -11,7 +11,7 @@
 
 #include "app/colours.h"
 #include "platform/colourswatch.h"
-#include "gridcases.h"
+#include "cabinet/gridcases.h"
 #include "window_driver.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/colourswatch.h"
 #include "app/colours.h"
 #include "calculator/controltable.h"
-#include "calculator/gridrules.h"
+#include "cabinet/gridrules.h"
 #include "core/dates.h"
 #include "window_driver.h"
 

@@ -19,7 +19,7 @@
 
 #include "app/globals.h"
 #include "app/listprintout.h"
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/window_driver.h"
 #include "catalogue/stockfixture.h"

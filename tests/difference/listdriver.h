@@ -13,7 +13,7 @@
 
 #include "app/menubars.h"
 #include "calculator/calculatorwindow.h"
-#include "calculator/gridrules.h"
+#include "cabinet/gridrules.h"
 #include "calculator/window_driver.h"
 #include "difference/differenzliste.h"
 #include "platform/screenfit.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calculator/partsrows.h"
+#include "cabinet/partsrows.h"
 #include "export/setpicturedrawing.h"
 #include "platform/page.h"
 

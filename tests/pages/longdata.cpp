@@ -6,8 +6,8 @@
 #include "business/documentkinds.h"
 #include "business/documents.h"
 #include "business/orderdocument.h"
-#include "calculator/cabinetinfo.h"
-#include "calculator/calculation.h"
+#include "cabinet/cabinetinfo.h"
+#include "cabinet/calculation.h"
 #include "db/pricing.h"
 #include "support/fakeui.h"
 

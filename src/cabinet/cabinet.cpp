@@ -1,4 +1,4 @@
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
 
 #include <QRegularExpression>
 #include <cassert>

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "calculator/cabinetinfo.h"
+#include "cabinet/cabinetinfo.h"
 #include "calculationfixtures.h"
 
 namespace {
@@ -175,21 +174,6 @@ TEST(CabinetDescription, SizesAndCounters) {
     EXPECT_EQ(g2.MöbelZeilenAnzahl, 4) << "the number of the last chosen row";
     EXPECT_EQ(g2.MöbelHöhenText, "(350/350/35)");
     EXPECT_EQ(g2.MöbelBreitenText, "(750/100)") << "first three characters of a typed width";
-}
-
-TEST(CabinetDescription, AppliedToTheModuleValues) {
-    app::resetGlobals();
-    auto& globals = app::globals();
-    globals.ErfassteMöbelnummer = "4711";
-    const auto d = calc::describeCabinet(makeGrid({"350er"}, {"750er"}, {{1, 1, "Klapptüre"}}), noFields());
-    calc::applyDescription(d, globals);
-    EXPECT_TRUE(globals.ErfassteMöbelnummer.isEmpty()) << "a recalculated cabinet may be recorded again";
-    EXPECT_EQ(globals.MöbelSpaltenAnzahl, 1);
-    EXPECT_EQ(globals.MöbelZeilenAnzahl, 1);
-    EXPECT_EQ(globals.MöbelBreitenText, "(750)");
-    EXPECT_EQ(globals.MöbelHöhenText, "(350)");
-    EXPECT_EQ(globals.MöbelInhaltText, ", 1 Klapptüre");
-    app::resetGlobals();
 }
 
 }  // namespace

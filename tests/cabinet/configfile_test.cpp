@@ -9,8 +9,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "app/globals.h"
-#include "calculator/configfile.h"
+#include "cabinet/configfile.h"
 #include "core/numbers.h"
 #include "core/textfile.h"
 #include "support/fakeui.h"
@@ -41,7 +40,7 @@ void writeRaw(const QString& path, const QByteArray& data) {
     f.write(data);
 }
 
-QString fixturePath() { return testing_support::testDataDir() + "/calculator/fixtures/handwritten.mb350"; }
+QString fixturePath() { return testing_support::testDataDir() + "/cabinet/fixtures/handwritten.mb350"; }
 
 // Compares two states line by line (so a failure names the line), then the
 // values that have no line.
@@ -754,15 +753,6 @@ TEST(ConfigurationFile, LoadRefusesMissingUnreadableAndOversizedFiles) {
     }
 }
 
-TEST(ConfigurationFile, FolderAndSuggestedName) {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_EQ(calc::configurationFolder(), documents + "/Orvik Zenrech/Dateien/");
-    EXPECT_EQ(calc::configurationFileFilter(), "mb350 (*.mb350)");
-    EXPECT_EQ(calc::suggestedConfigurationPath("Müller AG"), calc::configurationFolder() + "Müller AG");
-    // A name can never lead out of the folder or hold a line break.
-    EXPECT_EQ(calc::suggestedConfigurationPath("../Meier\r\nAG"), calc::configurationFolder() + ".._Meier__AG");
-}
-
 TEST(ConfigurationFile, FurnitureNumberLineIsTheFirstLineUnchanged) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Möbelnummer");
@@ -771,61 +761,6 @@ TEST(ConfigurationFile, FurnitureNumberLineIsTheFirstLineUnchanged) {
     writeRaw(path, "");
     EXPECT_EQ(calc::furnitureNumberLine(path), QString(""));
     EXPECT_EQ(calc::furnitureNumberLine(dir.filePath("fehlt")), std::nullopt);
-}
-
-// ---------------------------------------------------------------------------
-// The file part of the menu commands
-
-class ConfigurationDialogs : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app::resetGlobals();
-        ASSERT_TRUE(app::globals().DokumentenOrdnerBestätigt);
-    }
-    testing_support::FakeUi& ui = testing_support::fakeUi();
-    QTemporaryDir dir;
-};
-
-TEST_F(ConfigurationDialogs, CancelledSaveWritesNothingButClearsTheFolderFlag) {
-    EXPECT_EQ(calc::saveConfigurationWithDialog(nullptr, ConfigurationState{}), calc::SaveOutcome::Cancelled);
-    EXPECT_FALSE(app::globals().DokumentenOrdnerBestätigt);
-    EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
-}
-
-TEST_F(ConfigurationDialogs, SaveWritesTheChosenFileOrSaysWhyNot) {
-    const QString path = dir.filePath("Muster.mb350");
-    ui.saveFileAnswers.push_back(path);
-    EXPECT_EQ(calc::saveConfigurationWithDialog(nullptr, cabinet("deductions")), calc::SaveOutcome::Saved);
-    EXPECT_EQ(contentOf(path), joined(calc::writeConfiguration(cabinet("deductions"))));
-    EXPECT_TRUE(ui.messages.isEmpty());
-
-    writeRaw(dir.filePath("Datei"), "x");
-    ui.saveFileAnswers.push_back(dir.filePath("Datei/Muster.mb350"));
-    EXPECT_EQ(calc::saveConfigurationWithDialog(nullptr, ConfigurationState{}), calc::SaveOutcome::Failed);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].startsWith(" Fehler \r "));
-}
-
-TEST_F(ConfigurationDialogs, OpenCancelledRefusedAndOpened) {
-    EXPECT_EQ(calc::openConfigurationWithDialog(nullptr).kind, calc::OpenOutcome::Kind::Cancelled);
-    EXPECT_FALSE(app::globals().DokumentenOrdnerBestätigt);
-    EXPECT_TRUE(ui.messages.isEmpty());
-
-    const QString bad = dir.filePath("kaputt.mb350");
-    writeRaw(bad, "nur eine Zeile\n");
-    ui.openFileAnswers.push_back(bad);
-    EXPECT_EQ(calc::openConfigurationWithDialog(nullptr).kind, calc::OpenOutcome::Kind::Refused);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].startsWith(" Fehler \r Die Datei \"kaputt.mb350\""));
-    EXPECT_EQ(ui.beeps, 1);
-
-    ui.openFileAnswers.push_back(fixturePath());
-    const auto opened = calc::openConfigurationWithDialog(nullptr);
-    ASSERT_EQ(opened.kind, calc::OpenOutcome::Kind::Opened);
-    EXPECT_EQ(opened.path, fixturePath());
-    expectSameState(opened.state, handWrittenCabinet());
-    EXPECT_EQ(ui.messages.size(), 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "calculator/countfield.h"
+#include "cabinet/countfield.h"
 
 #include <gtest/gtest.h>
 

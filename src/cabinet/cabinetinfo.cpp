@@ -1,10 +1,9 @@
-#include "calculator/cabinetinfo.h"
+#include "cabinet/cabinetinfo.h"
 
 #include <QList>
 #include <QPair>
 #include <array>
 
-#include "app/globals.h"
 #include "core/numbers.h"
 
 namespace calc {
@@ -174,15 +173,6 @@ CabinetDescription describeCabinet(const GridTexts& grid, const DescriptionField
     if (core::Val(fields.lenkrolleHart) != 0) entries << QStringLiteral(" Lenkrollen hart");
     d.MöbelInhaltText = QStringLiteral(", ") + entries.join(QStringLiteral(", "));
     return d;
-}
-
-void applyDescription(const CabinetDescription& description, app::Globals& globals) {
-    globals.ErfassteMöbelnummer.clear();
-    globals.MöbelSpaltenAnzahl = description.MöbelSpaltenAnzahl;
-    globals.MöbelZeilenAnzahl = description.MöbelZeilenAnzahl;
-    globals.MöbelBreitenText = description.MöbelBreitenText;
-    globals.MöbelHöhenText = description.MöbelHöhenText;
-    globals.MöbelInhaltText = description.MöbelInhaltText;
 }
 
 }  // namespace calc

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/gridrules.h"
+#include "cabinet/gridrules.h"
 
 namespace grid_cases {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
 
 namespace calc {
 

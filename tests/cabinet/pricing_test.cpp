@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "calculationfixtures.h"
-#include "calculator/pricing.h"
+#include "cabinet/pricing.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "support/fakeui.h"

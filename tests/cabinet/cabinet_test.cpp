@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calculator/gridrules.h"
+#include "cabinet/gridrules.h"
 
 #include <algorithm>
 

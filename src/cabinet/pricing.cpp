@@ -1,4 +1,4 @@
-#include "calculator/pricing.h"
+#include "cabinet/pricing.h"
 
 #include <QHash>
 #include <QList>

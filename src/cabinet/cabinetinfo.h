@@ -9,11 +9,7 @@
 #include <QStringView>
 #include <cstdint>
 
-#include "calculator/cabinet.h"
-
-namespace app {
-struct Globals;
-}
+#include "cabinet/cabinet.h"
 
 namespace calc {
 
@@ -83,10 +79,5 @@ struct DescriptionFields {
 };
 
 CabinetDescription describeCabinet(const GridTexts& grid, const DescriptionFields& fields);
-
-// What a calculation that reached its end leaves in the module values:
-// ErfassteMöbelnummer emptied (the cabinet may be recorded again), then the
-// five description values.
-void applyDescription(const CabinetDescription& description, app::Globals& globals);
 
 }  // namespace calc

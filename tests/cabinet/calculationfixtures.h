@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "calculator/cabinet.h"
-#include "calculator/pricing.h"
+#include "cabinet/cabinet.h"
+#include "cabinet/pricing.h"
 
 namespace calc_testing {
 

@@ -1,12 +1,12 @@
-#include "calculator/calculation.h"
+#include "cabinet/calculation.h"
 
 #include <QHash>
 #include <cmath>
 #include <limits>
 
-#include "calculator/gridrules.h"
+#include "cabinet/gridrules.h"
 #include "core/numbers.h"
-#include "platform/ui.h"
+#include "core/messagelines.h"
 
 namespace calc {
 
@@ -469,7 +469,7 @@ KindCounts cabinetContributions(const GridTexts& grid, bool castorsSoft, bool ca
 namespace {
 
 QString errorText(const QStringList& lines) {
-    return platform::joinMessageLines(QStringList{QStringLiteral(" Fehler ")} + lines);
+    return core::joinMessageLines(QStringList{QStringLiteral(" Fehler ")} + lines);
 }
 
 // The layout checks: widths and left neighbours in row 1, heights and the

@@ -19,9 +19,9 @@
 #include <optional>
 #include <vector>
 
-#include "calculator/cabinet.h"
-#include "calculator/cabinetinfo.h"
-#include "calculator/pricing.h"
+#include "cabinet/cabinet.h"
+#include "cabinet/cabinetinfo.h"
+#include "cabinet/pricing.h"
 
 namespace calc {
 

@@ -25,7 +25,7 @@
 #include <optional>
 #include <vector>
 
-#include "calculator/cabinet.h"
+#include "cabinet/cabinet.h"
 
 namespace calc {
 

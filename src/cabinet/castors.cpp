@@ -1,4 +1,4 @@
-#include "calculator/castors.h"
+#include "cabinet/castors.h"
 
 namespace calc {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calculationfixtures.h"
-#include "calculator/calculation.h"
+#include "cabinet/calculation.h"
 #include "core/numbers.h"
 
 namespace {

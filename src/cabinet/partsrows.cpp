@@ -1,4 +1,4 @@
-#include "calculator/partsrows.h"
+#include "cabinet/partsrows.h"
 
 #include <exception>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "calculator/toboolean.h"
+#include "cabinet/toboolean.h"
 
 namespace calc {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calculator/toboolean.h"
+#include "cabinet/toboolean.h"
 
 namespace {
 

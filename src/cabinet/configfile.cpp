@@ -1,20 +1,16 @@
-#include "calculator/configfile.h"
+#include "cabinet/configfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <cmath>
 #include <initializer_list>
 
-#include "app/filetypes.h"
-#include "app/globals.h"
-#include "calculator/toboolean.h"
+#include "cabinet/toboolean.h"
 #include "core/filenames.h"
+#include "core/messagelines.h"
 #include "core/numbers.h"
 #include "core/textfile.h"
-#include "platform/ui.h"
-#include "platform/waitcursor.h"
 
 namespace calc {
 
@@ -258,7 +254,7 @@ QString countReason(int lineNumber, const QString& text, CountProblem problem) {
 QString errorMessage(const QStringList& texts) {
     QStringList lines{QStringLiteral(" Fehler ")};
     for (const QString& text : texts) lines << QLatin1Char(' ') + text + QLatin1Char(' ');
-    return platform::joinMessageLines(lines);
+    return core::joinMessageLines(lines);
 }
 
 QString refusal(const QString& fileLabel, const QString& reason) {
@@ -383,17 +379,6 @@ ConfigurationState openedState(const ConfigurationState& before, const Configura
     return state;
 }
 
-QString configurationFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-           + QStringLiteral("/Orvik Zenrech/Dateien/");
-}
-
-QString suggestedConfigurationPath(const QString& kundenname) {
-    return configurationFolder() + core::safeNamePart(kundenname);
-}
-
-QString configurationFileFilter() { return app::fileTypes().Mb350.filter(); }
-
 QString saveConfigurationFile(const QString& path, const ConfigurationState& state) {
     QString error;
     if (core::writeLinesAtomically(path, writeConfiguration(state), &error)) return QString();
@@ -417,40 +402,6 @@ std::optional<QString> furnitureNumberLine(const QString& counterFilePath) {
     if (!content) return std::nullopt;
     const QStringList lines = core::splitLines(core::decodeText(*content));
     return lines.isEmpty() ? QString() : lines.first();
-}
-
-SaveOutcome saveConfigurationWithDialog(QWidget* parent, const ConfigurationState& state) {
-    app::globals().DokumentenOrdnerBestätigt = false;
-    const QString path = platform::ui().saveFile(parent, QStringLiteral("Datei speichern unter"),
-                                                 suggestedConfigurationPath(state.TextFieldKundenname),
-                                                 configurationFileFilter());
-    if (path.isEmpty()) return SaveOutcome::Cancelled;
-    const QString error = saveConfigurationFile(path, state);
-    if (error.isEmpty()) return SaveOutcome::Saved;
-    platform::messageBox(parent, error);
-    return SaveOutcome::Failed;
-}
-
-OpenOutcome openConfigurationWithDialog(QWidget* parent) {
-    app::globals().DokumentenOrdnerBestätigt = false;
-    OpenOutcome outcome;
-    outcome.path = platform::ui().openFile(parent, QStringLiteral("Datei öffnen"), configurationFolder(),
-                                           configurationFileFilter());
-    if (outcome.path.isEmpty()) return outcome;
-    ConfigurationReadResult result;
-    {
-        platform::WaitCursor wait;
-        result = loadConfigurationFile(outcome.path);
-    }
-    if (!result) {
-        outcome.kind = OpenOutcome::Kind::Refused;
-        platform::beep();
-        platform::messageBox(parent, result.error);
-        return outcome;
-    }
-    outcome.kind = OpenOutcome::Kind::Opened;
-    outcome.state = std::move(*result.state);
-    return outcome;
 }
 
 }  // namespace calc

@@ -75,10 +75,12 @@ bool App::Event_Open() {
     if (!message.isEmpty()) platform::messageBox(nullptr, message);
 
     // The company data after the settings (its VAT percent starts from the
-    // settings'), then the stored letterhead and signature of the printouts.
+    // settings'), then the stored letterhead and signature of the printouts,
+    // drawn when a page or the settings window first needs them: nothing
+    // shown at start-up does.
     const CompanyDataResult company = readCompanyData(companyDataPath(), globals());
     if (!company.ok) platform::messageBox(nullptr, platform::fehler(company.error));
-    drawStoredPictures(pictureFolder());
+    drawStoredPicturesWhenNeeded(pictureFolder());
     return true;
 }
 

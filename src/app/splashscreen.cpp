@@ -94,7 +94,10 @@ void WindowSplashScreen::Timer2_Action() {
     if (workStarted_) return;
     workStarted_ = true;
     platform::showWaitCursor();
-    QTimer::singleShot(env_.pauseMs, this, &WindowSplashScreen::installDatabasesAndFonts);
+    // The "Ist" window shows its backdrop at the end of the work: it is
+    // decoded on a worker thread meanwhile.
+    pictures::decodeAhead(calc::windowFrame(calc::Role::Ist).backdrop);
+    QTimer::singleShot(env_.pauseMs, Qt::PreciseTimer, this, &WindowSplashScreen::installDatabasesAndFonts);
 }
 
 void WindowSplashScreen::installDatabasesAndFonts() {
@@ -105,7 +108,7 @@ void WindowSplashScreen::installDatabasesAndFonts() {
         fail(errorText(e), 1);
         return;
     }
-    QTimer::singleShot(env_.pauseMs, this, &WindowSplashScreen::finish);
+    QTimer::singleShot(env_.pauseMs, Qt::PreciseTimer, this, &WindowSplashScreen::finish);
 }
 
 bool WindowSplashScreen::installDatabases() {

@@ -2,9 +2,13 @@
 // starts the start-up work from the event loop: install the working databases
 // from their templates, bring the "Fonts" table in step with the installed
 // fonts, then open the "Ist" calculator window, which hides the splash window.
+// The "Ist" window's backdrop is decoded on a worker thread from the start of
+// the work on.
 //
-// The two pauses of the work (500 ms each) run on timers, so the event loop
-// keeps painting; the work runs once, never a second time inside itself.
+// The two pauses of the work (500 ms each) run on precise timers, so the
+// event loop keeps painting and a pause lasts what it says (a coarse timer
+// may end one up to 5 % early or late); the work runs once, never a second
+// time inside itself.
 #pragma once
 
 #include <QStringList>

@@ -149,6 +149,7 @@ public:
         QLineF line;                        // Line
         QRectF rect;                        // Rect, FilledRect, Image: target; Painting: bounds
         QRectF source;                      // Image
+        QImage image;                       // Image: the picture drawn (shared, not copied)
         std::shared_ptr<QPicture> picture;  // Painting: what was drawn
     };
 

@@ -135,8 +135,9 @@ QImage decode(Id id, const Source& source) {
     }
     // An opaque backdrop is kept without its alpha channel: the same pixels,
     // which a painter copies instead of blending them on every paint.
+    // (Converted in place: a decoded picture has no second holder.)
     if (isBackdrop(id) && image.format() != QImage::Format_RGB32 && isOpaque(image))
-        image = image.convertToFormat(QImage::Format_RGB32);
+        image.convertTo(QImage::Format_RGB32);
     return image;
 }
 
@@ -164,6 +165,12 @@ void forgetLoadedPictures() {
     }
     for (auto& slot : slots()) slot.reset();
     for (auto& owed : owedDrawings()) owed = nullptr;
+}
+
+void release(Id id) {
+    std::future<QImage>& ahead = aheadDecodes()[int(id)];
+    if (ahead.valid()) ahead.get();
+    slots()[int(id)].reset();
 }
 
 void decodeAhead(Id id) {

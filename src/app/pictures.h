@@ -75,6 +75,11 @@ void oweDrawing(Id id, std::function<void(QImage&)> draw);
 // not ready yet. Nothing when the picture is loaded or on its way already.
 void decodeAhead(Id id);
 
+// Drops the decoded picture of one that nothing shows any more (the splash
+// window's, once it is hidden); the next get() decodes it again. Pointers
+// handed out before become invalid.
+void release(Id id);
+
 // Whether the picture has been decoded in this run (for tests and
 // measurements: nothing else may depend on it).
 bool isLoaded(Id id);

@@ -178,8 +178,17 @@ void WindowSplashScreen::closeEvent(QCloseEvent* event) {
 
 WindowSplashScreen* splashWindow() { return qobject_cast<WindowSplashScreen*>(globals().SplashFenster.data()); }
 
+void WindowSplashScreen::releaseScreenMemory() {
+    if (isVisible()) return;
+    pictures::release(pictures::Id::StartUp);
+    destroy();  // the native window and its surface; show() makes them again
+}
+
 void hideSplashWindow() {
-    if (QWidget* splash = globals().SplashFenster.data()) splash->hide();
+    QWidget* splash = globals().SplashFenster.data();
+    if (!splash) return;
+    splash->hide();
+    if (auto* own = qobject_cast<WindowSplashScreen*>(splash)) own->releaseScreenMemory();
 }
 
 }  // namespace app

@@ -56,6 +56,11 @@ public:
     // The timer's action: starts the work unless it has begun already.
     void Timer2_Action();
 
+    // A hidden splash window gives back its window surface and the decoded
+    // start-up picture before the "Ist" window is shown; shown again, it
+    // makes and decodes them anew. Nothing while it is visible.
+    void releaseScreenMemory();
+
 Q_SIGNALS:
     // A template database is missing or cannot be copied: the message has been
     // shown and the program must end.
@@ -82,8 +87,9 @@ private:
 
 // The splash window of this run, kept in SplashFenster; nullptr before.
 WindowSplashScreen* splashWindow();
-// Makes the splash window invisible (it is not closed). The "Ist" calculator
-// window calls this as the last step of opening; calling it again is harmless.
+// Makes the splash window invisible (it is not closed) and lets it give back
+// its screen memory. The "Ist" calculator window calls this as the last step
+// of opening; calling it again is harmless.
 void hideSplashWindow();
 
 }  // namespace app

@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev
-          libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev lld fonts-dejavu-core fonts-liberation2)
+          libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev lld fonts-dejavu-core fonts-liberation2
+          time)  # GNU time measures bench/startup.sh
 
 install_missing() {
     local missing=()

@@ -5,41 +5,20 @@
 //   bare-window [labels] [combo boxes]     (default 249 and 36: 285 controls)
 //
 // On the first paint of the window it writes "window-shown <milliseconds
-// since the epoch>" to standard output, as the program does for its "Ist"
-// window with ZENRECH_STARTUP_PROBE set; bench/startup.sh runs both in turn.
+// since the epoch>" to standard output through the probe the program uses for
+// its "Ist" window with ZENRECH_STARTUP_PROBE set; bench/startup.sh runs both
+// in turn.
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
-#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
-#include <cstdio>
 #include <cstdlib>
 
+#include "platform/firstpaint.h"
+
 namespace {
-
-// Reports the first paint of the watched widget and ends the program.
-class FirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            std::printf("window-shown %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool reported_ = false;
-};
 
 int count(int argc, char** argv, int index, int fallback) {
     if (argc <= index) return fallback;
@@ -77,7 +56,7 @@ int main(int argc, char** argv) {
         box->setGeometry(10 + (i % 8) * 122, comboTop + (i / 8) * 24, 118, 22);
     }
 
-    auto* probe = new FirstPaint(&application);
+    auto* probe = new platform::FirstPaintProbe("window-shown", &application);
     window.installEventFilter(probe);
     window.show();
     return application.exec();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test of Orvik Zenrech 350 leicht on Debian.
-#   ./build.sh run    install what is missing, build, install the template
-#                     databases into the documents folder, start the program
+#   ./build.sh run    install what is missing, build, put the template
+#                     databases and the stand-by letterhead into the documents
+#                     folder, start the program
 #   ./build.sh test   install what is missing, build, run every test
 #   ./build.sh build  install what is missing and build only
 # JOBS=n limits the build to n parallel jobs.
@@ -10,6 +11,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev
           libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev lld fonts-dejavu-core fonts-liberation2
+          qt6-translations-l10n desktop-file-utils
           time)  # GNU time measures bench/startup.sh
 
 install_missing() {
@@ -45,14 +47,18 @@ documents_folder() {
 install_templates() {
     local target
     target=$(documents_folder)
-    mkdir -p "$target"
+    # What an installed program puts there itself at its first start (see
+    # src/app/installation.cpp): the folders the letterhead chooser and the
+    # configuration file dialogs start in, the template databases, and the
+    # stand-by letterhead, beside the letterhead and signature pictures (for
+    # a missing one) and in Briefkopf/ (where the letterhead chooser starts).
+    mkdir -p "$target/Briefkopf" "$target/Dateien"
     for db in KundenkarteiInstall.sqlite LagerlisteInstall.sqlite; do
         [ -f "$target/$db" ] || cp "build/$db" "$target/$db"
     done
-    # The stand-by letterhead and signature, and the folder the letterhead
-    # chooser starts in.
-    [ -f "$target/Briefkopf Transparent.png" ] || cp "resources/pictures/Briefkopf Transparent.png" "$target/"
-    mkdir -p "$target/Briefkopf"
+    for f in "Briefkopf Transparent.png" "Briefkopf/Briefkopf Transparent.png"; do
+        [ -f "$target/$f" ] || cp "resources/pictures/Briefkopf Transparent.png" "$target/$f"
+    done
 }
 
 case "${1:-}" in

@@ -81,33 +81,43 @@ void drawCabinet(QPainter& p, QRectF area, int cols, int rows, const QColor& pan
 
 // ---- backdrops -------------------------------------------------------------
 
+// The windows' labels stand on these backdrops: they stay light
+// enough for black text and for the coloured totals (green, blue, red) to
+// read at 4.5 : 1 or more. The role's colour shows in the narrow bands at
+// the top and bottom edges, in the tint and in the faint name.
 QImage roleBackdrop(const QColor& colour, const QString& role) {
     QImage image = blank(1000, 700, Qt::white);
     QPainter p(&image);
     smooth(p);
     QLinearGradient g(0, 0, 0, 700);
-    g.setColorAt(0, QColor::fromHsv(colour.hsvHue(), 40, 250));
-    g.setColorAt(1, QColor::fromHsv(colour.hsvHue(), 14, 255));
+    g.setColorAt(0, QColor::fromHsv(colour.hsvHue(), 20, 255));
+    g.setColorAt(1, QColor::fromHsv(colour.hsvHue(), 6, 255));
     p.fillRect(image.rect(), g);
     // a faint grid, like squared paper
-    p.setPen(QPen(QColor::fromHsv(colour.hsvHue(), 30, 235, 90), 1));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor::fromHsv(colour.hsvHue(), 30, 240, 45), 1));
     for (int x = 0; x < 1000; x += 25) p.drawLine(x, 0, x, 700);
     for (int y = 0; y < 700; y += 25) p.drawLine(0, y, 1000, y);
+    p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRect(0, 0, 1000, 6), colour);
     p.fillRect(QRect(0, 694, 1000, 6), colour);
     QColor mark = colour;
-    mark.setAlpha(34);
+    mark.setAlpha(22);
     p.setPen(mark);
     p.setFont(sans(120, true));
     p.drawText(QRect(0, 520, 985, 170), Qt::AlignRight | Qt::AlignBottom, role.toUpper());
     return image;
 }
 
+// Light grey at the top fading into white: the labels of the windows that
+// carry it (the difference list's header among them) stay readable, and the
+// difference list's printout, a picture of the window, spends no toner on a
+// band.
 QImage blackToWhite() {
     QImage image = blank(1300, 900, Qt::white);
     QPainter p(&image);
     QLinearGradient g(0, 0, 0, 230);
-    g.setColorAt(0, QColor(0x2B, 0x2B, 0x2B));
+    g.setColorAt(0, QColor(0xDC, 0xDC, 0xDC));
     g.setColorAt(1, QColor(0xFF, 0xFF, 0xFF));
     p.fillRect(QRect(0, 0, 1300, 230), g);
     return image;
@@ -153,6 +163,22 @@ QImage startUp() {
     p.setFont(sans(15));
     p.drawText(QRect(60, 540, 400, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 7.1.1"));
     p.drawText(QRect(512, 540, 400, 30), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Pelmora"));
+    return image;
+}
+
+// The program's icon for the desktop's application menu and the windows'
+// title bars: a cabinet front on a dark tile, the splash picture's colours.
+QImage programIcon() {
+    QImage image = blank(256, 256);
+    QPainter p(&image);
+    smooth(p);
+    QLinearGradient g(0, 0, 0, 256);
+    g.setColorAt(0, QColor(0x2A, 0x3A, 0x4C));
+    g.setColorAt(1, QColor(0x1B, 0x26, 0x33));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 40, 40);
+    drawCabinet(p, QRectF(46, 46, 164, 164), 3, 3, kIstColour, 9);
     return image;
 }
 
@@ -542,6 +568,7 @@ int main(int argc, char** argv) {
         // into the documents folder: wholly transparent.
         {"Briefkopf Transparent.png", [] { return blank(2120, 420); }},
         {"StartUp.png", startUp},
+        {"orvik-zenrech-350.png", programIcon},
         {"SaveIcon.png", saveIcon},
         {"ExitIcon.png", exitIcon},
         {"UndoIcon.png", undoIcon},

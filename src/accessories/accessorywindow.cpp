@@ -19,6 +19,7 @@
 #include "app/menubars.h"
 #include "app/pictures.h"
 #include "core/numbers.h"
+#include "platform/controltext.h"
 #include "platform/fehler.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
@@ -234,7 +235,7 @@ void AccessoryWindow::CheckBox_Action(const calc::FlagId& id) {
     for (const calc::FlagId& flag : flags) c->setFlag(flag, ticked);
     writing_ = false;
     QLineEdit* field = countField();
-    field->setText(steppedCount(field->text(), ticked ? kind_.tickStep : -kind_.tickStep));
+    platform::setFieldText(*field, steppedCount(field->text(), ticked ? kind_.tickStep : -kind_.tickStep));
     if (kind_.repaintsOnTick) {
         layOutBoxes();
         canvas_->update();
@@ -245,7 +246,7 @@ void AccessoryWindow::Event_Open() {
     calc::CalculatorWindow* c = calculator();
     if (!c) return;
     loadBoxes();
-    countField()->setText(core::formatCount(c->accessoryCount(kind_.field())));
+    platform::setFieldText(*countField(), core::formatCount(c->accessoryCount(kind_.field())));
     layOutBoxes();
 }
 
@@ -262,7 +263,7 @@ void AccessoryWindow::Event_Close() {
     QLineEdit* field = countField();
     const ClosingCount closing = closingCount(field->text());
     c->setAccessoryCount(kind_.field(), closing.count);
-    if (closing.fieldText) field->setText(*closing.fieldText);
+    if (closing.fieldText) platform::setFieldText(*field, *closing.fieldText);
     field->setFocus();
     c->Push();
 }

@@ -73,7 +73,8 @@ Windowueber::Windowueber() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint |
     version1Cpu_->setAlignment(Qt::AlignCenter);
     version1Cpu_->setWordWrap(false);
     version1Cpu_->setFont(font);
-    version1Cpu_->setStyleSheet(QStringLiteral("color: #808080; background: transparent;"));
+    // A grey that still reads at 4.5 : 1 on white (#808080 gives 3.9 : 1).
+    version1Cpu_->setStyleSheet(QStringLiteral("color: #707070; background: transparent;"));
 
     imageWell_ = new PictureView(this);
     imageWell_->setObjectName(QStringLiteral("ImageWell1"));

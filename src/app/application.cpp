@@ -1,18 +1,21 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include "accessories/accessorywindow.h"
 #include "app/aboutbox.h"
 #include "app/companydata.h"
 #include "app/filetypes.h"
 #include "app/globals.h"
+#include "app/installation.h"
 #include "app/menubars.h"
 #include "app/settingswindowaccess.h"
 #include "app/settingsfile.h"
 #include "app/splashscreen.h"
 #include "business/customerfile.h"
 #include "app/storedpictures.h"
+#include "app/workingdatabases.h"
 #include "calculator/calculatorwindow.h"
 #include "difference/differenzliste.h"
 #include "export/differenceexport.h"
@@ -20,6 +23,7 @@
 #include "platform/fehler.h"
 #include "platform/firstpaint.h"
 #include "platform/fonts.h"
+#include "platform/qttranslation.h"
 #include "platform/ui.h"
 
 namespace app {
@@ -130,6 +134,8 @@ void connectDifferenceListRequests() {
 
 int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Qt's own dialogs and key names in German, before any window exists.
+    platform::installQtGermanTranslation(application);
     QApplication::setApplicationName(QStringLiteral("Orvik Zenrech 350 leicht"));
     QApplication::setApplicationVersion(QStringLiteral("7.1.1"));
     platform::installFontSubstitutions();
@@ -139,6 +145,18 @@ int runApplication(int argc, char** argv) {
     app.registerMenuHandlers();
     connectCalculatorRequests();
     connectDifferenceListRequests();
+
+    // The icon and name of the desktop entry; run from an installation, the
+    // files an installer puts into the user's documents folder.
+    QApplication::setWindowIcon(QIcon(kProgramIconResource));
+    QGuiApplication::setDesktopFileName(kDesktopFileName);
+    if (const QString data = installedDataFolder(); !data.isEmpty()) {
+        QString error;
+        // a documents folder that is a file is told once, by the start-up work
+        if (!setUpDocumentsFolder(data, documentsFolderDefault(), &error) &&
+            documentsFolderProblems({documentsFolderDefault()}).isEmpty())
+            platform::messageBox(nullptr, platform::fehler(error));
+    }
 
     if (!app.Event_Open()) return 1;
     app.Event_NewDocument();

@@ -1,9 +1,9 @@
 // Start-up of the program and the application object.
 //
-// Order: the toolkit, the font substitution, the file types, the application
-// object with its menu handlers; then the open event (settings folder,
-// counter files, settings file) and the new-document event (splash window),
-// then the event loop. The splash window's work opens the "Ist" calculator
+// Order: the toolkit with Qt's German translation, the font substitution,
+// the file types, the application object with its menu handlers; then the
+// open event (settings folder, counter files, settings file) and the
+// new-document event (splash window), then the event loop. The splash window's work opens the "Ist" calculator
 // window.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/settingsfile.h"
+#include "core/filenames.h"
 
 namespace app {
 
@@ -54,7 +55,7 @@ CompanyDataResult readCompanyData(const QString& path, Globals& settings) {
     }
     QSettings file(path, QSettings::IniFormat);
     if (!info.isFile() || file.status() != QSettings::NoError) {
-        return {false, QStringLiteral("Die Firmendaten \"%1\" können nicht gelesen werden.").arg(path)};
+        return {false, QStringLiteral("Die Firmendaten \"%1\" können nicht gelesen werden.").arg(core::shownPath(path))};
     }
     for (const CompanyField& field : kFields) settings.*field.member = textOf(file.value(QString::fromUtf8(field.key)));
     if (!file.contains(QStringLiteral("FirmaMwStProzent"))) settings.FirmaMwStProzent = settings.MwStProzent;
@@ -64,13 +65,13 @@ CompanyDataResult readCompanyData(const QString& path, Globals& settings) {
 CompanyDataResult writeCompanyData(const QString& path, const Globals& settings) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        return {false, QStringLiteral("Die Firmendaten \"%1\" können nicht gespeichert werden.").arg(path)};
+        return {false, QStringLiteral("Die Firmendaten \"%1\" können nicht gespeichert werden.").arg(core::shownPath(path))};
     }
     QSettings file(path, QSettings::IniFormat);
     for (const CompanyField& field : kFields) file.setValue(QString::fromUtf8(field.key), settings.*field.member);
     file.sync();
     if (file.status() != QSettings::NoError) {
-        return {false, QStringLiteral("Die Firmendaten \"%1\" können nicht gespeichert werden.").arg(path)};
+        return {false, QStringLiteral("Die Firmendaten \"%1\" können nicht gespeichert werden.").arg(core::shownPath(path))};
     }
     return {};
 }

@@ -1,7 +1,7 @@
 // The company line at the foot of a printed page (parts lists, documents,
 // order documents): a rule from (37, 800) to (527, 800) and, on the
 // baseline 813, the company's name, e-mail, phone and web page spread from
-// x 37 over a given span.
+// x 37 over a given span, within the printable width.
 #pragma once
 
 #include <QFont>
@@ -42,8 +42,11 @@ struct FooterFonts {
 
 // Draws the rule and the four items: name at x 37, each further item
 // gap = trunc((span − the four widths) / 3) after the end of the one
-// before (a negative gap lets them overlap). Leaves the page's font at
-// fonts.drawn and its colour black.
+// before. Where the items at these places, in the font they print in, would
+// come closer than 4 points to each other or pass the printable width less
+// 12, they are spread instead from x 37 to that edge with equal gaps; while
+// they still do not fit, their font is set a point smaller. No item is cut.
+// Leaves the page's font at fonts.drawn and its colour black.
 void drawCompanyFooter(platform::Page& page, const CompanyFooter& footer, const FooterFonts& fonts);
 
 }  // namespace app

@@ -9,14 +9,19 @@
 //   - on every page a head: the rule and the headings at 8.5 points (the
 //     first page's head and the later pages' head may differ in rule and
 //     heading texts);
+//   - a heading starts at its x, or, where the heading before it reaches
+//     there or to within a point of it, 4 after that heading's end;
 //   - rows at 8 points, cell c at the column's cell x, baselines
-//     firstRowY + k × h (h the line height at 8 points, bold), k from 0 on
-//     every page; right after the (n + 1)-th row of a page the next page
-//     begins with its head, so a list of a whole multiple of n + 1 rows ends
-//     with a page that holds only the head;
-//   - every text in one line, neither wrapped nor cut: a text wider than its
-//     column runs on over the next one; a line break inside a cell prints
-//     as a blank.
+//     firstRowY + k × h (h the line height at 8 points, bold), k counting
+//     the lines of the page from 0; a page holds n + 1 lines, and right
+//     after a row that fills them the next page begins with its head, so a
+//     list of a whole multiple of n + 1 one-line rows ends with a page that
+//     holds only the head;
+//   - a cell's text wraps inside its column, up to 4 before the next
+//     column's x (the last column up to the printable width less 12), its
+//     lines h apart; the row takes the lines of its tallest cell, and a row
+//     that would run past the page's last line goes whole to the next page;
+//   - a line break inside a cell prints as a blank; nothing is cut.
 //
 // printList() is the whole print command: the documents-folder question
 // while DokumentenOrdnerBestätigt is false (the flag is true afterwards,
@@ -45,6 +50,9 @@ struct ListPrintColumn {
     double headingX = 0;
     double cellX = 0;
     QString laterHeading = QString();  // on later pages; empty: the same as on the first
+    // A value that follows the cell before it: it starts at cellX or 4
+    // after the end of that cell's text, whichever is further right.
+    bool afterPrevious = false;
 };
 
 struct ListPrintLayout {

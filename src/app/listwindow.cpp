@@ -119,6 +119,7 @@ void ListWindow::adjustFonts(const FixedColours& fixed) { app::adjustFonts(contr
 
 bool ListWindow::openDatabase(const QString& path) {
     db_.close();
+    integerColumns_.clear();
     try {
         db_ = db::Database::openExisting(path);
         return true;
@@ -126,6 +127,37 @@ bool ListWindow::openDatabase(const QString& path) {
         reportDatabaseError(e.message());
         return false;
     }
+}
+
+std::optional<QString> ListWindow::checkedCellEdit(platform::EditableList* list, const CellTable& table,
+                                                  const platform::EditEnd& edit) {
+    if (!db_.isOpen() || edit.column < 0 || edit.column >= table.columns.size()) return edit.text;
+    const QString& column = table.columns[edit.column];
+    if (column.isEmpty()) return edit.text;
+    const QString key = table.table + QLatin1Char('/') + column;
+    auto known = integerColumns_.constFind(key);
+    if (known == integerColumns_.constEnd()) {
+        // SQLite's rule: a declared type containing "INT" holds integers
+        db::Statement query = db_.prepare(
+            QStringLiteral("SELECT type FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE"));
+        query.bindText(1, table.table).bindText(2, column);
+        const bool integer = query.step() && query.text(0).contains(QLatin1String("INT"), Qt::CaseInsensitive);
+        known = integerColumns_.insert(key, integer);
+    }
+    if (!*known) return edit.text;
+    const std::optional<QString> stored = integerCellText(edit.text);
+    if (!stored) {
+        refuseCellEdit(list, edit, numberNotAWholeNumberText());
+        return std::nullopt;
+    }
+    if (*stored != edit.text) list->setCellOfId(edit.id, edit.column, *stored);
+    return stored;
+}
+
+void ListWindow::refuseCellEdit(platform::EditableList* list, const platform::EditEnd& edit, const QString& message) {
+    list->setCellOfId(edit.id, edit.column, edit.previousText);
+    platform::beep();
+    platform::messageBox(this, message);
 }
 
 void ListWindow::reportDatabaseError(const QString& message) {
@@ -625,8 +657,21 @@ std::optional<QString> wholeNumberCellText(const QString& typed) {
     return text;
 }
 
+std::optional<QString> integerCellText(const QString& typed) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) return QString(QLatin1String(""));
+    static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
+    if (!whole.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return QString::number(value);
+}
+
 QString priceNotANumberText() { return platform::fehler(QStringLiteral("Der Preis muss eine Zahl sein.")); }
 
 QString countNotAWholeNumberText() { return platform::fehler(QStringLiteral("Die Anzahl muss eine ganze Zahl sein.")); }
+
+QString numberNotAWholeNumberText() { return platform::fehler(QStringLiteral("Die Nummer muss eine ganze Zahl sein.")); }
 
 }  // namespace app

@@ -15,7 +15,8 @@
 //                       own writes;
 //   likeSearchSql()     the bound LIKE query of a search, for windows that
 //                       query instead of filtering a copy;
-//   numberCellText()    the number-cell check of the price and stock cells.
+//   numberCellText()    the number-cell check of the price and stock cells;
+//   checkedCellEdit()   the check of a cell whose column is declared INTEGER.
 //
 // A window in short (catalogue/pricelistwindow.cpp is a complete one):
 //
@@ -77,6 +78,8 @@
 #include "platform/eventbinding.h"
 
 namespace app {
+
+struct CellTable;
 
 // ---- The window ------------------------------------------------------------------
 
@@ -144,6 +147,19 @@ public:
     bool hasDatabase() const { return db_.isOpen(); }
     db::Database& database() { return db_; }
 
+    // The text to write for an ended edit of a cell of the table. A column
+    // that the table declares INTEGER takes an empty text or a whole number
+    // only (integerCellText(), the cell then shows what is written); other
+    // text gets the cell's text from before the edit back, a beep and
+    // numberNotAWholeNumberText(), and the answer is std::nullopt: nothing is
+    // to be written. Without a connection the text passes as typed. Throws
+    // db::Error.
+    std::optional<QString> checkedCellEdit(platform::EditableList* list, const CellTable& table,
+                                           const platform::EditEnd& edit);
+    // Refuses an ended edit: the cell gets its text from before the edit
+    // back, then a beep and the message.
+    void refuseCellEdit(platform::EditableList* list, const platform::EditEnd& edit, const QString& message);
+
     // Shows "Datenbankfehler: " + message, at most once in a user action.
     void reportDatabaseError(const QString& message);
     // Whether a database failure came up in the user action under way (or,
@@ -177,6 +193,7 @@ private:
     QSize designedSize_;
     platform::EventBinding* events_ = nullptr;
     db::Database db_;
+    QHash<QString, bool> integerColumns_;  // "table/column" -> declared INTEGER, for db_
     int actionDepth_ = 0;
     bool reportedInAction_ = false;
     bool failedInAction_ = false;
@@ -330,10 +347,18 @@ private:
 std::optional<QString> numberCellText(const QString& typed);
 // The same for a whole number (the stock count): optional "-" and digits.
 std::optional<QString> wholeNumberCellText(const QString& typed);
+// The text a cell of an integer column (Auftragsnr, Moebelnr, Quittungsnr,
+// Rechnungsnr) stores: blanks at either end dropped, then "" or a whole
+// number (optional "-" and digits) that fits 64 bits, written without
+// leading zeros (" 007 " -> "7"). std::nullopt for other text ("abc", "1.5",
+// "20'001", "1e3").
+std::optional<QString> integerCellText(const QString& typed);
 
 // " Fehler " / " Der Preis muss eine Zahl sein. "
 QString priceNotANumberText();
 // " Fehler " / " Die Anzahl muss eine ganze Zahl sein. "
 QString countNotAWholeNumberText();
+// " Fehler " / " Die Nummer muss eine ganze Zahl sein. "
+QString numberNotAWholeNumberText();
 
 }  // namespace app

@@ -203,7 +203,7 @@ QAction* makeAction(QObject* parent, const Entry& e, bool visible) {
         action->setSeparator(true);
     } else {
         action->setText(text);
-        action->setShortcut(QKeySequence(QString::fromUtf8(e.shortcut)));
+        action->setShortcut(QKeySequence(QString::fromUtf8(e.shortcut), QKeySequence::PortableText));
         if (e.icon) {
             if (const QImage* picture = pictures::get(*e.icon)) action->setIcon(QIcon(QPixmap::fromImage(*picture)));
         }

@@ -4,10 +4,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "core/counterfile.h"
+#include "core/fieldrules.h"
+#include "core/filenames.h"
 #include "core/numbers.h"
 #include "core/textfile.h"
 #include "platform/ui.h"
@@ -92,7 +95,7 @@ bool parseColorLine(const QString& line, QColor* color, QString* error) {
 }
 
 QStringList settingsFileLines(const Globals& s) {
-    return {
+    QStringList lines = {
         s.MoebelnummerPfad,
         s.RechnungsnummerPfad,
         s.QuittungsnummerPfad,
@@ -116,6 +119,8 @@ QStringList settingsFileLines(const Globals& s) {
         QString::number(s.SchriftgrössePushButton),
         boolLine(s.FettPushButton),
     };
+    for (QString& line : lines) line = core::oneLine(line);
+    return lines;
 }
 
 QStringList applySettingsLines(const QStringList& lines, Globals& s) {
@@ -136,6 +141,8 @@ QStringList applySettingsLines(const QStringList& lines, Globals& s) {
         if (parseColorLine(line(n), &c, &error)) {
             target = c;
         } else {
+            // the line as the message shows it, cut when it is long
+            if (error.startsWith(line(n))) error = core::shownPath(line(n)) + error.mid(line(n).size());
             problems << QStringLiteral("Zeile %1: %2").arg(n).arg(error);
         }
     };
@@ -146,7 +153,7 @@ QStringList applySettingsLines(const QStringList& lines, Globals& s) {
         } else {
             problems << QStringLiteral("Zeile %1: \"%2\" ist keine Zahl; die Schriftgrösse bleibt %3.")
                             .arg(n)
-                            .arg(line(n))
+                            .arg(core::shownPath(line(n)))
                             .arg(target);
         }
     };
@@ -168,17 +175,84 @@ QStringList applySettingsLines(const QStringList& lines, Globals& s) {
     return problems;
 }
 
-SettingsFileResult readSettingsFile(const QString& path) {
-    SettingsFileResult result;
-    QString error;
-    const auto bytes = core::readWholeFile(path, &error);
+Globals defaultSettings(const QString& settingsFolderPath, const QString& documentsFolderPath) {
+    Globals defaults;
+    setDefaultPaths(defaults, settingsFolderPath, documentsFolderPath);
+    return defaults;
+}
+
+SettingsText readSettingsText(const QString& path, const QStringList& defaultLines) {
+    SettingsText result;
+    bool longer = false;
+    const auto bytes = core::readFileStart(path, kSettingsFileMaxBytes, &longer);
     if (!bytes) {
         result.ok = false;
-        result.error = QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht gelesen werden.").arg(path);
+        result.error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(core::shownPath(path));
         return result;
     }
-    result.problems = applySettingsLines(core::splitLines(core::decodeText(*bytes)), globals());
+    auto defaultLine = [&defaultLines](int n) { return n <= defaultLines.size() ? defaultLines[n - 1] : QString(); };
+    // A line's start as a message shows it.
+    auto shownStart = [](const QByteArray& line) {
+        return core::shownPath(QString::fromUtf8(line.left(4 * core::kShownPathMaxChars)));
+    };
+
+    // Only whole lines are decoded: the limit may cut a line, even a
+    // character, in two.
+    result.bytes = *bytes;
+    QByteArray rest;
+    if (longer) {
+        const qsizetype end = std::max(result.bytes.lastIndexOf('\n'), result.bytes.lastIndexOf('\r')) + 1;
+        rest = result.bytes.mid(end);
+        if (end > 0 && result.bytes[end - 1] == '\r' && rest.startsWith('\n')) rest.remove(0, 1);
+        result.bytes.truncate(end);
+    }
+    const QString text = core::decodeText(result.bytes);
+    if (!longer && text.trimmed().isEmpty()) {
+        result.problems << QStringLiteral("Die Datei ist leer.");
+        result.lines = defaultLines;
+        return result;
+    }
+
+    result.lines = core::splitLines(text);
+    // Lines 10 to 22 count only when line 9 is not blank.
+    const int lastUsed = result.lines.value(8).trimmed().isEmpty() ? 9 : kSettingsFileLines;
+    for (int n = 1; n <= std::min<int>(lastUsed, int(result.lines.size())); ++n) {
+        QString& line = result.lines[n - 1];
+        if (line.size() <= kSettingsLineMaxChars) continue;
+        result.problems << QStringLiteral("Zeile %1 („%2“) ist länger als %3 Zeichen.")
+                               .arg(n)
+                               .arg(core::shownPath(line))
+                               .arg(kSettingsLineMaxChars);
+        line = defaultLine(n);
+    }
+    if (longer) {
+        const int cut = int(result.lines.size()) + 1;  // the first line not read whole
+        if (cut <= kSettingsFileLines) {
+            result.problems << QStringLiteral("Die Datei ist grösser als 64 KiB; ab Zeile %1 („%2“) wurde nichts gelesen.")
+                                   .arg(cut)
+                                   .arg(shownStart(rest));
+            while (result.lines.size() < kSettingsFileLines) result.lines << defaultLine(int(result.lines.size()) + 1);
+        } else {
+            result.problems << QStringLiteral("Die Datei ist grösser als 64 KiB; was danach steht, wurde nicht gelesen.");
+        }
+    }
     return result;
+}
+
+SettingsFileResult readSettingsFile(const QString& path, const Globals& defaults) {
+    SettingsFileResult result;
+    const SettingsText read = readSettingsText(path, settingsFileLines(defaults));
+    if (!read.ok) {
+        result.ok = false;
+        result.error = QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht gelesen werden.").arg(core::shownPath(path));
+        return result;
+    }
+    result.problems = read.problems + applySettingsLines(read.lines, globals());
+    return result;
+}
+
+SettingsFileResult readSettingsFile(const QString& path) {
+    return readSettingsFile(path, defaultSettings(settingsFolder(), documentsFolderDefault()));
 }
 
 SettingsFileResult writeSettingsFile(const QString& path) { return writeSettingsFile(path, settingsFileLines(globals())); }
@@ -188,7 +262,7 @@ SettingsFileResult writeSettingsFile(const QString& path, const QStringList& lin
     QString error;
     if (!core::writeLinesAtomically(path, lines, &error)) {
         result.ok = false;
-        result.error = QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden.").arg(path);
+        result.error = QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden.").arg(core::shownPath(path));
     }
     return result;
 }
@@ -211,7 +285,7 @@ SettingsFileResult settingsStartUp(const QString& settingsFolderPath, const QStr
     const QString folder = withSlash(settingsFolderPath);
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         result.ok = false;
-        result.error = QStringLiteral("Der Einstellungsordner \"%1\" kann nicht angelegt werden.").arg(folder);
+        result.error = QStringLiteral("Der Einstellungsordner \"%1\" kann nicht angelegt werden.").arg(core::shownPath(folder));
         return result;
     }
 
@@ -221,13 +295,13 @@ SettingsFileResult settingsStartUp(const QString& settingsFolderPath, const QStr
         QString error;
         if (!core::writeLinesAtomically(path, {QString::fromUtf8(counter.startValue)}, &error)) {
             result.ok = false;
-            result.error = QStringLiteral("Die Zählerdatei \"%1\" kann nicht angelegt werden.").arg(path);
+            result.error = QStringLiteral("Die Zählerdatei \"%1\" kann nicht angelegt werden.").arg(core::shownPath(path));
             return result;
         }
     }
 
     const QString settingsPath = folder + kSettingsFileName;
-    if (QFileInfo::exists(settingsPath)) return readSettingsFile(settingsPath);
+    if (QFileInfo::exists(settingsPath)) return readSettingsFile(settingsPath, defaultSettings(folder, documentsFolderPath));
 
     setDefaultPaths(globals(), folder, documentsFolderPath);
     return writeSettingsFile(settingsPath);
@@ -238,8 +312,8 @@ QString settingsMessage(const QString& path, const SettingsFileResult& result) {
     if (result.problems.isEmpty()) return QString();
     QStringList lines = {QStringLiteral(" Fehler "),
                          QStringLiteral("Die Einstellungsdatei \"%1\" enthält Werte, die nicht übernommen wurden; "
-                                        "es gelten die bisherigen Werte:")
-                             .arg(path)};
+                                        "es gelten dafür die Standardwerte:")
+                             .arg(core::shownPath(path))};
     lines += result.problems;
     return platform::joinMessageLines(lines);
 }

@@ -30,7 +30,8 @@ struct CounterFileSpec {
 // "Auftragsnummer" 9999, in the order they are created.
 const CounterFileSpec* counterFiles(int* count);
 
-// The 22 lines of the settings file written from the settings.
+// The 22 lines of the settings file written from the settings, each on one
+// line (core::oneLine), whatever a value holds.
 QStringList settingsFileLines(const Globals& settings);
 
 // Takes the settings from the lines of a settings file by the reading rules:
@@ -47,13 +48,38 @@ QStringList applySettingsLines(const QStringList& lines, Globals& settings);
 QString colorLine(const QColor& color);
 bool parseColorLine(const QString& line, QColor* color, QString* error);
 
+// The limits of reading a settings file: what lies past them is not taken.
+inline constexpr qint64 kSettingsFileMaxBytes = 64 * 1024;
+inline constexpr int kSettingsLineMaxChars = 4096;
+
+// The settings a first start writes: the default paths in these folders, the
+// VAT percent "8.1" and the built-in fonts.
+Globals defaultSettings(const QString& settingsFolderPath, const QString& documentsFolderPath);
+
+// A settings file read within the limits, as lines ready for
+// applySettingsLines. Only the first 64 KiB are read; a line of more than 4096
+// characters, and every line from the one that the 64 KiB cut, takes its line
+// of `defaultLines`; a file without any text takes all of them. Each gives a
+// German problem text that shows at most 200 characters of the line.
+struct SettingsText {
+    bool ok = true;        // false: the file could not be read
+    QString error;         // German, for the user, when !ok
+    QByteArray bytes;      // the whole lines that were read
+    QStringList lines;     // the lines to take
+    QStringList problems;  // what was not taken
+};
+SettingsText readSettingsText(const QString& path, const QStringList& defaultLines);
+
 struct SettingsFileResult {
     bool ok = true;        // false: the file could not be read or written
     QString error;         // German, for the user, when !ok
     QStringList problems;  // lines that were not taken over (file read anyway)
 };
 
-// Reads the file into app::globals(). Nothing is written back.
+// Reads the file into app::globals() within the limits of readSettingsText;
+// what is not taken comes from `defaults`. Nothing is written back.
+SettingsFileResult readSettingsFile(const QString& path, const Globals& defaults);
+// The same with the defaults of the program's own folders.
 SettingsFileResult readSettingsFile(const QString& path);
 // Writes all 22 lines from app::globals(), atomically: the old file stays
 // whole until the new one is complete.

@@ -103,6 +103,7 @@ void WindowSplashScreen::Timer2_Action() {
 void WindowSplashScreen::installDatabasesAndFonts() {
     try {
         if (!installDatabases()) return;
+        checkWorkingDatabases();
         updateFontsTable();
     } catch (const std::exception& e) {
         fail(errorText(e), 1);
@@ -112,6 +113,12 @@ void WindowSplashScreen::installDatabasesAndFonts() {
 }
 
 bool WindowSplashScreen::installDatabases() {
+    // A documents folder that is a file is told as such; the program goes on
+    // without installing into it.
+    const QStringList folderProblems = documentsFolderProblems({env_.documentsFolder, globals().DokumentePfad});
+    for (const QString& message : folderProblems) platform::messageBox(this, message);
+    if (!documentsFolderProblems({env_.documentsFolder}).isEmpty()) return true;
+
     for (const WorkingDatabase& database : workingDatabases()) {
         QString error;
         switch (installWorkingDatabase(env_.documentsFolder, database, &error)) {
@@ -128,15 +135,19 @@ bool WindowSplashScreen::installDatabases() {
     return true;
 }
 
-void WindowSplashScreen::updateFontsTable() {
-    const QString path = globals().KundenDatenbankPfad;
-    if (path.isEmpty()) return;
-    try {
-        DB = std::make_unique<db::Database>(db::Database::openExisting(path));
-    } catch (const db::Error&) {
-        DB.reset();
-        return;  // no customer database: the fonts wait for the next start
+void WindowSplashScreen::checkWorkingDatabases() {
+    DB.reset();
+    const QString paths[] = {globals().KundenDatenbankPfad, globals().PreislistePfad};
+    for (int i = 0; i < 2; ++i) {
+        db::Database opened;
+        const QString problem = workingDatabaseProblem(paths[i], workingDatabases()[i].tables, &opened);
+        if (!problem.isEmpty()) platform::messageBox(this, problem);
+        else if (i == 0) DB = std::make_unique<db::Database>(std::move(opened));
     }
+}
+
+void WindowSplashScreen::updateFontsTable() {
+    if (!DB) return;  // no usable customer database: the fonts wait for the next start
     platform::showWaitCursor();
     FontsTableCallbacks callbacks;
     callbacks.progress = [this](const QString& text) {

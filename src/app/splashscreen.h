@@ -1,9 +1,9 @@
 // The splash window: the start-up picture with one progress line. Its timer
 // starts the start-up work from the event loop: install the working databases
-// from their templates, bring the "Fonts" table in step with the installed
-// fonts, then open the "Ist" calculator window, which hides the splash window.
-// The "Ist" window's backdrop is decoded on a worker thread from the start of
-// the work on.
+// from their templates, check the databases the settings name, bring the
+// "Fonts" table in step with the installed fonts, then open the "Ist"
+// calculator window, which hides the splash window. The "Ist" window's
+// backdrop is decoded on a worker thread from the start of the work on.
 //
 // The two pauses of the work (500 ms each) run on precise timers, so the
 // event loop keeps painting and a pause lasts what it says (a coarse timer
@@ -75,6 +75,10 @@ private:
     void installDatabasesAndFonts();
     void finish();
     bool installDatabases();
+    // Reads the schema of the customer and the price database: one message
+    // for each that is missing, no database or lacks a table. DB keeps the
+    // customer database when it is fine.
+    void checkWorkingDatabases();
     void updateFontsTable();
     void fail(const QString& message, int exitCode);
 

@@ -3,17 +3,23 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "core/filenames.h"
 #include "core/textfile.h"
 #include "db/database.h"
+#include "platform/fehler.h"
+#include "platform/ui.h"
 
 namespace app {
 
 const QList<WorkingDatabase>& workingDatabases() {
     static const QList<WorkingDatabase> list = {
         {QStringLiteral("Kundenkartei.sqlite"), QStringLiteral("KundenkarteiInstall.sqlite"),
-         QStringLiteral("Datenbank KundenkarteiInstall fehlt.")},
+         QStringLiteral("Datenbank KundenkarteiInstall fehlt."),
+         {QStringLiteral("Kundenkartei"), QStringLiteral("Artikel"), QStringLiteral("Quittungen"),
+          QStringLiteral("Rechnungen"), QStringLiteral("Fonts")}},
         {QStringLiteral("Lagerliste.sqlite"), QStringLiteral("LagerlisteInstall.sqlite"),
-         QStringLiteral("Datenbank LagerlisteInstall fehlt.")},
+         QStringLiteral("Datenbank LagerlisteInstall fehlt."),
+         {QStringLiteral("Preisliste"), QStringLiteral("Lagerliste")}},
     };
     return list;
 }
@@ -28,17 +34,62 @@ InstallOutcome installWorkingDatabase(const QString& folder, const WorkingDataba
     const QString templatePath = base + database.templateName;
     if (!QFileInfo(templatePath).isFile()) return InstallOutcome::TemplateMissing;
 
-    QString readError;
-    const auto bytes = core::readWholeFile(templatePath, &readError);
-    QString writeError;
-    if (!bytes || !core::writeFileAtomically(working, *bytes, &writeError)) {
+    QString copyError;
+    if (!core::copyFileAtomically(templatePath, working, &copyError)) {
         if (error)
             *error = QStringLiteral("Die Datenbank \"%1\" kann nicht aus \"%2\" angelegt werden. %3")
-                         .arg(working, templatePath, bytes ? writeError : readError)
+                         .arg(core::shownPath(working), core::shownPath(templatePath), copyError)
                          .trimmed();
         return InstallOutcome::CopyFailed;
     }
     return InstallOutcome::Copied;
+}
+
+QStringList documentsFolderProblems(const QStringList& folders) {
+    QStringList told;
+    QStringList messages;
+    for (QString folder : folders) {
+        while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+        const QFileInfo info(folder);
+        if (folder.isEmpty() || !info.exists() || info.isDir()) continue;
+        const QString key = info.absoluteFilePath();
+        if (told.contains(key)) continue;
+        told << key;
+        messages << platform::fehler(
+            QStringLiteral("Der Dokumentenordner \"%1\" ist kein Ordner.").arg(core::shownPath(folder)));
+    }
+    return messages;
+}
+
+QString workingDatabaseProblem(const QString& path, const QStringList& tables, db::Database* opened) {
+    QString reason;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        reason = QStringLiteral("Die Datei fehlt.");
+    } else if (!info.isFile()) {
+        reason = QStringLiteral("Sie ist keine Datei.");
+    } else {
+        try {
+            db::Database database = db::Database::openExisting(path);
+            QStringList present = database.tableNames();
+            for (QString& name : present) name = name.toLower();
+            QStringList missing;
+            for (const QString& table : tables)
+                if (!present.contains(table.toLower())) missing << table;
+            if (missing.isEmpty()) {
+                if (opened) *opened = std::move(database);
+                return QString();
+            }
+            reason = missing.size() == 1 ? QStringLiteral("Es fehlt die Tabelle %1.").arg(missing[0])
+                                         : QStringLiteral("Es fehlen die Tabellen %1.").arg(missing.join(QStringLiteral(", ")));
+        } catch (const db::Error& e) {
+            reason = db::errorReportText(e.reason());
+        }
+    }
+    return platform::joinMessageLines(
+        {QStringLiteral(" Fehler "),
+         QStringLiteral(" Die Datenbank \"%1\" kann nicht benutzt werden. ").arg(core::shownPath(path)),
+         QLatin1Char(' ') + reason + QLatin1Char(' ')});
 }
 
 int fontsTableRowCount(db::Database& database) {
@@ -54,6 +105,11 @@ int fontsTableRowCount(db::Database& database) {
 
 bool syncFontsTable(db::Database& database, const QStringList& fonts, const FontsTableCallbacks& callbacks) {
     const int count = int(fonts.size());
+    try {
+        if (!database.tableNames().contains(QStringLiteral("fonts"), Qt::CaseInsensitive)) return false;
+    } catch (const db::Error&) {
+        return false;  // the schema cannot be read: nothing to keep in step
+    }
     if (fontsTableRowCount(database) == count) return false;
 
     QSet<QString> reported;

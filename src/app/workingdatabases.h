@@ -16,6 +16,7 @@ struct WorkingDatabase {
     QString workingName;   // "Kundenkartei.sqlite"
     QString templateName;  // "KundenkarteiInstall.sqlite"
     QString missingText;   // "Datenbank KundenkarteiInstall fehlt."
+    QStringList tables;    // the tables the program works on
 };
 
 // The customer database first, then the price and stock database.
@@ -32,6 +33,19 @@ enum class InstallOutcome { Present, Copied, TemplateMissing, CopyFailed };
 // on CopyFailed.
 InstallOutcome installWorkingDatabase(const QString& folder, const WorkingDatabase& database, QString* error = nullptr);
 
+// " Fehler " and `Der Dokumentenordner "<path>" ist kein Ordner.` for each
+// of the folders (given with or without the closing "/") that exists as
+// something other than a folder; the same folder is told once. A missing
+// folder is no problem here.
+QStringList documentsFolderProblems(const QStringList& folders);
+
+// Checks a working database by reading its schema (no scan of its data):
+// the file must exist, be a database and hold every one of the tables.
+// Nothing is created or written in it. Returns the message naming the path
+// and the reason, or an empty text when the database is fine; then
+// *opened (when given) holds the connection.
+QString workingDatabaseProblem(const QString& path, const QStringList& tables, db::Database* opened = nullptr);
+
 // Rows of "SELECT * FROM Fonts"; 0 when the query yields nothing (no table).
 int fontsTableRowCount(db::Database& database);
 
@@ -43,7 +57,8 @@ struct FontsTableCallbacks {
 // Rebuilds table "Fonts" (id, pos, name) with one row per font, in the order
 // given, when its row count differs from the number of fonts. Each failing
 // statement reports its error and the work goes on with the next one; the
-// same error is reported only once. Returns true when it rebuilt the table.
+// same error is reported only once. A database without a "Fonts" table is
+// left alone. Returns true when it rebuilt the table.
 bool syncFontsTable(db::Database& database, const QStringList& fonts, const FontsTableCallbacks& callbacks);
 
 }  // namespace app

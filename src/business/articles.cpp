@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "core/counterfile.h"
 #include "core/dates.h"
 #include "core/fieldrules.h"
 #include "core/numbers.h"
@@ -259,13 +259,9 @@ std::optional<double> cabinetCount(const QString& text) {
 }
 
 std::optional<std::int64_t> furnitureNumber(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    const QString trimmed = text.trimmed();
-    if (!digits.match(trimmed).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const qlonglong value = trimmed.toLongLong(&ok);
-    // the counter holds the next number: the last one has none after it
-    if (!ok || value < 1 || value == std::numeric_limits<qlonglong>::max()) return std::nullopt;
+    // the counter then holds the number after it
+    const std::optional<std::int64_t> value = core::counterValue(text);
+    if (!value || *value < 1) return std::nullopt;
     return value;
 }
 

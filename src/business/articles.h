@@ -190,8 +190,8 @@ CabinetPrices cabinetPrices(double percentPrice, double count);
 
 // The number of cabinets when TextFieldAnzahlMöbel holds a number above 0.
 std::optional<double> cabinetCount(const QString& text);
-// The furniture number when TextFieldMoebelnummer holds a whole number of
-// at least 1.
+// The furniture number when TextFieldMoebelnummer holds a whole number from
+// 1 to 999 999 998, so that the counter can take the number after it.
 std::optional<std::int64_t> furnitureNumber(const QString& text);
 // " Fehler " / " Die Anzahl Möbel muss eine Zahl grösser als 0 sein. "
 QString cabinetCountNotValidText();

@@ -13,6 +13,7 @@
 #include "core/counterfile.h"
 #include "core/fieldrules.h"
 #include "core/numbers.h"
+#include "platform/controltext.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
@@ -30,7 +31,7 @@ const app::ListWindowFrame kFrame{"Artikel", "Artikel", 1048, 722, true, app::Me
 // The four controls below the lower edge hold values; the user never sees them.
 const platform::ControlRow kControls[] = {
     {1, ControlKind::ListBox, "ListboxArtikel", 0, 0, 1048, 689, "", 0, TabStop | StretchRight | StretchDown},
-    {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 694, 80, 20, "Hizufügen", 1, TabStop | FollowBottom},
+    {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 694, 80, 20, "Hinzufügen", 1, TabStop | FollowBottom},
     {3, ControlKind::PushButton, "PushButtonBearbeiten", 758, 750, 83, 20, "Bearbeiten", 3,
      TabStop | Disabled | FollowBottom},
     {4, ControlKind::PushButton, "PushButtonDrucken", 204, 694, 80, 20, "Drucken", 4, TabStop | FollowBottom},
@@ -124,8 +125,8 @@ void Artikel::ÖffneDatenbank() {
                 reportDatabaseError(e.message());
             }
         }
-        control<QLineEdit>(QStringLiteral("TextFieldKunde"))->setText(fields.TextFieldKunde);
-        control<QLineEdit>(QStringLiteral("TextFieldEmail"))->setText(fields.TextFieldEmail);
+        platform::setFieldText(*control<QLineEdit>(QStringLiteral("TextFieldKunde")), fields.TextFieldKunde);
+        platform::setFieldText(*control<QLineEdit>(QStringLiteral("TextFieldEmail")), fields.TextFieldEmail);
 
         if (open) LadeDatenbank();
         else list->removeAllRows();
@@ -147,7 +148,9 @@ void Artikel::LadeDatenbank() {
 void Artikel::ListboxArtikel_CellAction(const platform::EditEnd& edit) {
     ListboxArtikel()->setHorizontalScrollPosition(scrollPositionAfterEdit(edit.column));
     if (!hasDatabase()) return;
-    writeArticleCell(database(), edit.column, edit.id, edit.text);
+    const std::optional<QString> text = checkedCellEdit(ListboxArtikel(), articleCells(), edit);
+    if (!text) return;
+    writeArticleCell(database(), edit.column, edit.id, *text);
 }
 
 bool Artikel::ListboxArtikel_CellKeyDown(const platform::CellKey& key) {
@@ -220,13 +223,15 @@ void Artikel::recordCabinet(calc::CalculatorWindow& ist, const QString& descript
     const QString numberText = ist.text(QStringLiteral("TextFieldMoebelnummer"));
     const std::optional<double> count = cabinetCount(ist.text(QStringLiteral("TextFieldAnzahlMöbel")));
     const std::optional<std::int64_t> number = furnitureNumber(numberText);
-    if (!count || !number) {
+    // the counter holds the number after the recorded one
+    const std::optional<std::int64_t> next = number ? core::numberAfter(*number) : std::nullopt;
+    if (!count || !next) {
         platform::beep();
         platform::messageBox(this, !count ? cabinetCountNotValidText() : furnitureNumberNotValidText());
         return;
     }
     QString error;
-    if (!core::writeCounterFile(g.MoebelnummerPfad, *number + 1, &error)) {
+    if (!core::writeCounterFile(g.MoebelnummerPfad, *next, &error)) {
         platform::messageBox(this, platform::fehler(error));
         return;
     }

@@ -69,7 +69,7 @@ void Artikel::PushButtonQuittung_Action() {
     std::optional<std::int64_t> number;
     if (kind->numbered()) {
         QString error;
-        number = nextDocumentNumber(g.*(kind->counterPath), &error);
+        number = core::peekNextNumber(g.*(kind->counterPath), &error);
         if (!number) {
             forgetPrintedDocument();
             platform::messageBox(this, platform::fehler(error));
@@ -154,7 +154,7 @@ void Artikel::recordPrintedDocument(const PrintedDocument& printed) {
         platform::messageBox(this, platform::fehler(error));
         return;
     }
-    if (*counter + 1 != printed.number) {
+    if (core::numberAfter(*counter) != printed.number) {
         forgetPrintedDocument();
         platform::messageBox(this, numberTakenText(printed.number));
         return;

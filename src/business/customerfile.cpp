@@ -20,6 +20,7 @@
 #include "calculator/customernames.h"
 #include "calculator/switching.h"
 #include "core/fieldrules.h"
+#include "platform/controltext.h"
 #include "platform/mailto.h"
 #include "platform/textarea.h"
 #include "platform/ui.h"
@@ -40,7 +41,7 @@ const app::ListWindowFrame kFrame = {"Kundenkartei", "Kundenkartei", 1152, 722, 
 // there when the window is resized.
 const ControlRow kControls[] = {
     {1, ControlKind::ListBox, "ListboxKundenkartei", 0, 0, 1152, 689, "", 0, TabStop | StretchRight | StretchDown},
-    {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 694, 80, 20, "Hizufügen", 1, TabStop | FollowBottom},
+    {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 694, 80, 20, "Hinzufügen", 1, TabStop | FollowBottom},
     {3, ControlKind::PushButton, "PushButtonLöschen", 233, 694, 80, 20, "Löschen", 2, TabStop | Disabled | FollowBottom},
     {4, ControlKind::PushButton, "PushButtonBearbeiten", 126, 694, 83, 20, "Anpassen", 3,
      TabStop | Disabled | FollowBottom},
@@ -141,7 +142,7 @@ Kundenkartei* Kundenkartei::showForAddressSearch(calc::CalculatorWindow* caller,
     // its own top-level window, kept in front of the caller
     if (caller) window->setParent(caller, window->windowFlags());
     app::showInFront(window);
-    window->searchField()->setText(searchText);
+    platform::setFieldText(*window->searchField(), searchText);
     window->button("PushButtonSuchen")->click();
     return window;
 }
@@ -281,7 +282,7 @@ void Kundenkartei::searchFromKundeField() {
     cursor.setPosition(0);
     cursor.setPosition(int(line.size()), QTextCursor::KeepAnchor);
     kunde->setTextCursor(cursor);
-    searchField()->setText(line);
+    platform::setFieldText(*searchField(), line);
     searchField()->setFocus();
     SucheKunden(searchField()->text());
 }

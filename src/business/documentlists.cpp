@@ -11,6 +11,7 @@
 #include "calculator/calculatorwindow.h"
 #include "core/fieldrules.h"
 #include "core/textselection.h"
+#include "platform/controltext.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
@@ -58,7 +59,7 @@ const DocumentListKind kReceipts{
     QStringLiteral("DateiQuittungen"),
     {
         {1, ControlKind::ListBox, "ListboxQuittungen", 0, 0, 1200, 671, "", 0, TabStop | StretchRight | StretchDown},
-        {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 683, 80, 20, "Hizufügen", 3, TabStop | FollowBottom},
+        {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 683, 80, 20, "Hinzufügen", 3, TabStop | FollowBottom},
         {3, ControlKind::PushButton, "PushButtonLöschen", 214, 684, 80, 19, "Löschen", 4,
          TabStop | Disabled | FollowBottom},
         {4, ControlKind::PushButton, "PushButtonBearbeiten", 119, 683, 83, 20, "Bearbeiten", 5,
@@ -84,7 +85,7 @@ const DocumentListKind kInvoices{
     QStringLiteral("DateiRechnungen"),
     {
         {1, ControlKind::ListBox, "ListboxRechnungen", 0, 0, 1200, 669, "", 2, TabStop | StretchRight | StretchDown},
-        {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 681, 80, 20, "Hizufügen", 3, TabStop | FollowBottom},
+        {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 681, 80, 20, "Hinzufügen", 3, TabStop | FollowBottom},
         {3, ControlKind::PushButton, "PushButtonLöschen", 207, 683, 80, 19, "Löschen", 4,
          TabStop | Disabled | FollowBottom},
         {4, ControlKind::PushButton, "PushButtonBearbeiten", 112, 682, 83, 20, "Bearbeiten", 5,
@@ -248,7 +249,10 @@ void DocumentList::LadeDatenbank() {
 
 void DocumentList::Listbox_CellAction(const platform::EditEnd& edit) {
     if (!hasDatabase()) return;
-    app::writeCell(database(), {kind_.table, kind_.tableColumns()}, edit.column, edit.id, edit.text);
+    const app::CellTable cells{kind_.table, kind_.tableColumns()};
+    const std::optional<QString> text = checkedCellEdit(listbox(), cells, edit);
+    if (!text) return;
+    app::writeCell(database(), cells, edit.column, edit.id, *text);
     copy_.reloadRow(database(), edit.id);
 }
 
@@ -286,7 +290,7 @@ void DocumentList::Listbox_DoubleClick() {
     }
     // the work field keeps the customer line
     QLineEdit* kunde = control<QLineEdit>(QStringLiteral("TextFieldKunde"));
-    kunde->setText(core::firstLine(name));
+    platform::setFieldText(*kunde, core::firstLine(name));
     const QString date = kind_.withStatus ? DatumErgänzen(datum) : datum;
     const QString& folder = app::globals().DokumentePfad;
     openDocumentPdf(this, documentPath(folder, kArtikelVon, kunde->text(), date, number), folder);

@@ -1,7 +1,7 @@
 // The receipt list "Quittungen" and the invoice list "Rechnungen": the rows
 // of their table in the customer database, newest first, with the date
 // heading sorting by date, a search over name, number and date, cell
-// editing written back by ID, adding ("Hizufügen", while the "Ist"
+// editing written back by ID, adding ("Hinzufügen", while the "Ist"
 // window's customer name is empty), deleting after the question, and a
 // double click opening the row's printed PDF. The invoice list filters by
 // payment status ("offen", "bezahlt", empty: all).

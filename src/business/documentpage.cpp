@@ -20,6 +20,15 @@ constexpr double kRight = 527;
 constexpr double kValueX = 120;
 constexpr double kCustomerX = 340;
 constexpr double kLine = 11;  // the head's lines
+// the description's column, up to 6 before the count's heading
+constexpr double kDescriptionX = 95;
+constexpr double kCountHeadX = 400;
+constexpr double kDescriptionRoom = kCountHeadX - 6 - kDescriptionX;
+// the company block stays left of the customer block
+constexpr double kCompanyRight = kCustomerX - 6;
+// the receipt's town stands between "Ort:" and "Datum:"
+constexpr double kReceiptTownX = 60;
+constexpr double kReceiptDateLabelX = 172;
 // rows start 20 below the head, its rule 3 below it
 constexpr double kHeadToRule = 3;
 constexpr double kHeadToRows = 20;
@@ -55,20 +64,22 @@ public:
         int rowsOnPage = 0;
         for (const DocumentRow& row : doc_.rows) {
             page_.setFont(pageFont(8));
-            const int drawnLines = int(platform::pageTextLines(row.Bezeichnung).size());
-            const double lastLine = y + (drawnLines - 1) * page_.textHeight();
-            if (lastLine > kLowest && rowsOnPage > 0) {
+            const QStringList description = page_.wrapText(row.Bezeichnung, kDescriptionRoom);
+            const int drawnLines = int(description.size());
+            const double pitch = layout_.descriptionPitch;
+            // the whole row goes to the next page when its last line would not fit
+            if (y + (drawnLines - 1) * pitch > kLowest && rowsOnPage > 0) {
                 y = continuePage();
                 rowsOnPage = 0;
             }
             page_.drawText(kLeft, y, row.Datum);
-            page_.drawText(95, y, row.Bezeichnung);
+            for (int i = 0; i < drawnLines; ++i) page_.drawText(kDescriptionX, y + i * pitch, description[i]);
             page_.drawTextRightAligned(420, y, row.Anzahl);
             page_.drawTextRightAligned(475, y, amountText(row.à));
             page_.drawTextRightAligned(528, y, amountText(row.Preis));
             sum += core::CDbl(row.Preis);
             const int lines = layout_.lineCount ? layout_.lineCount(row.Bezeichnung) : drawnLines;
-            y += layout_.pitchPerLine * lines + 9;
+            y += std::max(layout_.pitchPerLine * lines + 9, pitch * (drawnLines - 1) + layout_.pitchPerLine + 9);
             ++rowsOnPage;
         }
 
@@ -95,14 +106,15 @@ private:
 
         const DocumentCompany& c = doc_.company;
         const double top = layout_.companyTop;
-        const double dateLine = top + 66;
         page_.setFont(pageFont(9));
-        page_.drawText(kLeft, top, c.FirmaName);
-        page_.drawText(kLeft, top + kLine, c.FirmaVorname + QLatin1Char(' ') + c.FirmaNachname);
-        page_.drawText(kLeft, top + 2 * kLine, c.FirmaAdresse);
-        page_.drawText(kLeft, top + 3 * kLine, c.FirmaPostleitzahl + QLatin1Char(' ') + c.FirmaOrt);
-        page_.drawText(kLeft, top + 55, QStringLiteral("MwSt.-Nr."));
-        page_.drawText(kValueX, top + 55, c.FirmaMwStNr);
+        // a line too long for the block wraps and pushes the lines below it down
+        double y = top;
+        for (const QString& line : {c.FirmaName, c.FirmaVorname + QLatin1Char(' ') + c.FirmaNachname, c.FirmaAdresse,
+                                    c.FirmaPostleitzahl + QLatin1Char(' ') + c.FirmaOrt})
+            y += kLine * page_.drawWrappedText(kLeft, y, line, companyRoom(kLeft), kLine);
+        const double shift = y - (top + 4 * kLine);
+        const int vatLines = drawLabelled(top + 55 + shift, QStringLiteral("MwSt.-Nr."), c.FirmaMwStNr);
+        const double dateLine = top + 66 + shift + (vatLines - 1) * kLine;
         page_.drawText(kLeft, dateLine, QStringLiteral("Datum"));
         page_.drawLine(kLeft, layout_.titleRule, kRight, layout_.titleRule);
 
@@ -118,22 +130,28 @@ private:
         page_.setFont(pageFont(14));
         page_.drawText(kLeft, layout_.titleY, kind_->title);
         page_.setFont(pageFont(9));
-        page_.drawText(kValueX, y, doc_.date);
+        const double dateX = page_.valueX(kLeft, QStringLiteral("Datum"), kValueX);
+        y += kLine * page_.drawWrappedText(dateX, y, doc_.date, companyRoom(dateX), kLine);
         switch (kind_->document) {
-        case DocumentClass::Quittung:
-            page_.drawText(kLeft, y + kLine, QStringLiteral("Quittungsnr."));
-            page_.drawText(kValueX, y + kLine, doc_.number);
-            break;
+        case DocumentClass::Quittung: drawLabelled(y, QStringLiteral("Quittungsnr."), doc_.number); break;
         case DocumentClass::Rechnung:
-            page_.drawText(kLeft, y + kLine, QStringLiteral("Zahlbar bis "));
-            page_.drawText(kValueX, y + kLine, doc_.dueDate);
-            page_.drawText(kLeft, y + 2 * kLine, QStringLiteral("IBAN:"));
-            page_.drawText(kValueX, y + 2 * kLine, doc_.company.FirmaIBAN);
-            page_.drawText(kLeft, y + 3 * kLine, QStringLiteral("Rechnungsnr."));
-            page_.drawText(kValueX, y + 3 * kLine, doc_.number);
+            y += kLine * drawLabelled(y, QStringLiteral("Zahlbar bis "), doc_.dueDate);
+            y += kLine * drawLabelled(y, QStringLiteral("IBAN:"), doc_.company.FirmaIBAN);
+            drawLabelled(y, QStringLiteral("Rechnungsnr."), doc_.number);
             break;
         case DocumentClass::Offerte: break;
         }
+    }
+
+    // The room of a text of the head's left block that starts at x.
+    double companyRoom(double x) const { return std::min(kCompanyRight, page_.textLimit()) - x; }
+
+    // A label at the left edge and its value at x 120, or further right
+    // after a long label; the number of lines the value takes.
+    int drawLabelled(double y, const QString& label, const QString& value) {
+        page_.drawText(kLeft, y, label);
+        const double x = page_.valueX(kLeft, label, kValueX);
+        return page_.drawWrappedText(x, y, value, companyRoom(x), kLine);
     }
 
     // The customer, a line every 11 points, the address under the name.
@@ -143,20 +161,20 @@ private:
             && (doc_.customer.Kundenname.isEmpty() || name.size() > 2))
             return;
         page_.setFont(pageFont(9));
+        // each line wraps inside the page, a wrapped line pushes the next down
+        const double room = page_.textLimit() - kCustomerX;
         double y = layout_.customerTop;
-        for (const QString& line : name) {
-            page_.drawText(kCustomerX, y, line);
-            y += kLine;
-        }
-        page_.drawText(kCustomerX, y, doc_.customer.Adresse);
-        page_.drawText(kCustomerX, y + kLine, doc_.customer.Postleitzahl + QLatin1Char(' ') + doc_.customer.Ort);
+        for (const QString& line : name) y += kLine * page_.drawWrappedText(kCustomerX, y, line, room, kLine);
+        y += kLine * page_.drawWrappedText(kCustomerX, y, doc_.customer.Adresse, room, kLine);
+        page_.drawWrappedText(kCustomerX, y, doc_.customer.Postleitzahl + QLatin1Char(' ') + doc_.customer.Ort, room,
+                              kLine);
     }
 
     void drawTableHead(double y) {
         page_.setFont(pageFont(9));
         page_.drawText(kLeft, y, QStringLiteral("Datum"));
-        page_.drawText(95, y, QStringLiteral("Bezeichnung"));
-        page_.drawText(400, y, QStringLiteral("Anzahl"));
+        page_.drawText(kDescriptionX, y, QStringLiteral("Bezeichnung"));
+        page_.drawText(kCountHeadX, y, QStringLiteral("Anzahl"));
         page_.drawText(455, y, QStringLiteral("à"));
         page_.drawText(488, y, QStringLiteral("Preis CHF"));
         page_.drawLine(kLeft, y + kHeadToRule, kRight, y + kHeadToRule);
@@ -193,9 +211,10 @@ private:
             return;
         }
         page_.drawText(kLeft, y, QStringLiteral("Ort:"));
-        page_.drawText(60, y, doc_.customer.Ort);
-        page_.drawText(172, y, QStringLiteral("Datum:"));
-        page_.drawText(210, y, doc_.date);
+        const double townX = page_.valueX(kLeft, QStringLiteral("Ort:"), kReceiptTownX);
+        page_.drawWrappedText(townX, y, doc_.customer.Ort, kReceiptDateLabelX - 6 - townX, kLine);
+        page_.drawText(kReceiptDateLabelX, y, QStringLiteral("Datum:"));
+        page_.drawText(page_.valueX(kReceiptDateLabelX, QStringLiteral("Datum:"), 210), y, doc_.date);
         y += 40;
         page_.drawText(kLeft, y, QStringLiteral("Betrag dankend erhalten:"));
         if (!doc_.signature.isNull())

@@ -12,12 +12,20 @@
 //
 // Body: one row per article from y 355 (size 8): date at 37, description
 // at 95, count ending at 420, unit price at 475, line price at 528; the
-// next row 9 × the description's lines + 9 lower. The amounts print as
+// next row 9 × the description's lines + 9 lower. The description wraps
+// into its column, up to 6 before the count's heading at 400 (its line
+// breaks start lines too), its lines 9 apart. The amounts print as
 // "-###,##0.00" when they read as numbers, other texts as stored; the sum
 // adds the stored numbers. Under the rows the totals and the closing
 // sentence (documenttotals.h); then, size 9, 150 lower, a receipt's block:
 // "Ort:" with the customer's town, "Datum:" with the date, 40 lower
 // "Betrag dankend erhalten:" with the signature.
+//
+// The company block (x 37) wraps short of the customer block, the
+// customer block (x 340) inside the printable width less 12; a wrapped
+// line pushes the lines below it down by 11. A value after a label starts
+// 4 after a label that reaches past its place. The footer fits the
+// printable width (companyfooter.h).
 //
 // A row whose lines would pass y 790 goes on a new page, which gets the
 // table head (at 50, rule at 53, rows from 70) and the footer; the totals,
@@ -124,9 +132,12 @@ struct DocumentLayout {
     std::optional<double> continuationRule;
     double continuationHead = 50;
     // A row is pitchPerLine × its lines + 9 above the next; the lines come
-    // from lineCount, unset: from the description's line breaks.
+    // from lineCount, unset: from the description's wrap. The wrap's lines
+    // are descriptionPitch apart, and the next row keeps at least
+    // pitchPerLine + 9 below the last of them.
     double pitchPerLine = 9;
     std::function<int(const QString& description)> lineCount;
+    double descriptionPitch = 9;
     ReceiptBlock receiptBlock = ReceiptBlock::Filled;
     // The footer's size and span; its widths measured in that size unless
     // footerWidth is set.

@@ -91,12 +91,6 @@ DocumentTitle documentTitle(const DocumentKind& kind, const ArticleSelection& se
     return title;
 }
 
-std::optional<std::int64_t> nextDocumentNumber(const QString& counterPath, QString* error) {
-    const std::optional<std::int64_t> current = core::readCounterFile(counterPath, error);
-    if (!current) return std::nullopt;
-    return *current + 1;
-}
-
 DocumentData documentData(const DocumentKind& kind, const ArticleSelection& selection, const DocumentTitle& title,
                           const QDate& today, const app::Globals& settings) {
     DocumentData d;

@@ -56,11 +56,6 @@ struct DocumentTitle {
 DocumentTitle documentTitle(const DocumentKind& kind, const ArticleSelection& selection,
                             std::optional<std::int64_t> number, const QDate& today);
 
-// The number a receipt or invoice prints: the counter's number + 1. Nothing,
-// and the reason in *error, when the counter file cannot be read as a
-// number; the file is not written.
-std::optional<std::int64_t> nextDocumentNumber(const QString& counterPath, QString* error);
-
 // The page of a print, with the company data and pictures of the program.
 DocumentData documentData(const DocumentKind& kind, const ArticleSelection& selection, const DocumentTitle& title,
                           const QDate& today, const app::Globals& settings);

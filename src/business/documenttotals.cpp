@@ -36,9 +36,12 @@ double drawTotals(platform::Page& page, double y, const DocumentKind& kind, doub
     const DocumentTotals t = documentTotals(kind.vat, sum, core::Val(vatPercentText));
     if (kind.vat == VatMode::Included) {
         page.drawTextRightAligned(kAmountEnd, y, core::formatAmount(t.sum));
-        page.drawText(kLeft, y, QStringLiteral("Total inkl. ") + vatPercentText + QStringLiteral("% MwSt.  CHF ")
-                                    + core::formatAmount(t.vat));
-        page.drawText(kNetNoteX, y, QStringLiteral("    (Netto CHF ") + core::formatAmount(t.net) + QLatin1Char(')'));
+        const QString vatLine =
+            QStringLiteral("Total inkl. ") + vatPercentText + QStringLiteral("% MwSt.  CHF ") + core::formatAmount(t.vat);
+        page.drawText(kLeft, y, vatLine);
+        // a long VAT line pushes the net note to its right
+        page.drawText(page.valueX(kLeft, vatLine, kNetNoteX), y,
+                      QStringLiteral("    (Netto CHF ") + core::formatAmount(t.net) + QLatin1Char(')'));
         return y;
     }
     page.drawText(kLeft, y, QStringLiteral("Zwischensumme "));

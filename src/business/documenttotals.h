@@ -4,7 +4,8 @@
 //
 //   VAT included (quotes, "… inkl. MwSt."), 12 below the rule:
 //     "Total inkl. <p>% MwSt.  CHF <vat>" at 37, "    (Netto CHF <net>)"
-//     at 173, the sum ending at 528;
+//     at 173 (or 4 after the end of the line before it, when that is
+//     further right), the sum ending at 528;
 //   VAT added ("… exkl. MwSt."):
 //     "Zwischensumme " with the sum, 9 lower "<p>% MwSt.  " with the VAT,
 //     a rule 3 lower, 12 below it "Total CHF " with sum + VAT;

@@ -1,9 +1,5 @@
 #include "business/orderdocument.h"
 
-#include <QGuiApplication>
-#include <QTextLayout>
-#include <QTextOption>
-#include <algorithm>
 
 #include "app/pictures.h"
 #include "core/counterfile.h"
@@ -13,25 +9,6 @@
 #include "platform/page.h"
 
 namespace business {
-
-int wrappedLineCount(const QString& text, const QFont& font, double width) {
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    int count = 0;
-    for (const QString& paragraph : platform::pageTextLines(text)) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(wrapping);
-        int lines = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            ++lines;
-        }
-        layout.endLayout();
-        count += std::max(1, lines);
-    }
-    return std::max(1, count);
-}
 
 // ---- The page ----------------------------------------------------------------------
 
@@ -49,12 +26,7 @@ DocumentLayout orderDocumentLayout(const OrderDocumentMeasures& measures) {
     layout.continuationRule = 270;
     layout.continuationHead = 295;
     layout.pitchPerLine = 1;
-    if (measures.lineCount) {
-        layout.lineCount = measures.lineCount;
-    } else {
-        const QFont font = QGuiApplication::font();
-        layout.lineCount = [font](const QString& text) { return wrappedLineCount(text, font, kDescriptionAreaWidth); };
-    }
+    layout.lineCount = measures.lineCount;
     layout.receiptBlock = ReceiptBlock::ForTheHand;
     layout.footerSize = 7;
     layout.footerSpan = 557;
@@ -112,14 +84,38 @@ DocumentTitle orderDocumentTitle(const DocumentKind& kind, const DocumentData& d
     return {kind.fileNamePrefix + core::firstLine(document.customer.Kundenname), document.date, document.number};
 }
 
-QString storeOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId,
-                                 std::int64_t number, const QString& counterPath, std::int64_t previousCounter) {
+namespace {
+
+// The article's column for the kind set to the value, and the counter to
+// `counter` before COMMIT (`counterOnFailure` back when COMMIT fails).
+QString setOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId, const QVariant& value,
+                               const QString& counterPath, std::int64_t counter, std::int64_t counterOnFailure) {
     db::Transaction transaction(db);
     db::Statement update = db.prepare(QStringLiteral("UPDATE Artikel SET %1 = ? WHERE ID = ?").arg(kind.articleColumn));
-    update.bindInt(1, number);
+    update.bind(1, value);
     update.bindInt(2, articleId);
     update.run();
-    return commitWithCounter(transaction, counterPath, number, previousCounter);
+    return commitWithCounter(transaction, counterPath, counter, counterOnFailure);
+}
+
+}  // namespace
+
+QString storeOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId,
+                                 std::int64_t number, const QString& counterPath, std::int64_t previousCounter) {
+    return setOrderDocumentNumber(db, kind, articleId, QVariant::fromValue(qlonglong(number)), counterPath, number,
+                                  previousCounter);
+}
+
+QVariant storedOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId) {
+    db::Statement query = db.prepare(QStringLiteral("SELECT %1 FROM Artikel WHERE ID = ?").arg(kind.articleColumn));
+    query.bindInt(1, articleId);
+    return query.step() ? query.value(0) : QVariant();
+}
+
+QString restoreOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId,
+                                   const QVariant& previous, const QString& counterPath, std::int64_t number,
+                                   std::int64_t previousCounter) {
+    return setOrderDocumentNumber(db, kind, articleId, previous, counterPath, previousCounter, number);
 }
 
 }  // namespace business

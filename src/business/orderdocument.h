@@ -11,11 +11,13 @@
 //     only (other names get no block);
 //   - rules at 240 and 270, the table head at 295 and its rule at 298;
 //   - the rows from 315, each L + 9 below the one before, L the number of
-//     lines into which the order list's text area, 471 wide, wraps the
-//     description (the description itself is drawn unwrapped);
+//     lines into which the description wraps in its column (the wrap that
+//     is drawn, its lines 9 apart); a row of several lines keeps 10 below
+//     its last line;
 //   - under a receipt's closing sentence "Ort:", "Datum:" and "Betrag
 //     dankend erhalten:" with lines left empty for the hand, no signature;
-//   - the footer in size 7, its items spread over 557 from x 37;
+//   - the footer in size 7, its items spread over 557 from x 37 as far
+//     as the printable width allows (companyfooter.h);
 //   - a continued page repeats the rule at 270, the table head and its
 //     rule, its rows going on at 315.
 //
@@ -28,6 +30,7 @@
 #include <QDate>
 #include <QFont>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,19 +53,10 @@ namespace business {
 
 // ---- Measuring -------------------------------------------------------------------
 
-// The number of lines into which a multi-line text area `width` pixels wide
-// wraps the text in the font: every line break (CR, LF or CR LF) starts a
-// line, a line too long for the width wraps at a word boundary or, for a
-// word too long, anywhere. An empty text is one line.
-int wrappedLineCount(const QString& text, const QFont& font, double width);
-
-// The width of the order list's text area that measures the descriptions.
-inline constexpr double kDescriptionAreaWidth = 471;
-
 // How an order document measures; tests put their own measures in.
 struct OrderDocumentMeasures {
-    // The lines of a description, L; unset: wrappedLineCount() at 471 in
-    // the application's default font.
+    // The lines of a description, L; unset: the lines of its wrap in its
+    // column, as drawn.
     std::function<int(const QString& description)> lineCount;
     // The width of a footer item; unset: measured in the footer's font.
     std::function<double(const QString& text)> footerWidth;
@@ -114,5 +108,19 @@ DocumentTitle orderDocumentTitle(const DocumentKind& kind, const DocumentData& d
 // nothing changed. Empty when stored.
 QString storeOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId,
                                  std::int64_t number, const QString& counterPath, std::int64_t previousCounter);
+
+// What the article's column for the kind holds (NULL, a number or a text),
+// read before a number is stored, so that it can be put back. Throws
+// db::Error.
+QVariant storedOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId);
+
+// Puts back what storeOrderDocumentNumber() changed, after the document
+// could not be printed: in one transaction the column set to `previous`
+// and, before COMMIT, the counter file written with `previousCounter`; a
+// COMMIT that fails puts `number` back into the counter file and throws.
+// Otherwise the answers of storeOrderDocumentNumber().
+QString restoreOrderDocumentNumber(db::Database& db, const DocumentKind& kind, std::int64_t articleId,
+                                   const QVariant& previous, const QString& counterPath, std::int64_t number,
+                                   std::int64_t previousCounter);
 
 }  // namespace business

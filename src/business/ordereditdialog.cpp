@@ -196,7 +196,7 @@ void WindowAuftragsverwaltung::applyFrame() {
     setCentralWidget(content);
     app::installMenuBar(this, app::MenuBarKind::MinMenuBar,
                         {{QStringLiteral("DateiSchliessen"), [this](int) { return _DateiSchliessen_Action(); }}});
-    setWindowTitle(QStringLiteral("Auftrasverwaltung bearbeiten"));
+    setWindowTitle(QStringLiteral("Auftragsverwaltung bearbeiten"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     centralWidget()->setFixedSize(794, 474);

@@ -1,4 +1,4 @@
-// The order edit dialog "WindowAuftragsverwaltung" ("Auftrasverwaltung
+// The order edit dialog "WindowAuftragsverwaltung" ("Auftragsverwaltung
 // bearbeiten"): one article row of an order with its customer's address
 // block, opened by a right click in the order list and filled from that
 // row. The user edits the article fields and saves them with "OK" (the

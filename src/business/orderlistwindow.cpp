@@ -164,8 +164,10 @@ void Auftragsverwaltung::ListboxArtikel_CellAction(const platform::EditEnd& edit
     const int scroll = edit.column >= 0 && edit.column < col::Count ? orderColumns()[std::size_t(edit.column)].scrollAfterEdit : -1;
     if (scroll >= 0) ListboxArtikel()->setHorizontalScrollPosition(scroll);
     if (!hasDatabase()) return;
+    const std::optional<QString> text = checkedCellEdit(ListboxArtikel(), orderCells(), edit);
+    if (!text) return;
     storeStale_ = true;
-    writeOrderCell(database(), edit.column, edit.id, edit.text);
+    writeOrderCell(database(), edit.column, edit.id, *text);
     // the store follows the window's own write
     store_.reloadRow(database(), edit.id);
     storeStale_ = false;

@@ -9,6 +9,7 @@
 #include "business/documentname.h"
 #include "business/documents.h"
 #include "business/orderdocument.h"
+#include "core/counterfile.h"
 #include "db/database.h"
 #include "platform/fehler.h"
 #include "platform/printflow.h"
@@ -34,7 +35,7 @@ void Auftragsverwaltung::PushButtonDrucken_Action() {
 
 // Prints the order of the article as a document of the kind: the name of
 // its PDF proposed with the next number, the printer dialog, the number
-// stored, the page.
+// stored, the page; a page that could not be printed puts the number back.
 void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t articleId) {
     app::Globals& g = app::globals();
     const std::optional<OrderDocumentSource> source = readOrderDocumentSource(database(), articleId);
@@ -45,7 +46,7 @@ void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t arti
     std::optional<std::int64_t> number;
     if (kind.numbered()) {
         QString error;
-        number = nextDocumentNumber(g.*(kind.counterPath), &error);
+        number = core::peekNextNumber(g.*(kind.counterPath), &error);
         if (!number) {
             platform::messageBox(this, platform::fehler(error));
             return;
@@ -61,12 +62,14 @@ void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t arti
         documentPath(g.DokumentePfad, kind.fileNamePrefix, source->customer.Kundenname, TitelDatum, TitelNummer);
 
     bool stored = false;
+    QVariant previous;  // what the row's column held before
+    const QString counterPath = g.*(kind.counterPath);
     platform::PrintJob job = documentPrintJob(this, path, g);
     job.beforePrinting = [&] {
         if (!number) return true;
         try {
-            const QString error =
-                storeOrderDocumentNumber(database(), kind, articleId, *number, g.*(kind.counterPath), *number - 1);
+            previous = storedOrderDocumentNumber(database(), kind, articleId);
+            const QString error = storeOrderDocumentNumber(database(), kind, articleId, *number, counterPath, *number - 1);
             if (!error.isEmpty()) {
                 platform::messageBox(this, platform::fehler(error));
                 return false;
@@ -83,7 +86,16 @@ void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t arti
         Ausdrucken(page, document);
         return true;
     };
-    platform::printDocument(job);
+    if (!platform::printDocument(job).printed && stored) {
+        // the job failed and has said why: the number was not given out
+        try {
+            const QString error =
+                restoreOrderDocumentNumber(database(), kind, articleId, previous, counterPath, *number, *number - 1);
+            if (!error.isEmpty()) platform::messageBox(this, platform::fehler(error));
+        } catch (const db::Error& e) {
+            reportDatabaseError(e.message());
+        }
+    }
     if (!stored) return;
     // the store follows the window's own write
     store_.reloadRow(database(), articleId);
@@ -91,13 +103,10 @@ void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t arti
     LadeDatenbank();
 }
 
-// Draws the order document; its descriptions are measured as the text area
-// TextFieldBezeichnung wraps them.
+// Draws the order document; its descriptions take the lines of the wrap
+// that is printed.
 void Auftragsverwaltung::Ausdrucken(platform::Page& page, const DocumentData& document) const {
-    const QFont font = control(QStringLiteral("TextFieldBezeichnung"))->font();
-    OrderDocumentMeasures measures;
-    measures.lineCount = [font](const QString& text) { return wrappedLineCount(text, font, kDescriptionAreaWidth); };
-    drawOrderDocument(page, document, measures);
+    drawOrderDocument(page, document);
 }
 
 }  // namespace business

@@ -28,6 +28,7 @@
 #include "app/pictures.h"
 #include "platform/colourswatch.h"
 #include "platform/controlbuilder.h"
+#include "platform/controltext.h"
 #include "platform/eventbinding.h"
 #include "platform/fehler.h"
 #include "app/colours.h"
@@ -443,7 +444,7 @@ void CalculatorWindow::setText(const QString& name, const QString& value) {
     if (auto* l = qobject_cast<QLabel*>(widget)) {
         l->setText(value);
     } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
-        e->setText(value);
+        platform::setFieldText(*e, value);
     } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
         const int index = c->findText(value);
         if (index >= 0) {
@@ -536,7 +537,7 @@ bool CalculatorWindow::readFurnitureNumber() {
         platform::messageBox(this, platform::fehler(error));
         return false;
     }
-    textField(QStringLiteral("TextFieldMoebelnummer"))->setText(core::formatCount(*number));
+    platform::setFieldText(*textField(QStringLiteral("TextFieldMoebelnummer")), core::formatCount(*number));
     return true;
 }
 
@@ -577,7 +578,7 @@ bool CalculatorWindow::CountField_KeyDown(const AccessoryField& field, const QSt
 }
 
 void CalculatorWindow::CountField_LostFocus(const AccessoryField& field) {
-    textField(field.name())->setText(core::formatCount(this->*field.count));
+    platform::setFieldText(*textField(field.name()), core::formatCount(this->*field.count));
 }
 
 void CalculatorWindow::TextFieldAbzug750_350Ist_GotFocus() {
@@ -625,7 +626,7 @@ void CalculatorWindow::TextFieldDatum_Open() {
         copyFromIst(QStringLiteral("TextFieldDatum"));
         return;
     }
-    textField(QStringLiteral("TextFieldDatum"))->setText(core::todayShortDate());
+    platform::setFieldText(*textField(QStringLiteral("TextFieldDatum")), core::todayShortDate());
 }
 
 void CalculatorWindow::TextFieldDatum_GotFocus() {
@@ -777,7 +778,7 @@ void CalculatorWindow::TextFieldKundenname_LostFocus() {
     }
     address->setVisible(true);
     name->resize(name->width(), 22);
-    if (role_ == Role::Ist) textField(QStringLiteral("TextFieldKunde"))->setText(customerName());
+    if (role_ == Role::Ist) platform::setFieldText(*textField(QStringLiteral("TextFieldKunde")), customerName());
     if (QGuiApplication::mouseButtons() == Qt::NoButton) address->setFocus();
 }
 
@@ -793,7 +794,7 @@ void CalculatorWindow::TextFieldKunde_Open() {
     // change (made here) runs this again, which is ignored.
     if (copyingCustomerLine_) return;
     copyingCustomerLine_ = true;
-    textField(QStringLiteral("TextFieldKunde"))->setText(core::firstLine(customerName()));
+    platform::setFieldText(*textField(QStringLiteral("TextFieldKunde")), core::firstLine(customerName()));
     copyingCustomerLine_ = false;
 }
 

@@ -37,6 +37,8 @@ constexpr int kCustomerX = 340;
 constexpr int kLowestRow = 790;
 // Head line of a continuation page; its rows start 12 below it.
 constexpr int kContinuationHead = 50;
+// The sketch and its labels end 6 above the footer's rule at 800.
+constexpr double kSketchFloor = 800 - 6;
 
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(128, 128, 128);
@@ -86,7 +88,7 @@ public:
         drawFrame();
         for (int i = 0; i < kPartsRowCount; ++i) printRow(i, i + 1 == kPartsRowCount);
         drawTotals();
-        drawCabinetSketch(page_, in_, lineCount_);
+        result_.sketchScale = drawCabinetSketch(page_, in_, lineCount_);
         result_.unpricedArticles = prices_.unpricedArticles();
         result_.databaseError = prices_.databaseError();
         result_.pages = page_.pageNumber();
@@ -117,9 +119,11 @@ private:
         const int lineCountOfName = nameLines.size();
 
         page_.setColor(kBlack);
+        const double headRoom = page_.textLimit() - (x0 + 440);
         page_.drawText(kCustomerX, h + 75, in_.TextFieldDatum);
-        page_.drawText(x0 + 440, h + 75, QStringLiteral("Möbelnr.  ") + in_.TextFieldMoebelnummer);
-        page_.drawText(x0 + 440, h + 99, in_.ComboBoxFarbe);
+        page_.drawWrappedText(x0 + 440, h + 75, QStringLiteral("Möbelnr.  ") + in_.TextFieldMoebelnummer, headRoom,
+                              page_.textHeight());
+        page_.drawWrappedText(x0 + 440, h + 99, in_.ComboBoxFarbe, headRoom, page_.textHeight());
         h -= 48;
 
         page_.setColor(kGrey);
@@ -127,32 +131,38 @@ private:
         if (!core::firstLine(in_.TextFieldKundenname).trimmed().isEmpty())
             page_.drawText(kCustomerX, h + 150, QStringLiteral("Lieferadresse"));
 
+        // Each line wraps inside the page; a wrapped line pushes the lines
+        // below it, and the right column's head, down by its pitch.
         page_.setFont(pageFont(8, false));
+        const double room = page_.textLimit() - kCustomerX;
         const QString town = in_.TextFieldPostleitzahl + QLatin1Char(' ') + in_.TextFieldOrt;
+        const auto drawLines = [&](double y, const QStringList& texts, double pitch) {
+            for (const QString& text : texts) y += pitch * page_.drawWrappedText(kCustomerX, y, text, room, pitch);
+            return y;
+        };
         if (lineCountOfName == 1) {
-            page_.drawText(kCustomerX, h + 170, nameLines.join(QLatin1Char('\n')));
-            page_.drawText(kCustomerX, h + 181, in_.TextFieldAdresse);
-            page_.drawText(kCustomerX, h + 192, town);
-            page_.drawText(kCustomerX, h + 203, in_.TextFieldTelefon);
-            secondHead_ = int(h + 227);
+            const double end = drawLines(h + 170, {nameLines.front(), in_.TextFieldAdresse, town, in_.TextFieldTelefon}, 11);
+            secondHead_ = int(h + 227 + (end - (h + 214)));
         } else if (lineCountOfName >= 2) {
-            // Names of more than two lines push the address down by their
-            // further lines.
-            const int extra = int(std::ceil((lineCountOfName - 2) * page_.textHeight()));
-            page_.drawText(kCustomerX, h + 170, nameLines.join(QLatin1Char('\n')));
+            // The name's lines one line height apart; names of more than two
+            // lines push the address down by their further lines.
+            const double pitch = page_.textHeight();
+            int drawn = 0;
+            for (const QString& line : nameLines)
+                drawn += page_.drawWrappedText(kCustomerX, h + 170 + drawn * pitch, line, room, pitch);
+            const int extra = int(std::ceil((drawn - 2) * pitch));
             h -= 3;
-            page_.drawText(kCustomerX, h + 192 + extra, in_.TextFieldAdresse);
-            page_.drawText(kCustomerX, h + 201 + extra, town);
-            page_.drawText(kCustomerX, h + 210 + extra, in_.TextFieldTelefon);
-            secondHead_ = int(h + 238 + extra);
+            const double end = drawLines(h + 192 + extra, {in_.TextFieldAdresse, town, in_.TextFieldTelefon}, 9);
+            secondHead_ = int(h + 238 + extra + (end - (h + 219 + extra)));
         }
 
         page_.setColor(kBlack);
         h += 24;
         setBold(page_, true);
         const double piecesY = lineCountOfName <= 1 ? h + 111 : h + 114;
-        page_.drawText(x0 + 440, piecesY, QStringLiteral("Anzahl Möbel"));
-        page_.drawText(x0 + 490, piecesY, in_.text(kMöbel));
+        const QString pieces = QStringLiteral("Anzahl Möbel");
+        page_.drawText(x0 + 440, piecesY, pieces);
+        page_.drawText(page_.valueX(x0 + 440, pieces, x0 + 490), piecesY, in_.text(kMöbel));
         setBold(page_, false);
 
         drawFooter();
@@ -336,13 +346,13 @@ PartsListResult drawPartsList(platform::Page& page, const PartsListInput& input,
     return printer.run();
 }
 
-void drawCabinetSketch(platform::Page& page, const PartsListInput& in, int lineCount,
-                       const drawing::AfterCell& afterCell) {
+double drawCabinetSketch(platform::Page& page, const PartsListInput& in, int lineCount,
+                         const drawing::AfterCell& afterCell) {
     auto& g = app::globals();
     drawing::ExtentsRef extents{g.SummeBreite, g.SummeHöhe, g.LetzteZellenBreite, g.LetzteZellenHöhe};
     const drawing::FrontScope scope(extents);
     page.setColor(QColor(0, 0, 0));
-    if (core::Val(in.text(QStringLiteral("LabelPreisTotal"))) <= 0) return;
+    if (core::Val(in.text(QStringLiteral("LabelPreisTotal"))) <= 0) return 1;
 
     const drawing::CabinetFront front{in.grid, in.flags, in.Füsse};
     // the list prints its own window's cabinet: that window places it
@@ -350,9 +360,28 @@ void drawCabinetSketch(platform::Page& page, const PartsListInput& in, int lineC
     placement.window =
         drawing::OuterDimensions{in.text(QStringLiteral("LabelAnzahlBreite")), in.text(QStringLiteral("LabelAnzahlHöhe"))};
     const auto top = std::int64_t(lineCount - double(drawing::frontHeight(in.grid, drawing::Medium::Print)) / 2.0 + 75);
+    const auto sketch = [&](QPainter& painter, drawing::ExtentsRef running, const drawing::AfterCell& after) {
+        drawing::drawFront(painter, drawing::Medium::Print, front, placement, top, running, after);
+    };
+
+    // Measured first, on a copy of the running extents: a sketch whose
+    // labels would come closer to the footer than its floor is scaled down
+    // about the cabinet's top-left corner until they end there.
+    drawing::RunningExtents probe{g.SummeBreite, g.SummeHöhe, g.LetzteZellenBreite, g.LetzteZellenHöhe};
+    const QRectF bounds = page.paintBounds([&](QPainter& painter) { sketch(painter, probe.ref(), {}); });
+    const drawing::CellPosition corner = drawing::placeOnPage(0, top, placement);
+    double scale = 1;
+    if (!bounds.isNull() && bounds.bottom() > kSketchFloor && corner.y < kSketchFloor)
+        scale = (kSketchFloor - double(corner.y)) / (bounds.bottom() - double(corner.y));
     page.paint([&](QPainter& painter) {
-        drawing::drawFront(painter, drawing::Medium::Print, front, placement, top, extents, afterCell);
+        if (scale < 1) {
+            painter.translate(double(corner.x), double(corner.y));
+            painter.scale(scale, scale);
+            painter.translate(-double(corner.x), -double(corner.y));
+        }
+        sketch(painter, extents, afterCell);
     });
+    return scale;
 }
 
 }  // namespace calc

@@ -3,6 +3,11 @@
 // (prices only in the price mode "mit Preisen"), the totals and the sketch
 // of the cabinet front.
 //
+// Texts too long for the page wrap: the customer block's lines inside the
+// printable width less 12, pushing the lines below them and the right
+// column's head down; the number of pieces stands 4 after "Anzahl Möbel"
+// where that label reaches past its x. The sketch stays above the footer.
+//
 // The layout works on a plain value that the window fills from its controls
 // (PartsListInput) and draws through platform::Page, so that it prints on a
 // printer, into a PDF or on a recording page alike.
@@ -85,6 +90,9 @@ struct PartsListResult {
     // The first error the price list reported, if any.
     QString databaseError;
     int pages = 1;
+    // The factor by which the sketch was scaled down to stay above the
+    // footer; 1 when it fits as placed.
+    double sketchScale = 1;
 };
 
 // Draws the whole parts list on the page. Prices of price-list articles are
@@ -98,8 +106,11 @@ PartsListResult drawPartsList(platform::Page& page, const PartsListInput& input,
 // text height at 7 points. No cell is drawn unless the caption of
 // LabelPreisTotal reads as a number above 0. Runs on SummeBreite, SummeHöhe,
 // LetzteZellenBreite and LetzteZellenHöhe and leaves the first two at 0.
-// afterCell sees every cell drawn.
-void drawCabinetSketch(platform::Page& page, const PartsListInput& input, int lineCount,
-                       const drawing::AfterCell& afterCell = {});
+// afterCell sees every cell drawn. Where the sketch with its labels would
+// end less than 6 points above the footer's rule (y 800), it is scaled down
+// about the cabinet's top-left corner until it ends there; returns the
+// factor (1 when it fits as placed).
+double drawCabinetSketch(platform::Page& page, const PartsListInput& input, int lineCount,
+                         const drawing::AfterCell& afterCell = {});
 
 }  // namespace calc

@@ -80,9 +80,10 @@ PrintOutcome printPartsList(const PrintRequest& request) {
             list = drawPartsList(page, request.list, lookup);
             return true;
         };
-        const platform::PrintJobResult printed = platform::printDocument(job);
-        if (!printed.accepted) return outcome;
-        outcome.printed = printed.printed;
+        // a job that failed has said why; like a cancelled one it leaves the
+        // show buttons as they were
+        if (!platform::printDocument(job).printed) return outcome;
+        outcome.printed = true;
         if (!list.unpricedArticles.isEmpty() || !list.databaseError.isEmpty()) {
             const QString detail = list.databaseError.isEmpty() ? db::missingArticlesText(list.unpricedArticles) : list.databaseError;
             platform::messageBox(window, db::errorReportText(detail));

@@ -53,8 +53,8 @@ struct PrintOutcome {
 // module-wide values DokumentePfad, PreislistePfad,
 // DokumentenOrdnerBestätigt, AufrufendesFenster and the open flags (each
 // open flag is the same afterwards as before). A cancelled printer dialog
-// prints nothing, keeps an earlier PDF and changes no show button. Shows its
-// own messages; throws nothing.
+// prints nothing, keeps an earlier PDF and changes no show button; so does a
+// job that fails, after its message. Shows its own messages; throws nothing.
 PrintOutcome printPartsList(const PrintRequest& request);
 
 // The request for the window's print button: its controls, its cabinet and

@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/listprintout.h"
 #include "catalogue/pricelist.h"
+#include "platform/controltext.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -21,7 +22,7 @@ const app::ListWindowFrame kFrame{"WindowPreisListe", "Preisliste", 814, 722, fa
 
 const platform::ControlRow kControls[] = {
     {1, ControlKind::ListBox, "ListboxPreisListe", 0, 0, 813, 689, "", 0, TabStop},
-    {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 697, 80, 20, "Hizufügen", 1, TabStop},
+    {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 697, 80, 20, "Hinzufügen", 1, TabStop},
     {3, ControlKind::PushButton, "PushButtonLöschen", 233, 697, 80, 20, "Löschen", 2, TabStop | Disabled},
     {4, ControlKind::PushButton, "PushButtonBearbeiten", 126, 697, 83, 20, "Bearbeiten", 3, TabStop | Disabled},
     {5, ControlKind::PushButton, "PushButtonDrucken", 340, 697, 80, 20, "Drucken", 4, TabStop},
@@ -111,9 +112,7 @@ void WindowPreisListe::ListboxPreisListe_CellAction(const platform::EditEnd& edi
     if (edit.column == kPriceWithoutVat || edit.column == kPriceWithVat) {
         const std::optional<QString> number = app::numberCellText(text);
         if (!number) {
-            ListboxPreisListe()->setCellOfId(edit.id, edit.column, edit.previousText);
-            platform::beep();
-            platform::messageBox(this, app::priceNotANumberText());
+            refuseCellEdit(ListboxPreisListe(), edit, app::priceNotANumberText());
             return;
         }
         text = *number;
@@ -296,7 +295,9 @@ void WindowPreisListe::PushButtonLöschen_Action() {
 
 // ---- Searching and printing
 
-void WindowPreisListe::setSearchText(const QString& text) { control<QLineEdit>(QStringLiteral("TextFieldSuchen"))->setText(text); }
+void WindowPreisListe::setSearchText(const QString& text) {
+    platform::setFieldText(*control<QLineEdit>(QStringLiteral("TextFieldSuchen")), text);
+}
 
 void WindowPreisListe::showSearch() {
     platform::EditableList* list = ListboxPreisListe();

@@ -95,7 +95,7 @@ app::ListPrintLayout stockPrintLayout(const QDate& today) {
     layout.firstRowY = 80;
     layout.columns = {{QStringLiteral("Artikelnr."), 30, 30, {}},  {QStringLiteral("Artikel"), 85, 85, {}},
                       {QStringLiteral("ohne MwSt."), 285, 300, {}}, {QStringLiteral("mit MwSt."), 338, 345, {}},
-                      {QStringLiteral("Farbe"), 388, 385, {}},      {QStringLiteral("Anzahl"), 430, 440, {}}};
+                      {QStringLiteral("Farbe"), 388, 385, {}},      {QStringLiteral("Anzahl"), 430, 440, {}, true}};
     return layout;
 }
 

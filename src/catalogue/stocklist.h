@@ -51,7 +51,9 @@ QString refusalText(int column);
 namespace catalogue {
 
 // The printout of the stock list: "Lagerliste  <date>" on the first page,
-// the rule and the six headings on every page, one line per list row.
+// the rule and the six headings on every page, one row per list row. The
+// count follows its colour: it starts 4 after a colour that reaches past
+// its x.
 app::ListPrintLayout stockPrintLayout(const QDate& today);
 
 }  // namespace catalogue

@@ -14,6 +14,7 @@
 #include "difference/differenzliste.h"
 #include "difference/rowengine.h"
 #include "platform/colourswatch.h"
+#include "platform/controltext.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -115,7 +116,7 @@ WindowLagerListe::WindowLagerListe() : ListWindow(kFrame, kControls, {}), copy_(
 
     using platform::Event;
     bind(QStringLiteral("TextFieldDatum"), Event::Open,
-         [this] { TextFieldDatum()->setText(app::listPrintDate(QDate::currentDate())); });
+         [this] { platform::setFieldText(*TextFieldDatum(), app::listPrintDate(QDate::currentDate())); });
     bind(QStringLiteral("ComboBoxFarbe"), Event::Open, [this] { ComboBoxFarbe()->addItems(app::colourNames()); });
     events().runOpenHandlers(controls());
 
@@ -206,9 +207,7 @@ void WindowLagerListe::ListboxLagerListe_EditEnded(const platform::EditEnd& end)
     platform::EditableList* list = ListboxLagerListe();
     const std::optional<QString> stored = stockCellText(end.column, end.text);
     if (!stored) {
-        list->setCellOfId(end.id, end.column, end.previousText);
-        platform::beep();
-        platform::messageBox(this, refusalText(end.column));
+        refuseCellEdit(list, end, refusalText(end.column));
         return;
     }
     if (*stored != end.text) list->setCellOfId(end.id, end.column, *stored);

@@ -286,6 +286,16 @@ QString firstLine(const QString& name) {
     return name.left(end);
 }
 
+QString oneLine(const QString& text) {
+    qsizetype keep = std::min<qsizetype>(text.size(), kOneLineMaxChars);
+    if (keep < text.size() && keep > 0 && text[keep - 1].isHighSurrogate()) --keep;  // no half character
+    QString out = text.left(keep);
+    for (QChar& c : out) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
+    }
+    return out;
+}
+
 QString partsListFileName(const QString& customerLine, const QString& furnitureNumber) {
     const QString separator = customerLine.trimmed().isEmpty() ? QString() : QStringLiteral(" ");
     return safeNamePart(customerLine) + separator + safeNamePart(furnitureNumber) + QStringLiteral(".pdf");

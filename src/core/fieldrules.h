@@ -73,6 +73,14 @@ void ibanKeyUp(TextSelection& field, const QString& key, bool shiftAndControl, b
 // The text before the first line break (carriage return or line feed).
 QString firstLine(const QString& name);
 
+// ---- Single-line settings -------------------------------------------------------
+
+constexpr int kOneLineMaxChars = 1000;
+
+// A value kept on one line of a line-based file: every carriage return and
+// line feed becomes a blank, and the text is cut to 1000 characters.
+QString oneLine(const QString& text);
+
 // ---- Printed parts list ----------------------------------------------------------
 
 // "<customer line> <furniture number>.pdf", without the blank when the

@@ -32,4 +32,11 @@ bool isInsideFolder(const QString& path, const QString& folder) {
     return p.startsWith(f + QLatin1Char('/')) && p.size() > f.size() + 1;
 }
 
+QString shownPath(const QString& path) {
+    if (path.size() <= kShownPathMaxChars) return path;
+    qsizetype keep = kShownPathMaxChars - 1;
+    if (path[keep - 1].isHighSurrogate()) --keep;  // no half character
+    return path.left(keep) + QChar(0x2026);
+}
+
 }  // namespace core

@@ -18,4 +18,9 @@ QString joinNameParts(const QStringList& parts, const QString& separator);
 // inside the folder.
 bool isInsideFolder(const QString& path, const QString& folder);
 
+// A path as a message shows it: at most 200 characters, a longer one cut with
+// "…" at its end, so that no message box has to lay out a huge path.
+constexpr int kShownPathMaxChars = 200;
+QString shownPath(const QString& path);
+
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -13,7 +14,8 @@ namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// Reads the leading number at text[pos...]. When skipGrouping is set, "'"
+// Reads the leading number at text[pos...]: an optional sign, digits and an
+// optional "." with digits, nothing more. When skipGrouping is set, "'"
 // between digits of the integer part is skipped. Returns the characters used
 // (0 when there is no number) and the number in *out.
 int scanNumber(const QString& text, int pos, bool skipGrouping, double* out) {
@@ -52,25 +54,16 @@ int scanNumber(const QString& text, int pos, bool skipGrouping, double* out) {
         *out = 0;
         return 0;
     }
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        int j = i + 1;
-        std::string ebuf = "e";
-        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) {
-            ebuf.push_back(char(text[j].unicode()));
-            ++j;
-        }
-        int edigits = 0;
-        while (j < n && isDigit(text[j])) {
-            ebuf.push_back(char(text[j].unicode()));
-            ++edigits;
-            ++j;
-        }
-        if (edigits > 0) {
-            buf += ebuf;
-            i = j;
-        }
+    // no exponent: "1e2" is 1. from_chars reads "." whatever the C locale
+    // says (Qt sets it from the system: a German one has ",").
+    const auto [end, error] = std::from_chars(buf.data(), buf.data() + buf.size(), *out);
+    if (error == std::errc::result_out_of_range) {
+        // too large for a double is infinite, too small is zero, as strtod has it
+        const bool negative = buf.front() == '-';
+        const bool large = buf.find_first_of("123456789") < buf.find('.');
+        *out = large ? std::numeric_limits<double>::infinity() : 0.0;
+        if (negative) *out = -*out;
     }
-    *out = std::strtod(buf.c_str(), nullptr);
     return i - pos;
 }
 

@@ -11,9 +11,9 @@
 namespace core {
 
 // The leading decimal number of the text: optional white space, an optional
-// sign, digits with an optional "." and fraction, an optional exponent.
-// Anything after it is ignored; 0 when the text starts with no number.
-// "12abc" -> 12, " -3.5x" -> -3.5, "abc" -> 0, "1'000" -> 1.
+// sign, digits with an optional "." and fraction; no exponent. Anything
+// after it is ignored; 0 when the text starts with no number.
+// "12abc" -> 12, " -3.5x" -> -3.5, "abc" -> 0, "1'000" -> 1, "1e2" -> 1.
 double Val(const QString& text);
 
 // Like Val, but thousands separators "'" inside the number are skipped:

@@ -5,23 +5,25 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "core/filenames.h"
+
 namespace core {
 
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, file.errorString());
+        if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(shownPath(path), file.errorString());
         return false;
     }
     // The write goes into a buffer; only the flush tells whether the disk took
     // it all (the commit does not check that).
     if (file.write(data) != data.size() || !file.flush()) {
-        if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, file.errorString());
+        if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(shownPath(path), file.errorString());
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, file.errorString());
+        if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(shownPath(path), file.errorString());
         return false;
     }
     return true;
@@ -39,10 +41,27 @@ bool writeLinesAtomically(const QString& path, const QStringList& lines, QString
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path);
+        if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(shownPath(path));
         return std::nullopt;
     }
     return file.readAll();
+}
+
+std::optional<QByteArray> readFileStart(const QString& path, qint64 maxBytes, bool* longer, QString* error) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(shownPath(path));
+        return std::nullopt;
+    }
+    QByteArray data = file.read(maxBytes + 1);
+    if (longer) *longer = data.size() > maxBytes;
+    data.truncate(maxBytes);
+    return data;
+}
+
+bool copyFileAtomically(const QString& source, const QString& target, QString* error) {
+    const std::optional<QByteArray> bytes = readWholeFile(source, error);
+    return bytes && writeFileAtomically(target, *bytes, error);
 }
 
 QStringList splitLines(const QString& text) {

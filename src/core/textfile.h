@@ -20,6 +20,15 @@ bool writeLinesAtomically(const QString& path, const QStringList& lines, QString
 // Reads the whole file. std::nullopt and *error when it cannot be read.
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
 
+// Reads at most maxBytes from the start of the file; *longer tells whether
+// the file holds more. std::nullopt and *error when it cannot be read.
+std::optional<QByteArray> readFileStart(const QString& path, qint64 maxBytes, bool* longer, QString* error = nullptr);
+
+// Copies the file's whole content to the target, written atomically (a new
+// file is writable for its owner, whatever the source's mode). False and
+// *error (German) when the source cannot be read or the target not written.
+bool copyFileAtomically(const QString& source, const QString& target, QString* error = nullptr);
+
 // Splits text into lines, accepting "\r\n", "\n" and a lone "\r". A line end
 // after the last line does not start another (empty) line.
 QStringList splitLines(const QString& text);

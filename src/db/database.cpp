@@ -3,9 +3,14 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include "core/filenames.h"
+
 namespace db {
 
-Error::Error(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+Error::Error(const QString& message) : Error(message, message) {}
+
+Error::Error(const QString& message, const QString& reason)
+    : std::runtime_error(message.toStdString()), message_(message), reason_(reason) {}
 
 QString errorReportText(const QString& message) { return QStringLiteral("Datenbankfehler: ") + message; }
 
@@ -26,7 +31,7 @@ Database Database::openWithFlags(const QString& path, int flags) {
     if (rc != SQLITE_OK) {
         const QString msg = handle ? sqliteMessage(handle) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(handle);
-        throw Error(QStringLiteral("%1 (%2)").arg(msg, path));
+        throw Error(QStringLiteral("%1 (%2)").arg(msg, core::shownPath(path)), msg);
     }
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, 2000);
@@ -38,16 +43,24 @@ Database Database::openWithFlags(const QString& path, int flags) {
 
 Database Database::openExisting(const QString& path) {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) throw Error(QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.").arg(path));
-    if (!info.isFile()) throw Error(QStringLiteral("\"%1\" ist keine Datenbankdatei.").arg(path));
+    const QString shown = core::shownPath(path);
+    if (path.isEmpty() || !info.exists()) throw Error(QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.").arg(shown));
+    if (!info.isFile()) throw Error(QStringLiteral("\"%1\" ist keine Datenbankdatei.").arg(shown));
     Database d = openWithFlags(path, SQLITE_OPEN_READWRITE);
     // a file that is no database only shows when it is read
     try {
         d.exec(QStringLiteral("SELECT count(*) FROM sqlite_master;"));
     } catch (const Error& e) {
-        throw Error(QStringLiteral("%1 (%2)").arg(e.message(), path));
+        throw Error(QStringLiteral("%1 (%2)").arg(e.message(), shown), e.message());
     }
     return d;
+}
+
+QStringList Database::tableNames() {
+    QStringList names;
+    Statement query = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view');"));
+    while (query.step()) names << query.text(0);
+    return names;
 }
 
 Database Database::createNew(const QString& path) {

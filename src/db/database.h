@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <memory>
@@ -18,10 +19,14 @@ namespace db {
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message);
+    // `reason`: SQLite's own message where `message` adds the file to it.
+    Error(const QString& message, const QString& reason);
     QString message() const { return message_; }
+    QString reason() const { return reason_; }
 
 private:
     QString message_;
+    QString reason_;
 };
 
 // "Datenbankfehler: " followed by the message: the text every database error
@@ -45,7 +50,7 @@ public:
 
     // Opens an existing database file for reading and writing. A missing
     // file, a folder or a file that is no database throws; no file is ever
-    // created.
+    // created. Messages show the path cut to 200 characters.
     static Database openExisting(const QString& path);
 
     // Creates a new, empty database file (used by the build step that makes
@@ -58,6 +63,9 @@ public:
     // Runs one or more statements without results.
     void exec(const QString& sql);
     Statement prepare(const QString& sql);
+
+    // The names of the database's tables and views, read from its schema.
+    QStringList tableNames();
 
     std::int64_t lastInsertRowId() const;
     int changes() const;

@@ -29,10 +29,12 @@
 #include "difference/valuation.h"
 #include "platform/colourswatch.h"
 #include "platform/controlbuilder.h"
+#include "platform/controltext.h"
 #include "platform/eventbinding.h"
 #include "platform/fehler.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
+#include "platform/screenfit.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
 
@@ -116,7 +118,7 @@ Differenzliste::Differenzliste() : events_(new platform::EventBinding(this)) {
     applyFrame();
 
     const auto rows = controlRows();
-    platform::BuiltControls built = platform::buildControls(rows, centralWidget(), setExportPictures);
+    platform::BuiltControls built = platform::buildControls(rows, content_, setExportPictures);
     controls_ = std::move(built.inOrder);
     byName_ = std::move(built.byName);
     platform::setUpTabOrder(rows, byName_);
@@ -139,7 +141,8 @@ Differenzliste::~Differenzliste() {
 
 void Differenzliste::applyFrame() {
     // Backdrop, then menu bar, then the frame.
-    setCentralWidget(new Backdrop(app::pictures::Backdrop_Black2White(), this));
+    content_ = new Backdrop(app::pictures::Backdrop_Black2White(), this);
+    setCentralWidget(content_);
     app::MenuHandlers handlers;
     handlers.insert(QStringLiteral("DateiSchliessen"), [this](int) { return _DateiSchliessen_Action(); });
     app::installMenuBar(this, app::MenuBarKind::MinMenuBar, handlers);
@@ -147,7 +150,7 @@ void Differenzliste::applyFrame() {
     setWindowTitle(QStringLiteral("Material-/ Differenzliste"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    centralWidget()->setFixedSize(kWindowWidth, kWindowHeight);
+    content_->setFixedSize(kWindowWidth, kWindowHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     setFixedSize(sizeHint());
@@ -201,7 +204,7 @@ void Differenzliste::bindEvents() {
 void Differenzliste::fillCounts() {
     const RoleReaders windows = {roleReader(calc::Role::Ist), roleReader(calc::Role::Soll),
                                  roleReader(calc::Role::Ist2), roleReader(calc::Role::Soll2)};
-    for (const FieldText& field : openingTexts(windows)) textField(field.name)->setText(field.text);
+    for (const FieldText& field : openingTexts(windows)) platform::setFieldText(*textField(field.name), field.text);
 }
 
 // ---- Controls ------------------------------------------------------------------------
@@ -232,7 +235,7 @@ QString Differenzliste::text(const QString& name) const {
 void Differenzliste::setText(const QString& name, const QString& text) {
     QWidget* widget = control(name);
     if (auto* l = qobject_cast<QLabel*>(widget)) l->setText(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(widget)) e->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(widget)) platform::setFieldText(*e, text);
     else if (auto* a = qobject_cast<QPlainTextEdit*>(widget)) a->setPlainText(text);
     else if (auto* c = qobject_cast<QComboBox*>(widget)) c->setCurrentText(text);
 }
@@ -267,9 +270,8 @@ void Differenzliste::TextFieldProzenteingabe_LostFocus() { pushButton(QStringLit
 
 void Differenzliste::PushButton1_Action() {
     // The window as it shows now, the focus and selections included.
-    const QImage picture = windowPicture(*centralWidget());
-    if (printWindowPicture(this, picture) == PrintOutcome::Failed)
-        platform::messageBox(this, platform::fehler(QStringLiteral("Die Differenzliste konnte nicht gedruckt werden.")));
+    const QImage picture = windowPicture(*content_);
+    printWindowPicture(this, picture);
 }
 
 void Differenzliste::PushButtonLöschen_Action() {
@@ -309,7 +311,9 @@ void Differenzliste::TextFieldDatum_LostFocus() {
 }
 
 bool Differenzliste::TextFieldDatum_KeyDown(const QString& key) {
-    if (key == core::key::Return) setText(kDate, core::completeDate(text(kDate), StandardDate, QDate::currentDate().year()));
+    // typed: the caret stays where typing leaves it
+    if (key == core::key::Return)
+        textField(kDate)->setText(core::completeDate(text(kDate), StandardDate, QDate::currentDate().year()));
     return false;
 }
 
@@ -390,7 +394,7 @@ void Differenzliste::TextFieldTelefon_KeyUp(const QString& key) {
 
 void Differenzliste::placeBesideIst() {
     // Some window systems place windows themselves and ignore this.
-    move(calc::CalculatorWindow::instance(calc::Role::Ist)->pos() + QPoint(40, 70));
+    platform::placeRelativeTo(*this, *calc::CalculatorWindow::instance(calc::Role::Ist), QPoint(40, 70));
 }
 
 void Differenzliste::Event_Open() {

@@ -62,6 +62,9 @@ public:
     platform::ColourSwatch* rectangle(const QString& name) const;  // RectangleFarbe
     // All controls in creation order.
     const QList<QWidget*>& controls() const { return controls_; }
+    // The backdrop that holds the controls, 1523 by 697 (inside a scroll
+    // area where the screen is smaller).
+    QWidget* content() const { return content_; }
 
     // The text of a label, field, text area or combo box ("" for the others).
     QString text(const QString& name) const;
@@ -125,6 +128,7 @@ private:
     // Shows a database message unless this window has shown it already.
     void reportOnce(const QString& message);
 
+    QWidget* content_ = nullptr;
     QList<QWidget*> controls_;
     QHash<QString, QWidget*> byName_;
     platform::EventBinding* events_;

@@ -1,13 +1,11 @@
 #include "difference/printout.h"
 
-#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/page.h"
-#include "platform/ui.h"
+#include "platform/printflow.h"
 
 namespace diff {
 
@@ -26,15 +24,18 @@ void drawWindowPicture(platform::Page& page, const QImage& picture) {
 }
 
 PrintOutcome printWindowPicture(QWidget* parent, const QImage& picture) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    platform::UserInterface& ui = platform::ui();
-    if (!ui.pageSetupDialog(parent, &printer)) return PrintOutcome::Cancelled;
-    if (!ui.printDialog(parent, &printer)) return PrintOutcome::Cancelled;
-    platform::PainterPage page(&printer);
-    if (!page.isActive()) return PrintOutcome::Failed;
-    drawWindowPicture(page, picture);
-    return page.finish() ? PrintOutcome::Printed : PrintOutcome::Failed;
+    platform::PrintJob job;
+    job.window = parent;
+    job.landscape = true;
+    job.pageSetup = true;
+    job.failureText = QStringLiteral("Die Differenzliste konnte nicht gedruckt werden.");
+    job.draw = [&picture](platform::Page& page) {
+        drawWindowPicture(page, picture);
+        return true;
+    };
+    const platform::PrintJobResult result = platform::printDocument(job);
+    if (!result.accepted) return PrintOutcome::Cancelled;
+    return result.printed ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 }  // namespace diff

@@ -28,7 +28,7 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 
 // The page setup dialog (landscape preset), then the printer dialog, then the
 // one page; either dialog cancelled prints nothing. Failed: the printer took
-// the page not whole.
+// the page not whole or its PDF could not be written; the user was told.
 PrintOutcome printWindowPicture(QWidget* parent, const QImage& picture);
 
 }  // namespace diff

@@ -77,9 +77,9 @@ void runExport(calc::CalculatorWindow& window) {
         return;
     }
     const QString numberText = window.text(QStringLiteral("TextFieldMoebelnummer"));
-    const std::optional<std::int64_t> number = furnitureNumber(numberText);
+    const std::optional<std::int64_t> number = reservableFurnitureNumber(numberText, &message);
     if (!number) {
-        platform::messageBox(&window, notAFurnitureNumberMessage(numberText));
+        platform::messageBox(&window, message);
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/globals.h"
+#include "core/counterfile.h"
 #include "platform/fehler.h"
 
 namespace orderexport {
@@ -23,6 +24,15 @@ std::optional<std::int64_t> furnitureNumber(const QString& fieldText) {
 
 QString notAFurnitureNumberMessage(const QString& fieldText) {
     return platform::fehler(QStringLiteral("Die Möbelnummer „%1“ ist keine ganze Zahl.").arg(fieldText));
+}
+
+std::optional<std::int64_t> reservableFurnitureNumber(const QString& fieldText, QString* message) {
+    const std::optional<std::int64_t> number = furnitureNumber(fieldText);
+    if (number && core::isCounterValue(*number)) return number;
+    if (message)
+        *message = number ? platform::fehler(QStringLiteral("Die Möbelnummer „%1“ ist keine gültige Nummer.").arg(fieldText))
+                          : notAFurnitureNumberMessage(fieldText);
+    return std::nullopt;
 }
 
 QString defaultSetName(const QString& countText, const QString& furnitureNumberText, const app::Globals& d,

@@ -26,6 +26,12 @@ ColourCheck checkColour(const QString& colourBoxText);
 std::optional<std::int64_t> furnitureNumber(const QString& fieldText);
 // " Fehler " / " Die Möbelnummer „<text>“ ist keine ganze Zahl. "
 QString notAFurnitureNumberMessage(const QString& fieldText);
+// The furniture number an export reserves: a whole number from 0 to
+// 999 999 998, so that the counter can take the number after it. Otherwise
+// std::nullopt and in *message " Fehler " / " Die Möbelnummer „<text>“ ist
+// keine ganze Zahl. ", or for a whole number outside that range " Die
+// Möbelnummer „<text>“ ist keine gültige Nummer. ".
+std::optional<std::int64_t> reservableFurnitureNumber(const QString& fieldText, QString* message);
 
 // The proposed set name, from the count and furniture number texts, the
 // cabinet description the calculation left in the module values, and the

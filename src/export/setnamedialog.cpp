@@ -22,6 +22,7 @@
 #include "export/setpicture.h"
 #include "platform/canvas.h"
 #include "platform/controlbuilder.h"
+#include "platform/controltext.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
 
@@ -190,10 +191,10 @@ void SetNameDialog::CheckBox_Action(const SetNameBox& box) {
     const bool ticked = checkBox(box.name())->isChecked();
     for (const calc::FlagId& id : flagsWrittenBy(box)) calculatorWindow().flags().set(id, ticked);
     QLineEdit* field = calculatorWindow().textField(kDeductionField);
-    field->setText(steppedDeduction(field->text(), ticked));
+    platform::setFieldText(*field, steppedDeduction(field->text(), ticked));
 }
 
-void SetNameDialog::TextFieldSetName_Open() { TextFieldSetName()->setText(app::globals().SetNameRest); }
+void SetNameDialog::TextFieldSetName_Open() { platform::setFieldText(*TextFieldSetName(), app::globals().SetNameRest); }
 
 void SetNameDialog::PushButtonAbbrechen_Action() {
     app::globals().SetNameAbgebrochen = true;
@@ -238,7 +239,7 @@ void SetNameDialog::Event_Open() {
     // runs its handler there and then.
     for (const SetNameBox& box : openingOrder()) checkBox(box.name())->setChecked(calculatorWindow().flags().get(box.flag()));
     // What the handlers did to the deduction field does not last.
-    calculatorWindow().textField(kDeductionField)->setText(core::formatCount(calculatorWindow().AbzugBleche750_350));
+    platform::setFieldText(*calculatorWindow().textField(kDeductionField), core::formatCount(calculatorWindow().AbzugBleche750_350));
 
     Canvas1()->setVisible(true);
 
@@ -250,10 +251,11 @@ void SetNameDialog::writeFurnitureNumber() {
     const QString path = app::globals().MoebelnummerPfad;
     if (path.isEmpty()) return;  // no counter file set up: nothing to reserve
     const QString text = calculatorWindow().text(QStringLiteral("TextFieldMoebelnummer"));
-    const std::optional<std::int64_t> number = furnitureNumber(text);
-    if (!number) throw ExportError(notAFurnitureNumberMessage(text));
     QString error;
-    if (!core::writeCounterFile(path, *number + 1, &error)) throw ExportError(platform::fehler(error));
+    const std::optional<std::int64_t> number = reservableFurnitureNumber(text, &error);
+    const std::optional<std::int64_t> next = number ? core::numberAfter(*number) : std::nullopt;
+    if (!next) throw ExportError(error);
+    if (!core::writeCounterFile(path, *next, &error)) throw ExportError(platform::fehler(error));
 }
 
 void SetNameDialog::Event_Activate() { IsLoaded = false; }

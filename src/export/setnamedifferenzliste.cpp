@@ -13,6 +13,7 @@
 #include "app/pictures.h"
 #include "export/setname.h"
 #include "platform/controlbuilder.h"
+#include "platform/controltext.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
 
@@ -128,11 +129,11 @@ QPushButton* WindowSetNameDifferenzliste::PushButtonAbbrechen() const {
 // ---- Handlers ---------------------------------------------------------------------------
 
 void WindowSetNameDifferenzliste::TextFieldSetNameRest_Open() {
-    TextFieldSetNameRest()->setText(app::globals().SetNameRest);
+    platform::setFieldText(*TextFieldSetNameRest(), app::globals().SetNameRest);
 }
 
 void WindowSetNameDifferenzliste::TextFieldSetNameFehlt_Open() {
-    TextFieldSetNameFehlt()->setText(app::globals().SetNameFehlt);
+    platform::setFieldText(*TextFieldSetNameFehlt(), app::globals().SetNameFehlt);
 }
 
 void WindowSetNameDifferenzliste::CheckBoxSetNameRest_Action() {

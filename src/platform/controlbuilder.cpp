@@ -15,6 +15,7 @@
 #include "platform/bevelbutton.h"
 #include "platform/canvas.h"
 #include "platform/colourswatch.h"
+#include "platform/controltext.h"
 #include "platform/editablelist.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
@@ -68,9 +69,9 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
         } else {
             edit = new QLineEdit(parent);
         }
-        edit->setText(row.caption());
-        edit->setAlignment(alignmentOf(row.align));
         if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
+        setFieldText(*edit, row.caption());
+        edit->setAlignment(alignmentOf(row.align));
         edit->setReadOnly(row.has(ReadOnly));
         if (row.colour != 0) setTextColour(edit, QPalette::Text, QColor(QRgb(row.colour)));
         if (row.background != kDefaultBackground) setTextColour(edit, QPalette::Base, QColor(QRgb(row.background)));

@@ -4,6 +4,8 @@
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPen>
+#include <QPrinter>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -62,10 +64,137 @@ void Page::drawText(double x, double y, const QString& text) {
 
 void Page::drawTextRightAligned(double x, double y, const QString& text) { drawText(x - textWidth(text), y, text); }
 
-double Page::textWidth(const QString& text) const {
+double Page::textWidth(const QString& text) const { return textWidth(text, font()); }
+
+double Page::textWidth(const QString& text, const QFont& font) const {
     double widest = 0;
-    for (const QString& line : pageTextLines(text)) widest = std::max(widest, lineWidth(line));
+    for (const QString& line : pageTextLines(text)) widest = std::max(widest, lineWidth(line, font));
     return widest;
+}
+
+QStringList Page::wrapText(const QString& text, double width) const { return wrapText(text, width, font()); }
+
+QStringList Page::wrapText(const QString& text, double width, const QFont& font) const {
+    return wrapLines(text, width, [this, &font](const QString& line) { return lineWidth(line, font); });
+}
+
+int Page::drawWrappedText(double x, double y, const QString& text, double width, double pitch) {
+    const QStringList lines = wrapText(text, width);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty()) drawTextLine(x, y + i * pitch, lines[i]);
+    }
+    return int(lines.size());
+}
+
+double Page::valueX(double labelX, const QString& label, double x) const {
+    return std::max(x, labelX + textWidth(label) + 4);
+}
+
+QRectF Page::paintBounds(const std::function<void(QPainter&)>& drawing) const {
+    return measurePainting(drawing, fontForResolution(font(), 72), 72).bounds;
+}
+
+// --- Wrapping --------------------------------------------------------------
+
+namespace {
+
+using Measure = std::function<double(const QString&)>;
+
+// The places between two characters of the text at which it may break:
+// user-perceived characters, so that no accent is parted from its letter.
+std::vector<qsizetype> characterEnds(const QString& text) {
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) ends.push_back(at);
+    return ends;
+}
+
+// Breaks a word that is too wide on its own into pieces that fit (at
+// least one character each); the last piece is returned, the others are
+// appended to `out`.
+QString breakWord(QString word, double width, const Measure& measure, QStringList& out) {
+    while (measure(word) > width) {
+        const std::vector<qsizetype> ends = characterEnds(word);
+        if (ends.size() < 2) break;
+        qsizetype cut = ends.front();
+        for (qsizetype end : ends) {
+            if (end >= word.size() || measure(word.left(end)) > width) break;
+            cut = end;
+        }
+        out << word.left(cut);
+        word = word.mid(cut);
+    }
+    return word;
+}
+
+// The pieces a line may break between: each holds the blanks before it and
+// a word, up to the next blank or up to and including a hyphen inside it.
+QStringList breakPieces(const QString& paragraph) {
+    QStringList pieces;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    const qsizetype n = paragraph.size();
+    while (i < n) {
+        while (i < n && paragraph.at(i).isSpace()) ++i;
+        const qsizetype wordStart = i;
+        while (i < n && !paragraph.at(i).isSpace()) {
+            const bool hyphen = paragraph.at(i) == QLatin1Char('-') && i > wordStart && i + 1 < n
+                                && !paragraph.at(i + 1).isSpace();
+            ++i;
+            if (hyphen) break;
+        }
+        pieces << paragraph.mid(start, i - start);
+        start = i;
+    }
+    return pieces;
+}
+
+QString withoutLeadingBlanks(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace()) ++i;
+    return text.mid(i);
+}
+
+void wrapParagraph(const QString& paragraph, double width, const Measure& measure, QStringList& out) {
+    if (measure(paragraph) <= width) {
+        out << paragraph;
+        return;
+    }
+    QString line;
+    bool first = true;  // the paragraph's first line keeps its leading blanks
+    for (const QString& piece : breakPieces(paragraph)) {
+        const QString candidate = line + piece;
+        if (measure(candidate) <= width) {
+            line = candidate;
+            continue;
+        }
+        if (!line.trimmed().isEmpty()) {
+            out << line;
+            first = false;
+            line.clear();
+        }
+        QString word = first ? line + piece : withoutLeadingBlanks(piece);
+        if (measure(word) > width) {
+            word = breakWord(withoutLeadingBlanks(word), width, measure, out);
+            first = false;
+        }
+        line = word;
+        if (!line.trimmed().isEmpty()) first = false;
+    }
+    while (line.size() > 0 && line.back().isSpace()) line.chop(1);
+    if (!line.isEmpty()) out << line;
+}
+
+}  // namespace
+
+QStringList wrapLines(const QString& text, double width, const Measure& measure) {
+    QStringList out;
+    for (const QString& paragraph : pageTextLines(text)) {
+        const qsizetype before = out.size();
+        wrapParagraph(paragraph, width, measure, out);
+        if (out.size() == before) out << QString();
+    }
+    return out;
 }
 
 // --- PainterPage -----------------------------------------------------------
@@ -86,10 +215,15 @@ PainterPage::~PainterPage() { finish(); }
 bool PainterPage::isActive() const { return painter_.isActive(); }
 
 bool PainterPage::finish() {
-    if (finished_) return true;
+    if (finished_) return finishedWhole_;
     finished_ = true;
-    if (!painter_.isActive()) return false;
-    return painter_.end();
+    finishedWhole_ = painter_.isActive() && painter_.end() && !deviceFailed_;
+    // a printer tells a job it could not take only by its state
+    if (device_ && device_->devType() == QInternal::Printer) {
+        const QPrinter::PrinterState state = static_cast<QPrinter*>(device_)->printerState();
+        if (state == QPrinter::Error || state == QPrinter::Aborted) finishedWhole_ = false;
+    }
+    return finishedWhole_;
 }
 
 QSizeF PainterPage::size() const {
@@ -131,9 +265,9 @@ double PainterPage::textHeight() const {
     return QFontMetricsF(deviceFont_, device_).height();
 }
 
-double PainterPage::lineWidth(const QString& line) const {
+double PainterPage::lineWidth(const QString& line, const QFont& font) const {
     if (!device_) return 0;
-    return QFontMetricsF(deviceFont_, device_).horizontalAdvance(line);
+    return QFontMetricsF(font == font_ ? deviceFont_ : painterFont(font), device_).horizontalAdvance(line);
 }
 
 void PainterPage::drawTextLine(double x, double y, const QString& line) {
@@ -173,7 +307,11 @@ void PainterPage::paint(const std::function<void(QPainter&)>& drawing) {
 
 bool PainterPage::newPage() {
     auto* paged = dynamic_cast<QPagedPaintDevice*>(device_);
-    if (!painter_.isActive() || !paged || !paged->newPage()) return false;
+    if (!painter_.isActive() || !paged) return false;
+    if (!paged->newPage()) {
+        deviceFailed_ = true;  // the rest of the document has no page
+        return false;
+    }
     ++page_;
     return true;
 }
@@ -195,15 +333,16 @@ double RecordingPage::textHeight() const {
     return QFontMetricsF(fontForResolution(font_, 72), measuringDevice()).height();
 }
 
-double RecordingPage::lineWidth(const QString& line) const {
-    return QFontMetricsF(fontForResolution(font_, 72), measuringDevice()).horizontalAdvance(line);
+double RecordingPage::lineWidth(const QString& line, const QFont& font) const {
+    return QFontMetricsF(fontForResolution(font, 72), measuringDevice()).horizontalAdvance(line);
 }
 
 void RecordingPage::drawTextLine(double x, double y, const QString& line) {
     Item item = base(Kind::Text);
     item.text = line;
     item.position = QPointF(x, y);
-    item.width = lineWidth(line);
+    item.width = lineWidth(line, font_);
+    item.box = textBox(line, item.position, fontForResolution(font_, 72), measuringDevice());
     items_.push_back(item);
 }
 
@@ -253,6 +392,7 @@ void RecordingPage::paint(const std::function<void(QPainter&)>& drawing) {
     Item item = base(Kind::Painting);
     item.rect = picture->boundingRect();
     item.picture = picture;
+    item.painted = measurePicture(*picture).texts;
     items_.push_back(item);
 }
 
@@ -274,6 +414,16 @@ const RecordingPage::Item* RecordingPage::findText(const QString& text) const {
         if (item.kind == Kind::Text && item.text == text) return &item;
     }
     return nullptr;
+}
+
+std::vector<RecordingPage::TextBox> RecordingPage::textBoxes() const {
+    std::vector<TextBox> out;
+    for (const Item& item : items_) {
+        if (item.kind == Kind::Text) out.push_back({item.page, item.text, item.box, item.font});
+        if (item.kind != Kind::Painting) continue;
+        for (const PaintedText& t : item.painted) out.push_back({item.page, t.text, t.box, t.font});
+    }
+    return out;
 }
 
 std::vector<RecordingPage::Item> RecordingPage::findTexts(const QString& text) const {

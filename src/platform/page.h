@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/paintextent.h"
+
 class QPaintDevice;
 
 namespace platform {
@@ -52,8 +54,24 @@ public:
     void drawTextRightAligned(double x, double y, const QString& text);
     // Width of the text in the current font, in points (its widest line).
     double textWidth(const QString& text) const;
+    // Width of the text in the given font, the font it will print in.
+    double textWidth(const QString& text, const QFont& font) const;
     // Line height of the current font in points.
     virtual double textHeight() const = 0;
+
+    // The text broken into lines no wider than `width` points in the current
+    // (or the given) font, by wrapLines(): what drawWrappedText() prints.
+    QStringList wrapText(const QString& text, double width) const;
+    QStringList wrapText(const QString& text, double width, const QFont& font) const;
+    // Draws the wrap of the text into `width` from (x, y), its lines `pitch`
+    // apart; returns the number of lines (at least 1).
+    int drawWrappedText(double x, double y, const QString& text, double width, double pitch);
+    // The right edge that no text passes: the printable width less 12 points.
+    double textLimit() const { return size().width() - 12; }
+    // Where a value placed at x after a label drawn at labelX starts: at x,
+    // or 4 points after the label's end in the current font, whichever is
+    // further right.
+    double valueX(double labelX, const QString& label, double x) const;
 
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void drawRect(const QRectF& rect) = 0;  // outline
@@ -69,6 +87,10 @@ public:
     // The font to set on the painter of paint() for a text of the given
     // size in points.
     virtual QFont painterFont(const QFont& font) const = 0;
+    // The rectangle, in points, that the drawing would cover if it were
+    // passed to paint(); found without drawing anything on the page. Null
+    // when it paints nothing.
+    QRectF paintBounds(const std::function<void(QPainter&)>& drawing) const;
 
     // Ends the current page and starts the next one; false when the device
     // has no further pages.
@@ -78,11 +100,20 @@ public:
 
 protected:
     virtual void drawTextLine(double x, double y, const QString& line) = 0;
-    virtual double lineWidth(const QString& line) const = 0;
+    // The advance width of one line in the font.
+    virtual double lineWidth(const QString& line, const QFont& font) const = 0;
 };
 
 // Splits a text at carriage returns and line feeds ("\r\n" counts once).
 QStringList pageTextLines(const QString& text);
+
+// Breaks a text into lines no wider than `width` as `measure` gives widths:
+// every line break of the text starts a line; a line that is too wide
+// breaks at the blanks between words or after a hyphen inside a word, and a
+// word wider than the room on its own breaks inside, between two
+// characters. The blanks at a break are dropped, those that start the text
+// kept. A line that fits is kept as it is; an empty text is one empty line.
+QStringList wrapLines(const QString& text, double width, const std::function<double(const QString&)>& measure);
 
 // A page on a real paint device. Painting begins in the constructor and ends
 // with finish() or the destructor; a printer hands its job on at that end.
@@ -95,7 +126,9 @@ public:
 
     // Whether painting could begin (a PDF path that cannot be written fails).
     bool isActive() const;
-    // Ends painting; true when the device took everything.
+    // Ends painting; true when the device took everything: painting began,
+    // every new page could be started, and the device (a printer's state)
+    // reports no error. Later calls give the same answer.
     bool finish();
 
     QSizeF size() const override;
@@ -116,7 +149,7 @@ public:
 
 protected:
     void drawTextLine(double x, double y, const QString& line) override;
-    double lineWidth(const QString& line) const override;
+    double lineWidth(const QString& line, const QFont& font) const override;
 
 private:
     void applyPen();
@@ -130,6 +163,8 @@ private:
     double penWidth_ = 1;
     int page_ = 1;
     bool finished_ = false;
+    bool finishedWhole_ = false;
+    bool deviceFailed_ = false;
 };
 
 // A page that keeps every call, for tests. Texts are measured like on a
@@ -144,6 +179,7 @@ public:
         QString text;      // Text: one line
         QPointF position;  // Text: left end of the baseline
         double width = 0;  // Text: measured width
+        QRectF box;        // Text: its ink up and down, its advance across (textBox())
         QFont font;
         QColor color;
         QLineF line;                        // Line
@@ -151,6 +187,15 @@ public:
         QRectF source;                      // Image
         QImage image;                       // Image: the picture drawn (shared, not copied)
         std::shared_ptr<QPicture> picture;  // Painting: what was drawn
+        std::vector<PaintedText> painted;   // Painting: the texts it wrote, in page points
+    };
+
+    // A text on a page, wherever it came from.
+    struct TextBox {
+        int page = 1;
+        QString text;
+        QRectF box;
+        QFont font;
     };
 
     // An A4 page without margins unless told otherwise.
@@ -163,6 +208,9 @@ public:
     const Item* findText(const QString& text) const;
     // Every text item that reads exactly so.
     std::vector<Item> findTexts(const QString& text) const;
+    // The box of every text on the pages, the texts of free drawings
+    // included, in drawing order.
+    std::vector<TextBox> textBoxes() const;
     int pageCount() const { return page_; }
 
     QSizeF size() const override { return size_; }
@@ -183,7 +231,7 @@ public:
 
 protected:
     void drawTextLine(double x, double y, const QString& line) override;
-    double lineWidth(const QString& line) const override;
+    double lineWidth(const QString& line, const QFont& font) const override;
 
 private:
     Item base(Kind kind) const;

@@ -5,12 +5,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
+#include <QSaveFile>
 #include <QWidget>
-#include <filesystem>
-#include <memory>
-#include <system_error>
 
 #include "platform/fehler.h"
 #include "platform/page.h"
@@ -40,41 +38,98 @@ private:
     QString saved_;
 };
 
-// Replaces the file at `target` with the one at `source` in one step.
-bool replaceFile(const QString& source, const QString& target) {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(source.toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), error);
-    return !error;
+PdfWrite& installedPdfWrite() {
+    static PdfWrite write;
+    return write;
 }
 
-QString unwritableText(const QString& target) {
-    return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(target));
+// What the PDF writer writes to: each write goes on to the file and is
+// counted; after the first write that fails the device takes nothing more.
+class CheckedPdfDevice final : public QIODevice {
+public:
+    explicit CheckedPdfDevice(QIODevice& file) : file_(file) { open(QIODevice::WriteOnly); }
+
+    bool failed() const { return failed_; }
+    qint64 written() const { return written_; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (failed_) return -1;
+        const PdfWrite& write = installedPdfWrite();
+        const qint64 taken = write ? write(file_, data, length) : file_.write(data, length);
+        if (taken != length) {
+            failed_ = true;
+            return -1;
+        }
+        written_ += taken;
+        return taken;
+    }
+
+private:
+    QIODevice& file_;
+    qint64 written_ = 0;
+    bool failed_ = false;
+};
+
+// A PDF holds more than its header ("%PDF-1.4", a line of binary marks).
+constexpr qint64 kPdfHeaderSize = 16;
+
+QString unwritableText(const QString& target, const QString& reason) {
+    QString text = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(target));
+    if (!reason.isEmpty()) {
+        text += QStringLiteral(" Grund: ") + reason;
+        if (!reason.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+    }
+    if (QFileInfo::exists(target)) text += QStringLiteral(" Die bisherige Datei bleibt unverändert.");
+    return text;
+}
+
+// The system's reason when the file has one, otherwise ours.
+QString reasonOf(const QFileDevice& file, const QString& ours) {
+    return file.error() != QFileDevice::NoError && !file.errorString().isEmpty() ? file.errorString() : ours;
+}
+
+// Writes the document into a temporary file beside the printer's output
+// file and puts it in that file's place once every write succeeded and the
+// file has the size written; otherwise the temporary file goes and the
+// output file stays as it was. The reason for the user when it fails.
+QString printToPdf(const QPrinter& printer, const PrintJob& job) {
+    const QString target = printer.outputFileName();
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) return unwritableText(target, file.errorString());
+    CheckedPdfDevice device(file);
+    bool finished = false;
+    {
+        QPdfWriter writer(&device);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setPdfVersion(printer.pdfVersion());
+        PainterPage page(&writer);
+        if (!page.isActive()) return unwritableText(target, QString());
+        const bool drawn = job.draw ? job.draw(page) : true;
+        finished = page.finish() && drawn;
+    }
+    if (device.failed() || !file.flush())
+        return unwritableText(target, reasonOf(file, QStringLiteral("Nicht alle Daten konnten geschrieben werden.")));
+    if (device.written() <= kPdfHeaderSize || file.size() != device.written())
+        return unwritableText(target, reasonOf(file, QStringLiteral("Die Datei ist unvollständig.")));
+    if (!finished) return job.failureText;
+    if (!file.commit()) return unwritableText(target, file.errorString());
+    return {};
 }
 
 // Prints the document; the reason for the user when it fails.
 QString runJob(QPrinter& printer, const PrintJob& job) {
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-    const QString target = printer.outputFileName();
-    std::unique_ptr<QTemporaryFile> temporary;
-    if (toFile) {
-        temporary = std::make_unique<QTemporaryFile>(QFileInfo(target).absolutePath() + QStringLiteral("/.Druck-XXXXXX.pdf"));
-        if (!temporary->open()) return unwritableText(target);
-        temporary->close();
-        printer.setOutputFileName(temporary->fileName());
-    }
-    bool finished = false;
-    {
-        PainterPage page(&printer);
-        if (!page.isActive()) return QStringLiteral("Der Drucker konnte nicht gestartet werden.");
-        const bool drawn = job.draw ? job.draw(page) : true;
-        finished = page.finish() && drawn;
-    }
-    if (!finished) return job.failureText;
-    if (toFile) {
-        if (!replaceFile(temporary->fileName(), target)) return unwritableText(target);
-        printer.setOutputFileName(target);
-    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToPdf(printer, job);
+    PainterPage page(&printer);
+    if (!page.isActive()) return QStringLiteral("Der Drucker konnte nicht gestartet werden.");
+    const bool drawn = job.draw ? job.draw(page) : true;
+    if (!page.finish() || !drawn) return job.failureText;
     return {};
 }
 
@@ -98,6 +153,7 @@ PrintJobResult printDocument(const PrintJob& job) {
     printer.setDocName(!job.docName.isEmpty() ? job.docName : QFileInfo(job.pdfPath).completeBaseName());
     if (job.landscape) printer.setPageOrientation(QPageLayout::Landscape);
     if (!job.pdfPath.isEmpty() && !job.documentsFolder.isEmpty()) printer.setOutputFileName(job.pdfPath);
+    if (job.pageSetup && !ui().pageSetupDialog(job.window, &printer)) return result;
     if (!ui().printDialog(job.window, &printer)) return result;
     result.accepted = true;
     if (job.beforePrinting && !job.beforePrinting()) return result;
@@ -114,5 +170,7 @@ PrintJobResult printDocument(const PrintJob& job) {
     result.printed = true;
     return result;
 }
+
+void setPdfWrite(PdfWrite write) { installedPdfWrite() = std::move(write); }
 
 }  // namespace platform

@@ -1,13 +1,16 @@
 // The program's one way of printing a document: the proposed PDF name in
 // the window title and on the clipboard, the documents-folder question when
 // the folder is not yet confirmed, the printer dialog, and the job. A PDF is
-// first written beside its target and only put in its place once complete,
-// so a cancelled or failed job leaves an earlier file of that name alone.
+// first written beside its target and only put in its place once every
+// write of it succeeded and it has the size that was written, so a
+// cancelled or failed job leaves an earlier file of that name as it was.
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
+class QIODevice;
 class QWidget;
 
 namespace platform {
@@ -31,6 +34,9 @@ struct PrintJob {
     bool* folderConfirmed = nullptr;
     QString docName;                     // the job's name; the PDF's base name when empty
     bool landscape = false;
+    // The page setup dialog comes before the printer dialog; cancelling it
+    // ends the job like cancelling the printer dialog.
+    bool pageSetup = false;
     // Runs once the printer dialog was accepted, before anything is printed
     // (e.g. to take a document number); false ends the job there, without a
     // page and without a further message: it shows its own.
@@ -49,5 +55,11 @@ struct PrintJobResult {
 // Runs the job; a failing job shows " Fehler " with the reason. Throws nothing
 // but what `draw` throws.
 PrintJobResult printDocument(const PrintJob& job);
+
+// How the bytes of a PDF reach its temporary file: the number of bytes
+// written, or -1. Tests install one that fails as a full disk does; an empty
+// function restores the plain write.
+using PdfWrite = std::function<qint64(QIODevice& file, const char* data, qint64 length)>;
+void setPdfWrite(PdfWrite write);
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "settings/settingsfiles.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "app/settingsfile.h"
 #include "core/dates.h"
+#include "core/fieldrules.h"
+#include "core/filenames.h"
 #include "core/textfile.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
@@ -43,6 +46,16 @@ void defaultFonts(app::Globals& s) {
 void setClock(std::function<QDateTime()> clock) { clockSlot() = std::move(clock); }
 
 QDateTime now() { return clockSlot() ? clockSlot()() : QDateTime::currentDateTime(); }
+
+std::optional<QString> vatPercent(const QString& field) {
+    QString text = core::oneLine(field).trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression number(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!number.match(text).hasMatch()) return std::nullopt;
+    const double value = text.toDouble();
+    if (value < 0 || value > 100) return std::nullopt;
+    return text;
+}
 
 QStringList settingsLinesWithVat(const app::Globals& settings, const QString& vatField) {
     QStringList lines = app::settingsFileLines(settings);
@@ -94,16 +107,18 @@ LoadResult loadSettingsFile(const QString& path, app::Globals& settings) {
     const auto refused = [&](const QStringList& problems) {
         QStringList lines = {QStringLiteral(" Fehler "),
                              QStringLiteral(" Die Datei \"%1\" ist keine Einstellungsdatei; es wurde nichts übernommen. ")
-                                 .arg(path)};
+                                 .arg(core::shownPath(path))};
         lines += problems;
         result.message = platform::joinMessageLines(lines);
         return result;
     };
-    QString error;
-    const auto bytes = core::readWholeFile(path, &error);
-    if (!bytes) return refused({error});
-    if (!bytes->isEmpty() && !core::looksLikeText(*bytes)) return refused({});
-    const QStringList lines = core::splitLines(core::decodeText(*bytes));
+    const app::SettingsText read = app::readSettingsText(path, app::settingsFileLines(settings));
+    if (!read.ok) return refused({read.error});
+    if (!read.bytes.isEmpty() && !core::looksLikeText(read.bytes)) return refused({});
+    // what start-up would not take whole (an empty file, a line or file too
+    // long) is refused here
+    if (!read.problems.isEmpty()) return refused(read.problems);
+    const QStringList& lines = read.lines;
     app::Globals candidate = settings;
     const QStringList problems = app::applySettingsLines(lines, candidate);
     if (!problems.isEmpty()) return refused(problems);

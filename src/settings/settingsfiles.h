@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "app/globals.h"
 
@@ -14,6 +15,12 @@ namespace settings {
 // The clock of the reset (tests set a fixed one); unset: the system clock.
 void setClock(std::function<QDateTime()> clock);
 QDateTime now();
+
+// The VAT field's text as the settings keep it: a number from 0 to 100
+// ("8", "8.1", "12,5" read as "12.5"), blanks and line breaks around it
+// dropped. std::nullopt for any other text ("", "abc", "-5", "1e30").
+std::optional<QString> vatPercent(const QString& field);
+inline const QString kVatRefused = QStringLiteral("Die MwSt. muss eine Zahl von 0 bis 100 sein.");
 
 // The 22 lines of the settings file with line 8 taken from the VAT field.
 QStringList settingsLinesWithVat(const app::Globals& settings, const QString& vatField);

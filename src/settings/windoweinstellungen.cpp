@@ -23,11 +23,13 @@
 #include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
 #include "core/fieldrules.h"
+#include "core/filenames.h"
 #include "core/numbers.h"
 #include "platform/bevelbutton.h"
 #include "platform/canvas.h"
 #include "platform/colourswatch.h"
 #include "platform/controlbuilder.h"
+#include "platform/controltext.h"
 #include "platform/fehler.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
@@ -400,7 +402,7 @@ void WindowEinstellungen::TabPanel1_Change() {
 
 void WindowEinstellungen::PathField_Open(const PathChooser& path) {
     QLineEdit* field = textField(QString::fromUtf8(path.field));
-    field->setText(app::globals().*path.setting);
+    platform::setFieldText(*field, app::globals().*path.setting);
     if (path.setting == &G::MoebelnummerPfad) field->setFocus();
 }
 
@@ -408,8 +410,8 @@ void WindowEinstellungen::PathChooser_Action(const PathChooser& path) {
     QLineEdit* field = textField(QString::fromUtf8(path.field));
     const QString chosen = platform::ui().fileDialog(chooserRequest(path, field->text()));
     if (!chosen.isEmpty()) {
-        const QString absolute = absoluteChoice(chosen, path.folder);
-        field->setText(absolute);
+        const QString absolute = core::oneLine(absoluteChoice(chosen, path.folder));
+        platform::setFieldText(*field, absolute);
         app::globals().*path.setting = absolute;
     }
     field->setFocus();
@@ -417,7 +419,7 @@ void WindowEinstellungen::PathChooser_Action(const PathChooser& path) {
 
 void WindowEinstellungen::showPaths() {
     for (const PathChooser& path : pathChoosers())
-        textField(QString::fromUtf8(path.field))->setText(app::globals().*path.setting);
+        platform::setFieldText(*textField(QString::fromUtf8(path.field)), app::globals().*path.setting);
 }
 
 // ---- Pictures --------------------------------------------------------------------
@@ -454,13 +456,13 @@ void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
     const platform::PictureRead read = platform::readPicture(chosen);
     if (read.status == platform::PictureRead::Status::NotAPicture) {
         platform::messageBox(this, platform::fehler(
-                                       QStringLiteral("Die Datei \"%1\" kann nicht als Bild gelesen werden.").arg(chosen)));
+                                       QStringLiteral("Die Datei \"%1\" kann nicht als Bild gelesen werden.").arg(core::shownPath(chosen))));
         return;
     }
     if (read.status == platform::PictureRead::Status::TooLarge) {
         platform::messageBox(this, platform::fehler(QStringLiteral("Das Bild \"%1\" ist zu gross (%2 x %3 Pixel, "
                                                                    "höchstens 40 Megapixel).")
-                                                        .arg(chosen)
+                                                        .arg(core::shownPath(chosen))
                                                         .arg(read.size.width())
                                                         .arg(read.size.height())));
         return;
@@ -470,7 +472,7 @@ void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
     const QString target = folder + picture.fileName;
     if (!platform::writePngAtomically(storedPicture(read.image, kind), target)) {
         platform::messageBox(
-            this, platform::fehler(QStringLiteral("Das Bild kann nicht unter \"%1\" gespeichert werden.").arg(target)));
+            this, platform::fehler(QStringLiteral("Das Bild kann nicht unter \"%1\" gespeichert werden.").arg(core::shownPath(target))));
         return;
     }
     showPreview(kind, choicePreview(read.image, kind));
@@ -480,7 +482,7 @@ void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
 
 void WindowEinstellungen::showCompanyData() {
     for (const CompanyFieldBinding& c : kCompanyFields)
-        textField(QString::fromUtf8(c.field))->setText(app::globals().*c.member);
+        platform::setFieldText(*textField(QString::fromUtf8(c.field)), app::globals().*c.member);
 }
 
 void WindowEinstellungen::applyFieldRule(const QString& name, const std::function<void(core::TextSelection&)>& rule) {
@@ -758,15 +760,30 @@ void WindowEinstellungen::showFontSettings(bool selectRows) {
 
 // ---- Buttons -------------------------------------------------------------------------
 
+std::optional<QString> WindowEinstellungen::checkedVat() {
+    QLineEdit* field = textField(kVatField);
+    const std::optional<QString> vat = vatPercent(field->text());
+    if (vat) return vat;
+    platform::beep();
+    platform::messageBox(this, platform::fehler(kVatRefused));
+    field->setText(app::globals().FirmaMwStProzent);  // the value it had
+    return std::nullopt;
+}
+
 void WindowEinstellungen::PushButton1_Action() {
     app::Globals& g = app::globals();
-    const QString vat = textField(kVatField)->text();
+    const std::optional<QString> checked = checkedVat();
+    if (!checked) return;
+    const QString vat = *checked;
     QStringList problems;
     const QString settingsPath = app::settingsFolder() + app::kSettingsFileName;
     if (!app::writeSettingsFile(settingsPath, settingsLinesWithVat(g, vat)).ok)
-        problems << QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden.").arg(settingsPath);
+        problems << QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden.").arg(core::shownPath(settingsPath));
     app::drawStoredPictures(app::pictureFolder());
-    for (const CompanyFieldBinding& c : kCompanyFields) g.*c.member = textField(QString::fromUtf8(c.field))->text();
+    // Every field is kept on one line of its file.
+    for (const CompanyFieldBinding& c : kCompanyFields)
+        g.*c.member = core::oneLine(textField(QString::fromUtf8(c.field))->text());
+    g.FirmaMwStProzent = vat;
     g.MwStProzent = vat;
     const app::CompanyDataResult company = app::writeCompanyData(app::companyDataPath(), g);
     if (!company.ok) problems << company.error;
@@ -780,7 +797,9 @@ void WindowEinstellungen::PushButton1_Action() {
 
 void WindowEinstellungen::PushButton2_Action() {
     app::Globals& g = app::globals();
-    const FileStep step = resetSettingsFiles(g, textField(kVatField)->text(), app::settingsFolder(),
+    const std::optional<QString> vat = checkedVat();
+    if (!vat) return;
+    const FileStep step = resetSettingsFiles(g, *vat, app::settingsFolder(),
                                              app::documentsFolderDefault(), now());
     if (!step.ok) {
         platform::messageBox(this, platform::fehler(step.error));
@@ -806,7 +825,7 @@ void WindowEinstellungen::PushButtonIniLaden_Action() {
         return;
     }
     if (loaded.fontsRead) showFontSettings(false);
-    textField(QStringLiteral("TextFieldKundenDatenbank"))->setText(app::globals().KundenDatenbankPfad);
+    platform::setFieldText(*textField(QStringLiteral("TextFieldKundenDatenbank")), app::globals().KundenDatenbankPfad);
     SchriftenAnpassen();
 }
 

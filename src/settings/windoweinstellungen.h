@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/textselection.h"
 
@@ -158,6 +159,9 @@ private:
     // `selectRows`: a name box selects its name's row, or none.
     void showFontSettings(bool selectRows);
     void showPaths();
+    // The VAT field's number, or std::nullopt after telling that it is none
+    // and putting the field back to the value it had.
+    std::optional<QString> checkedVat();
 
     QList<QWidget*> controls_;
     QHash<QString, QWidget*> byName_;

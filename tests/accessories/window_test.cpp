@@ -291,7 +291,7 @@ TEST_P(Closing, StoresTheCountInItsOwnRoleAndCalculatesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Counts, Closing,
     ::testing::Values(ClosingCase{k750, "2.7", 2, "2.7"}, ClosingCase{k750, "-2", 0, "0"},
-                      ClosingCase{k750, "", 0, ""}, ClosingCase{k750, "1e30", LLONG_MAX, "1e30"},
+                      ClosingCase{k750, "", 0, ""}, ClosingCase{k750, "1000000000000000000000000000000", LLONG_MAX, "1000000000000000000000000000000"},
                       ClosingCase{"TextFieldAnzahlSchlitzrohr750", "-4", 0, "0"},
                       ClosingCase{"TextFieldAnzahlZwischentablar750_350", "7.9", 7, "7.9"},
                       ClosingCase{"TextFieldAnzahlSchlitzrohr350", "-0.5", 0, "0"},

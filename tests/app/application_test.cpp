@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
 #include <QPointer>
@@ -146,6 +147,97 @@ TEST_F(Application, TheIstEntryOfAListWindowShowsTheIstWindow) {
     calc::CalculatorWindow* ist = calc::CalculatorWindow::existing(calc::Role::Ist);
     ASSERT_NE(ist, nullptr);
     EXPECT_TRUE(ist->isVisible());
+}
+
+// A whole start under faults: damaged working files and settings files are
+// told, each once, nothing of them is written, and the "Ist" window opens as
+// fast as on a normal start.
+TEST_F(Application, AStartWithDamagedFilesTellsEachOnceAndOpensTheIstWindow) {
+    const QString settingsFile = app::settingsFolder() + app::kSettingsFileName;
+    const QString customer = app::documentsFolderDefault() + "Kundenkartei.sqlite";
+    const auto bytesOf = apptesting::fileBytes;
+    const auto write = [](const QString& path, const QByteArray& data) { ASSERT_TRUE(apptesting::writeFile(path, data)); };
+    const QString hugeLine(10 * 1024 * 1024, 'p');
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 131 + 7) % 256);
+
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        QStringList messages;
+    };
+    const QString unusable = QString(" Fehler \r Die Datenbank \"%1\" kann nicht benutzt werden. \r ").arg(customer);
+    const QString settingsProblem =
+        QString(" Fehler \rDie Einstellungsdatei \"%1\" enthält Werte, die nicht übernommen wurden; "
+                "es gelten dafür die Standardwerte:\r")
+            .arg(settingsFile);
+    const std::vector<Case> cases = {
+        {"a normal start", [] {}, {}},
+        {"customer database of random bytes", [&] { write(customer, noise); },
+         {unusable + "Datenbankfehler: file is not a database "}},
+        {"customer database of 0 bytes", [&] { write(customer, {}); },
+         {unusable + "Es fehlen die Tabellen Kundenkartei, Artikel, Quittungen, Rechnungen, Fonts. "}},
+        {"customer database cut in half",
+         [&] {
+             const QByteArray whole = bytesOf(customer);
+             write(customer, whole.left(whole.size() / 2));
+         },
+         {unusable + "Datenbankfehler: database disk image is malformed "}},
+        {"settings file of 0 bytes", [&] { write(settingsFile, {}); }, {settingsProblem + "Die Datei ist leer."}},
+        {"settings file with a line 1 of 10 MB",
+         [&] {
+             QStringList lines = app::settingsFileLines(app::defaultSettings(app::settingsFolder(), app::documentsFolderDefault()));
+             lines[0] = hugeLine;
+             write(settingsFile, (lines.join('\n') + '\n').toUtf8());
+         },
+         {settingsProblem + QString("Die Datei ist grösser als 64 KiB; ab Zeile 1 („%1…“) wurde nichts gelesen.")
+                                .arg(QString(199, 'p'))}},
+    };
+    qint64 normalStart = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // an installed program: settings, counters and working databases in place
+        delete calc::CalculatorWindow::existing(calc::Role::Ist);
+        delete app::globals().SplashFenster.data();
+        QDir(app::settingsFolder()).removeRecursively();
+        QDir(app::documentsFolderDefault()).removeRecursively();
+        app::resetGlobals();
+        installTemplates();
+        QFile::copy(app::documentsFolderDefault() + "KundenkarteiInstall.sqlite", customer);
+        QFile::copy(app::documentsFolderDefault() + "LagerlisteInstall.sqlite",
+                    app::documentsFolderDefault() + "Lagerliste.sqlite");
+        ASSERT_TRUE(app::settingsStartUp(app::settingsFolder(), app::documentsFolderDefault()).ok);
+        c.damage();
+        const QByteArray customerBefore = bytesOf(customer);
+        const QByteArray settingsBefore = bytesOf(settingsFile);
+        app::resetGlobals();
+        fakeUi().clear();
+
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(application.Event_Open());
+        application.Event_NewDocument();
+        app::WindowSplashScreen* splash = app::splashWindow();
+        app::WindowSplashScreen::Environment environment = splash->environment();
+        environment.pauseMs = 0;
+        splash->setEnvironment(environment);
+        ASSERT_TRUE(apptesting::waitFor([] {
+            const calc::CalculatorWindow* ist = calc::CalculatorWindow::existing(calc::Role::Ist);
+            return ist && ist->isVisible();
+        }));
+        const qint64 elapsed = clock.elapsed();
+        if (normalStart < 0) normalStart = elapsed;
+        EXPECT_LE(elapsed, normalStart + 2000);
+
+        EXPECT_EQ(fakeUi().messages, c.messages);
+        // a sound database gets its fonts; a damaged one is left as it is
+        const bool damagedDatabase = QString(c.what).startsWith("customer");
+        if (damagedDatabase) EXPECT_EQ(bytesOf(customer), customerBefore);
+        else EXPECT_NE(bytesOf(customer), customerBefore);
+        EXPECT_EQ(bytesOf(settingsFile), settingsBefore);
+        EXPECT_EQ(app::globals().KundenDatenbankPfad, customer);
+        EXPECT_EQ(app::globals().MoebelnummerPfad, app::settingsFolder() + "Möbelnummer");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,18 @@ inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000
     clock.start();
     while (!condition() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return condition();
+}
+
+// The file's bytes, or "<missing>" when it cannot be read.
+inline QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Writes the bytes as the file's whole content; false when that fails.
+inline bool writeFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
 // Renders the widget; with ZENRECH_RENDER_DIR set the picture is also saved

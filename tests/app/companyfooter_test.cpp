@@ -42,26 +42,59 @@ TEST(CompanyFooter, SpreadsTheFourItemsOverTheSpan) {
     EXPECT_EQ(page.font().pointSizeF(), 8);
 }
 
-TEST(CompanyFooter, ABlankPhoneGivesTheMobileAndWideTextsOverlap) {
+TEST(CompanyFooter, ABlankPhoneGivesTheMobile) {
     RecordingPage page;
-    const QString wide(120, QLatin1Char('W'));
-    const app::CompanyFooter footer{wide, "e", " \t", "079 000 00 00", "w"};
+    const app::CompanyFooter footer{"Möbel Muster AG", "e", " \t", "079 000 00 00", "w"};
     app::drawCompanyFooter(page, footer, {font(8), font(12), 545});
-
     const auto texts = page.texts();
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[2].text, "079 000 00 00");
-    // the gap comes from the widths in the measuring font: negative here
-    QFont measuring = font(12);
-    RecordingPage probe;
-    probe.setFont(measuring);
-    const double w1 = probe.textWidth(wide);
-    const double gap = std::trunc((545 - (w1 + probe.textWidth("e") + probe.textWidth("079 000 00 00")
-                                          + probe.textWidth("w")))
-                                  / 3);
-    EXPECT_LT(gap, 0);
-    EXPECT_NEAR(texts[1].position.x(), 37 + w1 + gap, 1e-9);
-    EXPECT_EQ(texts[0].font.pointSizeF(), 8);
+}
+
+// Items that the spacing would run into each other, or past the printable
+// width less 12, are spread over the width there is, a point smaller while
+// that is not enough; each stays whole.
+TEST(CompanyFooter, ItemsThatDoNotFitAreSpreadOverThePageAndSetSmaller) {
+    const QString email59 = QStringLiteral("verkauf.und.beratung@tamsel-stahlmoebel-vertrieb-zuerich.ch");
+    struct Case {
+        const char* what;
+        QSizeF page;
+        app::CompanyFooter footer;
+        double span;
+        double measuredSize;  // the font the spacing is measured in
+        double size;          // the font the items print in
+    };
+    const Case cases[] = {
+        {"a long e-mail measured at 12 points", {575, 822},
+         {"Tamsel Stahlmöbel Vertriebs AG", email59, "+41 (0)44 730 12 34", "", "www.tamsel-stahlmoebel.ch"}, 545, 12, 8},
+        {"the order documents' span past the paper's edge", {575, 822},
+         {"Möbel Muster AG", "info@muster.ch", "044 123 45 67", "", "www.muster.ch"}, 557, 7, 7},
+        {"a name wider than the page", {595, 842}, {QString(120, QLatin1Char('W')), "e", "1", "", "w"}, 545, 12, 8},
+    };
+    for (const Case& c : cases) {
+        RecordingPage page(c.page);
+        app::drawCompanyFooter(page, c.footer, {font(c.size), font(c.measuredSize), c.span});
+        const auto texts = page.texts();
+        const std::vector<QString> items = {c.footer.name, c.footer.email, c.footer.phone, c.footer.webSite};
+        ASSERT_EQ(texts.size(), 4u) << c.what;
+        EXPECT_EQ(texts[0].position.x(), 37) << c.what;
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(texts[i].text, items[i]) << c.what;  // never cut
+            EXPECT_EQ(texts[i].position.y(), 813) << c.what;
+            if (i > 0) EXPECT_GE(texts[i].position.x(), texts[i - 1].position.x() + texts[i - 1].width + 4) << c.what;
+        }
+        EXPECT_LE(texts[3].position.x() + texts[3].width, c.page.width() - 12 + 1e-9) << c.what;
+        EXPECT_LE(texts[0].font.pointSizeF(), c.size) << c.what;
+        EXPECT_EQ(page.font().pointSizeF(), c.size) << c.what;  // the page's font as it was given
+    }
+    // a footer that fits once spread keeps its size; the wide name needs a smaller one
+    RecordingPage wide;
+    app::drawCompanyFooter(wide, {QString(120, QLatin1Char('W')), "e", "1", "", "w"}, {font(8), font(12), 545});
+    EXPECT_LT(wide.texts()[0].font.pointSizeF(), 8);
+    RecordingPage spread(QSizeF(575, 822));
+    app::drawCompanyFooter(spread, {"Möbel Muster AG", "info@muster.ch", "044 123 45 67", "", "www.muster.ch"},
+                           {font(7), font(7), 557});
+    EXPECT_EQ(spread.texts()[0].font.pointSizeF(), 7);
 }
 
 }  // namespace

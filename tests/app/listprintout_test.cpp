@@ -40,6 +40,16 @@ int capacity() {
     return app::listPageCapacity(page);
 }
 
+// The height of a row's line: the list font at 8 points, bold.
+double rowLineHeight() {
+    RecordingPage measure;
+    QFont bold8(QStringLiteral("Frutiger LT 45 Light"));
+    bold8.setPointSizeF(8);
+    bold8.setBold(true);
+    measure.setFont(bold8);
+    return measure.textHeight();
+}
+
 TEST(ListPrintout, DatesHaveNoLeadingZeros) {
     EXPECT_EQ(app::listPrintDate(QDate(2024, 3, 5)), "5.3.2024");
     EXPECT_EQ(app::listPrintDate(QDate(2025, 12, 17)), "17.12.2025");
@@ -128,13 +138,121 @@ TEST(ListPrintout, LaterPagesCarryTheirOwnHeadAndNoTitle) {
     EXPECT_EQ(page.findTexts(QStringLiteral("Zeile %1").arg(n + 1)).front().position.y(), 110);
 }
 
-TEST(ListPrintout, LongAndBrokenTextsPrintWholeOnOneLine) {
-    RecordingPage page;
-    const QString longName(300, QLatin1Char('W'));
-    app::drawListPrintout(page, twoColumnLayout(), {{longName, QStringLiteral("Muster\r\nAG")}});
-    ASSERT_NE(page.findText(longName), nullptr);
-    EXPECT_GT(page.findText(longName)->width, 150);
+// A cell wraps inside its column, the row takes the lines of its tallest
+// cell, and a line break inside a cell prints as a blank.
+TEST(ListPrintout, LongTextsWrapInTheirColumnAndTheRowGrows) {
+    RecordingPage page(QSizeF(575, 822));
+    const QString longName = QStringLiteral("Schreinerei Müller-Lüdenscheidt & Söhne AG, Abteilung Einkauf");
+    const QString longWord(60, QLatin1Char('W'));
+    app::drawListPrintout(page, twoColumnLayout(),
+                          {{longName, QStringLiteral("Muster\r\nAG")}, {QStringLiteral("Zeile 1"), longWord},
+                           {QStringLiteral("Zeile 2"), QStringLiteral("8002")}});
+    const double h = rowLineHeight();
+
+    struct Cell {
+        double x;
+        double right;  // no line of the cell passes it
+    };
+    const Cell name{10, 160 - 4};
+    const Cell plz{160, 575 - 12};  // the last column, up to the printable edge
+    std::vector<double> nameLines;
+    QString joined;
+    for (const auto& t : page.texts()) {
+        if (t.position.y() < 100) continue;  // title and head
+        const Cell& cell = t.position.x() == name.x ? name : plz;
+        EXPECT_EQ(t.position.x(), cell.x) << t.text.toStdString();
+        EXPECT_LE(t.position.x() + t.width, cell.right + 1e-9) << t.text.toStdString();
+        if (t.position.x() == name.x) {
+            nameLines.push_back(t.position.y());
+            joined += t.text + QLatin1Char(' ');
+        }
+    }
+    // the name's lines one line height apart, its words all there in order
+    ASSERT_GE(nameLines.size(), 4u);  // three for the name, one for each row after it
+    const std::size_t ofName = nameLines.size() - 2;
+    EXPECT_GE(ofName, 2u);
+    for (std::size_t i = 0; i < ofName; ++i) EXPECT_NEAR(nameLines[i], 110 + i * h, 1e-9);
+    EXPECT_EQ(joined.simplified(), longName + QStringLiteral(" Zeile 1 Zeile 2"));
     EXPECT_NE(page.findText("Muster AG"), nullptr);
+
+    // a word too long for its column breaks inside; the rows below move down by the lines
+    QString word;
+    std::vector<double> wordLines;
+    for (const auto& t : page.texts()) {
+        if (t.text.startsWith("WW")) {
+            word += t.text;
+            wordLines.push_back(t.position.y());
+        }
+    }
+    EXPECT_EQ(word, longWord);
+    ASSERT_GE(wordLines.size(), 2u);
+    EXPECT_NEAR(page.findText("Zeile 1")->position.y(), 110 + ofName * h, 1e-9);
+    EXPECT_NEAR(page.findText("Zeile 2")->position.y(), 110 + (ofName + wordLines.size()) * h, 1e-9);
+}
+
+TEST(ListPrintout, AHeadingThatTheOneBeforeReachesStartsAfterIt) {
+    ListPrintLayout layout = twoColumnLayout();
+    layout.columns[1].laterHeading = QString();
+    struct Case {
+        const char* first;
+        double secondAt;  // 0: its own x, 150
+    };
+    const Case cases[] = {{"Name", 0}, {"Name des Kunden mit Firmenbezeichnung", -1}};
+    for (const Case& c : cases) {
+        layout.columns[0].heading = QString::fromUtf8(c.first);
+        RecordingPage page;
+        app::drawListPrintout(page, layout, {});
+        const auto* first = page.findText(layout.columns[0].heading);
+        const auto* second = page.findText("PLZ");
+        ASSERT_TRUE(first && second) << c.first;
+        if (c.secondAt == 0) EXPECT_EQ(second->position.x(), 150) << c.first;
+        else EXPECT_NEAR(second->position.x(), first->position.x() + first->width + 4, 1e-9) << c.first;
+    }
+}
+
+// A value that follows the cell before it starts 4 after a text that
+// reaches past its place, and that cell keeps the room it needs on the line.
+TEST(ListPrintout, AValueAfterItsLabelStartsBehindALongLabel) {
+    ListPrintLayout layout = twoColumnLayout();
+    layout.columns[1].afterPrevious = true;
+    RecordingPage page(QSizeF(575, 822));
+    app::drawListPrintout(page, layout, {{"Grau", "10"}, {"Graphitschwarz-Metallic-Seidenmatt-Struktur", "7"}});
+    EXPECT_EQ(page.findText("10")->position.x(), 160);
+    const auto* colour = page.findText("Graphitschwarz-Metallic-Seidenmatt-Struktur");
+    ASSERT_NE(colour, nullptr);  // on one line, not wrapped at the neighbour's x
+    EXPECT_GT(colour->position.x() + colour->width, 160);
+    EXPECT_NEAR(page.findText("7")->position.x(), colour->position.x() + colour->width + 4, 1e-9);
+    EXPECT_EQ(page.findText("7")->position.y(), colour->position.y());
+}
+
+TEST(ListPrintout, GrownRowsBreakThePageWhole) {
+    // every row takes two lines, its two words too wide for one line together
+    const int n = capacity();
+    std::vector<QStringList> rows;
+    for (int i = 0; i < n; ++i) rows.push_back({QStringLiteral("Zeile_%1_erste_Zeilenhälfte Zweite_Zeilenhälfte").arg(i), "1"});
+    RecordingPage page(QSizeF(575, 822));
+    app::drawListPrintout(page, twoColumnLayout(), rows);
+    const double h = rowLineHeight();
+
+    const auto texts = page.texts();
+    int lastPage = 0;
+    double lastY = 0;
+    for (int i = 0; i < n; ++i) {
+        const QString first = QStringLiteral("Zeile_%1_erste_Zeilenhälfte").arg(i);
+        const auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == first; });
+        ASSERT_NE(at, texts.end()) << i;
+        ASSERT_NE(at + 1, texts.end()) << i;
+        // its second line right below it, on the same page
+        EXPECT_EQ((at + 1)->text, "Zweite_Zeilenhälfte") << i;
+        EXPECT_EQ((at + 1)->page, at->page) << i;
+        EXPECT_NEAR((at + 1)->position.y(), at->position.y() + h, 1e-9) << i;
+        EXPECT_LE((at + 1)->position.y(), 110 + n * h + 1e-9) << i;
+        EXPECT_TRUE(at->page > lastPage || at->position.y() > lastY) << i;
+        if (at->page > lastPage) EXPECT_EQ(at->position.y(), 110) << i;
+        lastPage = at->page;
+        lastY = at->position.y();
+    }
+    EXPECT_EQ(page.pageCount(), 2);
 }
 
 class ListPrintCommand : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/globals.h"
 #include "app/settingsfile.h"
+#include "apptesting.h"
 #include "core/textfile.h"
 #include "support/fakeui.h"
 
@@ -16,16 +17,9 @@ namespace {
 
 using testing_support::fakeUi;
 
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using apptesting::fileBytes;
 
-void writeText(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
+void writeText(const QString& path, const QByteArray& data) { ASSERT_TRUE(apptesting::writeFile(path, data)); }
 
 class SettingsStartUp : public ::testing::Test {
 protected:
@@ -47,10 +41,10 @@ TEST_F(SettingsStartUp, FirstStartCreatesFoldersCountersAndTheTwentyTwoLines) {
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_TRUE(result.problems.isEmpty());
 
-    EXPECT_EQ(contentOf(settings + "Möbelnummer"), "1\n");
-    EXPECT_EQ(contentOf(settings + "Rechnungsnummer"), "20000\n");
-    EXPECT_EQ(contentOf(settings + "Quittungsnummer"), "30000\n");
-    EXPECT_EQ(contentOf(settings + "Auftragsnummer"), "9999\n");
+    EXPECT_EQ(fileBytes(settings + "Möbelnummer"), "1\n");
+    EXPECT_EQ(fileBytes(settings + "Rechnungsnummer"), "20000\n");
+    EXPECT_EQ(fileBytes(settings + "Quittungsnummer"), "30000\n");
+    EXPECT_EQ(fileBytes(settings + "Auftragsnummer"), "9999\n");
 
     const QStringList expected = {
         settings + "Möbelnummer",
@@ -76,7 +70,7 @@ TEST_F(SettingsStartUp, FirstStartCreatesFoldersCountersAndTheTwentyTwoLines) {
         "12",
         "False",
     };
-    const QByteArray bytes = contentOf(settingsFile());
+    const QByteArray bytes = fileBytes(settingsFile());
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(QString::fromUtf8(bytes), expected.join('\n') + '\n');
     EXPECT_TRUE(documents.endsWith('/'));
@@ -95,7 +89,7 @@ TEST_F(SettingsStartUp, SecondStartWritesNothing) {
         QFile f(settings + name);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
-        before[name] = contentOf(settings + name);
+        before[name] = fileBytes(settings + name);
     }
 
     app::resetGlobals();
@@ -103,7 +97,7 @@ TEST_F(SettingsStartUp, SecondStartWritesNothing) {
 
     EXPECT_EQ(QDir(settings).entryList(QDir::Files), files);
     for (const QString& name : files) {
-        EXPECT_EQ(contentOf(settings + name), before[name]) << name.toStdString();
+        EXPECT_EQ(fileBytes(settings + name), before[name]) << name.toStdString();
         EXPECT_EQ(QFileInfo(settings + name).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch())
             << name.toStdString();
     }
@@ -124,10 +118,10 @@ TEST_F(SettingsStartUp, ExistingCounterFilesAreNeverReadOrChanged) {
     const app::SettingsFileResult result = app::settingsStartUp(settings, documents);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
 
-    EXPECT_EQ(contentOf(settings + "Möbelnummer"), "");
-    EXPECT_EQ(contentOf(settings + "Rechnungsnummer"), "kaputt\r\nx");
+    EXPECT_EQ(fileBytes(settings + "Möbelnummer"), "");
+    EXPECT_EQ(fileBytes(settings + "Rechnungsnummer"), "kaputt\r\nx");
     EXPECT_TRUE(QFileInfo(settings + "Quittungsnummer").isDir());
-    EXPECT_EQ(contentOf(settings + "Auftragsnummer"), "9999\n");
+    EXPECT_EQ(fileBytes(settings + "Auftragsnummer"), "9999\n");
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/anderswo"));
     EXPECT_EQ(app::globals().MoebelnummerPfad, dir.path() + "/anderswo/Möbelnummer");
 }
@@ -239,7 +233,8 @@ TEST_F(SettingsReading, SizeLinesAreCutTowardZeroAndANonNumberKeepsTheOldSize) {
     const std::vector<Case> cases = {
         {"12.9", 12, false}, {"-3.7", -3, false}, {" 14 ", 14, false}, {"0", 0, false},
         {"1'200", 1200, false}, {"12abc", 12, false}, {"abc", 11, true}, {"", 11, true},
-        {"-", 11, true},    {"1e300", 11, true},
+        {"-", 11, true},    {QStringLiteral("1") + QString(300, QLatin1Char('0')), 11, true},
+        {"1e3", 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -339,9 +334,9 @@ TEST_F(SettingsReading, WriterAndReaderRoundTripEveryValue) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/" + app::kSettingsFileName;
     ASSERT_TRUE(app::writeSettingsFile(path).ok);
-    EXPECT_EQ(core::splitLines(QString::fromUtf8(contentOf(path))).size(), 22);
-    EXPECT_EQ(core::splitLines(QString::fromUtf8(contentOf(path)))[8], "&h00123456");
-    EXPECT_EQ(core::splitLines(QString::fromUtf8(contentOf(path)))[12], "&h80ABCDEF");
+    EXPECT_EQ(core::splitLines(QString::fromUtf8(fileBytes(path))).size(), 22);
+    EXPECT_EQ(core::splitLines(QString::fromUtf8(fileBytes(path)))[8], "&h00123456");
+    EXPECT_EQ(core::splitLines(QString::fromUtf8(fileBytes(path)))[12], "&h80ABCDEF");
 
     app::resetGlobals();
     const app::SettingsFileResult result = app::readSettingsFile(path);
@@ -361,6 +356,97 @@ TEST_F(SettingsReading, CrLfFilesReadLikeLfFiles) {
     EXPECT_EQ(app::globals().DokumentePfad, "/d/");
     EXPECT_FALSE(app::globals().FettTextField);
     EXPECT_EQ(app::globals().SchriftartPushButton, "Frutiger LT 45 Light");
+}
+
+// Reading within the limits: what passes them, and an empty file, takes the
+// defaults and is told; the rest of the file is taken as it stands.
+TEST_F(SettingsReading, WhatPassesTheLimitsTakesItsDefaultsAndIsTold) {
+    QTemporaryDir dir;
+    QStringList file = defaultLines();
+    file[0] = "/eigen/Möbelnummer";
+    file[5] = "/home/anna/Dokumente mit Ümlaut/";
+    file[7] = "7.7";
+    file[14] = "15";
+    app::Globals defaults;
+    app::setDefaultPaths(defaults, "/standard/", "/standard-dokumente/");
+    const QStringList standard = app::settingsFileLines(defaults);
+    const QString huge(10 * 1024 * 1024, 'a');
+    const QByteArray lines = (file.join('\n') + '\n').toUtf8();
+    // lines 1 to 13, then a line of "ä" (two bytes each) that the 64 KiB limit
+    // cuts between the two bytes of one
+    const qsizetype lines14 = (file.mid(0, 13).join('\n') + '\n').toUtf8().size();
+    QByteArray cutInsideACharacter = lines.left(lines14);
+    if ((64 * 1024 - lines14) % 2 == 0) cutInsideACharacter += 'x';
+    cutInsideACharacter += QString(40000, QChar(0x00E4)).toUtf8() + '\n';
+    ASSERT_EQ(quint8(cutInsideACharacter[64 * 1024 - 1]), 0xC3u);
+
+    struct Case {
+        const char* what;
+        QByteArray content;
+        QStringList problems;
+        std::function<QStringList()> expected;  // the lines taken
+    };
+    const std::vector<Case> cases = {
+        {"0 bytes", {}, {"Die Datei ist leer."}, [&] { return standard; }},
+        {"only blank lines", "\n  \r\n\t\n", {"Die Datei ist leer."}, [&] { return standard; }},
+        {"a line 1 of 10 MB", (huge + '\n' + file.mid(1).join('\n')).toUtf8(),
+         {QString("Die Datei ist grösser als 64 KiB; ab Zeile 1 („%1…“) wurde nichts gelesen.").arg(QString(199, 'a'))},
+         [&] { return standard; }},
+        {"a line 4 of 5000 characters",
+         [&] {
+             QStringList l = file;
+             l[3] = QString(5000, 'k');
+             return (l.join('\n') + '\n').toUtf8();
+         }(),
+         {QString("Zeile 4 („%1…“) ist länger als 4096 Zeichen.").arg(QString(199, 'k'))},
+         [&] {
+             QStringList l = file;
+             l[3] = standard[3];
+             return l;
+         }},
+        {"a long tail after line 22", lines + QByteArray(70 * 1024, 'z') + '\n',
+         {"Die Datei ist grösser als 64 KiB; was danach steht, wurde nicht gelesen."}, [&] { return file + QStringList{}; }},
+        {"cut inside line 14, inside a character", cutInsideACharacter,
+         {QString("Die Datei ist grösser als 64 KiB; ab Zeile 14 („%1…“) wurde nichts gelesen.")
+              .arg(QString(cutInsideACharacter.mid(lines14).startsWith('x') ? "x" : "") +
+                   QString(cutInsideACharacter.mid(lines14).startsWith('x') ? 198 : 199, QChar(0x00E4)))},
+         [&] { return file.mid(0, 13) + standard.mid(13); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.path() + "/einstellungen.ini";
+        writeText(path, c.content);
+        const app::SettingsText read = app::readSettingsText(path, standard);
+        ASSERT_TRUE(read.ok);
+        EXPECT_EQ(read.problems, c.problems);
+        QStringList expected = c.expected();
+        QStringList taken = read.lines.mid(0, 22);
+        EXPECT_EQ(taken, expected);
+
+        // start-up reads the same lines into the settings and tells the problems
+        app::resetGlobals();
+        const app::SettingsFileResult result = app::readSettingsFile(path, defaults);
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(result.problems, c.problems);
+        EXPECT_EQ(app::settingsFileLines(app::globals()), expected);
+        EXPECT_EQ(fileBytes(path), c.content);  // nothing written back
+    }
+}
+
+TEST_F(SettingsReading, EveryWrittenValueStaysOnItsLine) {
+    app::Globals g;
+    app::setDefaultPaths(g, "/s/", "/d/");
+    g.MwStProzent = "8.1\n";
+    g.KundenDatenbankPfad = "/d/Kunden\r\nkartei.sqlite";
+    g.SchriftartLabel = QString(1200, 'f');
+    const QStringList lines = app::settingsFileLines(g);
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines[3], "/d/Kunden  kartei.sqlite");
+    EXPECT_EQ(lines[7], "8.1 ");
+    EXPECT_EQ(lines[13], QString(1000, 'f'));
+    QTemporaryDir dir;
+    ASSERT_TRUE(app::writeSettingsFile(dir.path() + "/x.ini", lines).ok);
+    EXPECT_EQ(core::splitLines(QString::fromUtf8(fileBytes(dir.path() + "/x.ini"))).size(), 22);
 }
 
 // The application's open event on the real folders of the (temporary) home.
@@ -390,7 +476,7 @@ TEST_F(OpenEvent, ABadColourLineGivesOneClearMessageAndTheProgramGoesOn) {
     lines[8] = "schwarz";
     lines[14] = "gross";
     ASSERT_TRUE(core::writeLinesAtomically(app::settingsFolder() + app::kSettingsFileName, lines));
-    const QByteArray before = contentOf(app::settingsFolder() + app::kSettingsFileName);
+    const QByteArray before = fileBytes(app::settingsFolder() + app::kSettingsFileName);
 
     app::App application;
     EXPECT_TRUE(application.Event_Open());
@@ -400,7 +486,24 @@ TEST_F(OpenEvent, ABadColourLineGivesOneClearMessageAndTheProgramGoesOn) {
     EXPECT_TRUE(message.contains("\rZeile 9: schwarz is not a hex color value. Be sure to use the &h prefix."));
     EXPECT_TRUE(message.contains("\rZeile 15: \"gross\" ist keine Zahl"));
     EXPECT_EQ(app::globals().MoebelnummerPfad, "/pfad/Möbelnummer");
-    EXPECT_EQ(contentOf(app::settingsFolder() + app::kSettingsFileName), before);
+    EXPECT_EQ(fileBytes(app::settingsFolder() + app::kSettingsFileName), before);
+}
+
+TEST_F(OpenEvent, AnEmptySettingsFileIsToldAndTheDefaultsServeThisRun) {
+    QDir().mkpath(app::settingsFolder());
+    const QString path = app::settingsFolder() + app::kSettingsFileName;
+    writeText(path, "");
+    app::App application;
+    EXPECT_TRUE(application.Event_Open());
+    ASSERT_EQ(fakeUi().messages.size(), 1);
+    EXPECT_EQ(fakeUi().messages[0],
+              QString(" Fehler \rDie Einstellungsdatei \"%1\" enthält Werte, die nicht übernommen wurden; "
+                      "es gelten dafür die Standardwerte:\rDie Datei ist leer.")
+                  .arg(path));
+    EXPECT_EQ(app::globals().KundenDatenbankPfad, app::documentsFolderDefault() + "Kundenkartei.sqlite");
+    EXPECT_EQ(app::globals().DokumentePfad, app::documentsFolderDefault());
+    EXPECT_EQ(app::globals().MwStProzent, "8.1");
+    EXPECT_EQ(fileBytes(path), "");
 }
 
 TEST_F(OpenEvent, AnUnreadableSettingsFileEndsTheStartWithAMessage) {

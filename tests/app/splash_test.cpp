@@ -58,6 +58,7 @@ protected:
         documents = dir.path() + "/Documents/Orvik Zenrech/";
         QDir().mkpath(documents);
         app::globals().KundenDatenbankPfad = documents + "Kundenkartei.sqlite";
+        app::globals().PreislistePfad = documents + "Lagerliste.sqlite";
     }
     void TearDown() override {
         delete calc::CalculatorWindow::existing(calc::Role::Ist);
@@ -190,21 +191,107 @@ TEST_F(SplashWork, PresentWorkingFilesAreKeptAndNoTemplateIsNeeded) {
     EXPECT_EQ(d.scalar("SELECT x FROM Merkmal").toString(), "eigene Daten");
 }
 
-TEST_F(SplashWork, AnUnusableCustomerDatabasePathSkipsTheFontsSilently) {
+using apptesting::fileBytes;
+
+void writeBytes(const QString& path, const QByteArray& data) { ASSERT_TRUE(apptesting::writeFile(path, data)); }
+
+// A damaged or missing working database is told once, with its path and the
+// reason; nothing is written into it, no fonts go in, and the start goes on.
+TEST_F(SplashWork, ADamagedWorkingDatabaseIsToldOnceAndLeftAsItIs) {
     copyTemplate(kCustomerTemplate, documents + kCustomerTemplate);
     copyTemplate(kPriceTemplate, documents + kPriceTemplate);
-    for (const QString& path : {QString(), dir.path() + "/fehlt.sqlite", dir.path()}) {
-        SCOPED_TRACE(path.toStdString());
+    const QByteArray customer = fileBytes(documents + kCustomerTemplate);
+    QByteArray noise(8192, '\0');
+    for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
+    const QString longFolder = dir.path() + "/" + QStringList(3, QString(100, 'x')).join('/');
+    QDir().mkpath(longFolder);
+
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> make;  // nothing: no file
+        const char* reason;
+        bool customer = true;  // else the price database is the damaged one
+    };
+    const std::vector<Case> cases = {
+        {"random bytes", [&](const QString& p) { writeBytes(p, noise); }, "Datenbankfehler: file is not a database"},
+        {"0 bytes", [](const QString& p) { writeBytes(p, {}); },
+         "Es fehlen die Tabellen Kundenkartei, Artikel, Quittungen, Rechnungen, Fonts."},
+        {"cut in half", [&](const QString& p) { writeBytes(p, customer.left(customer.size() / 2)); },
+         "Datenbankfehler: database disk image is malformed"},
+        {"no Fonts table",
+         [&](const QString& p) {
+             writeBytes(p, customer);
+             db::Database::openExisting(p).exec("DROP TABLE Fonts");
+         },
+         "Es fehlt die Tabelle Fonts."},
+        {"missing", nullptr, "Die Datei fehlt."},
+        {"a folder", [](const QString& p) { QDir().mkpath(p); }, "Sie ist keine Datei."},
+        {"price list cut in half",
+         [&](const QString& p) {
+             const QByteArray price = fileBytes(documents + kPriceTemplate);
+             writeBytes(p, price.left(price.size() / 2));
+         },
+         "Datenbankfehler: database disk image is malformed", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakeUi().clear();
         finished = 0;
         delete calc::CalculatorWindow::existing(calc::Role::Ist);
-        app::globals().KundenDatenbankPfad = path;
+        // a long path is cut in the message
+        const QString path = longFolder + QStringLiteral("/Kaputt %1.sqlite").arg(++n);
+        if (c.make) c.make(path);
+        const QByteArray before = fileBytes(path);
+        app::globals().KundenDatenbankPfad = c.customer ? path : documents + "Kundenkartei.sqlite";
+        app::globals().PreislistePfad = c.customer ? documents + "Lagerliste.sqlite" : path;
+
         auto splash = makeSplash({"Alpha", "Beta"});
         splash->show();
         ASSERT_TRUE(apptesting::waitFor([&] { return ended(); }));
         EXPECT_EQ(finished, 1);
-        EXPECT_TRUE(fakeUi().messages.isEmpty());
-        EXPECT_EQ(splash->DB, nullptr);
-        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/fehlt.sqlite"));
+        EXPECT_TRUE(quits.empty());
+        ASSERT_EQ(fakeUi().messages.size(), 1) << fakeUi().messages.join("|").toStdString();
+        EXPECT_EQ(fakeUi().messages[0], QString(" Fehler \r Die Datenbank \"%1…\" kann nicht benutzt werden. \r %2 ")
+                                            .arg(path.left(199), QString::fromUtf8(c.reason)));
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(QFileInfo::exists(path + "-journal"), false);
+        EXPECT_EQ(splash->DB == nullptr, c.customer);
+        if (!c.customer) EXPECT_EQ(fontRows(documents + "Kundenkartei.sqlite").size(), 2u);
+        EXPECT_NE(calc::CalculatorWindow::existing(calc::Role::Ist), nullptr);
+    }
+}
+
+// A documents folder that is a file is told as what it is; nothing is
+// installed into it, and the start goes on with what it can reach.
+TEST_F(SplashWork, ADocumentsFolderThatIsAFileIsToldAndTheStartGoesOn) {
+    QDir(documents).removeRecursively();
+    writeBytes(documents.chopped(1), "kein Ordner");
+    const QString elsewhere = dir.path() + "/Daten/";
+    QDir().mkpath(elsewhere);
+    copyTemplate(kCustomerTemplate, elsewhere + "Kundenkartei.sqlite");
+    copyTemplate(kPriceTemplate, elsewhere + "Lagerliste.sqlite");
+    app::globals().KundenDatenbankPfad = elsewhere + "Kundenkartei.sqlite";
+    app::globals().PreislistePfad = elsewhere + "Lagerliste.sqlite";
+    for (const QString& configured : {documents, elsewhere, dir.path() + "/Datei/"}) {
+        SCOPED_TRACE(configured.toStdString());
+        fakeUi().clear();
+        finished = 0;
+        delete calc::CalculatorWindow::existing(calc::Role::Ist);
+        writeBytes(dir.path() + "/Datei", "auch kein Ordner");
+        app::globals().DokumentePfad = configured;
+
+        auto splash = makeSplash({"Alpha"});
+        splash->show();
+        ASSERT_TRUE(apptesting::waitFor([&] { return ended(); }));
+        EXPECT_TRUE(quits.empty());
+        EXPECT_EQ(finished, 1);
+        QStringList expected = {QString(" Fehler \r Der Dokumentenordner \"%1\" ist kein Ordner. ").arg(documents.chopped(1))};
+        if (configured.endsWith("/Datei/"))
+            expected << QString(" Fehler \r Der Dokumentenordner \"%1\" ist kein Ordner. ").arg(dir.path() + "/Datei");
+        EXPECT_EQ(fakeUi().messages, expected);
+        EXPECT_EQ(fileBytes(documents.chopped(1)), "kein Ordner");
+        EXPECT_EQ(fontRows(elsewhere + "Kundenkartei.sqlite").size(), 1u);
         EXPECT_NE(calc::CalculatorWindow::existing(calc::Role::Ist), nullptr);
     }
 }
@@ -282,11 +369,19 @@ TEST_F(FontsTable, AsManyRowsAsFontsLeavesTheTableAlone) {
     EXPECT_TRUE(progress.isEmpty());
 }
 
-TEST_F(FontsTable, AMissingTableCountsAsNoRows) {
+TEST_F(FontsTable, ADatabaseWithoutTheTableIsLeftAlone) {
     database.exec("DROP TABLE Fonts");
     EXPECT_EQ(app::fontsTableRowCount(database), 0);
+    for (const QStringList& fonts : {QStringList(), QStringList{"Alpha", "Beta"}}) {
+        EXPECT_FALSE(rebuild(fonts));
+        EXPECT_FALSE(hasTable());
+    }
+    EXPECT_TRUE(progress.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(FontsTable, AnEmptyTableIsFilled) {
     EXPECT_FALSE(rebuild({}));  // no fonts at all: nothing happens
-    EXPECT_FALSE(hasTable());
     EXPECT_TRUE(rebuild({"Alpha", "Beta"}));
     EXPECT_EQ(fontRows(path).size(), 2u);
 }

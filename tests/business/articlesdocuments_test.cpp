@@ -11,6 +11,8 @@
 #include "business/documentlists.h"
 #include "core/counterfile.h"
 #include "core/dates.h"
+#include "support/badcounters.h"
+#include "support/fulldisk.h"
 #include "support/pdftext.h"
 
 namespace {
@@ -206,18 +208,70 @@ TEST_F(DocumentsTest, SixtyRowsGoOnSeveralPagesEachOnce) {
 
 TEST_F(DocumentsTest, ACounterThatIsNoNumberStopsBeforeAnyDialog) {
     article(3, "01.05.2021", "Schrank", "100");
-    writeFile(app::globals().QuittungsnummerPfad, "abc\n");
     open();
-    chooseKind("Quittung inkl. MwSt.");
+    for (const char* kind : {"Quittung inkl. MwSt.", "Rechnung exkl. MwSt."}) {
+        const QString path = QString::fromUtf8(kind).startsWith("Quittung") ? app::globals().QuittungsnummerPfad
+                                                                              : app::globals().RechnungsnummerPfad;
+        for (const char* content : testing_support::kBadCounterContents) {
+            SCOPED_TRACE(std::string(kind) + " / " + content);
+            writeFile(path, content);
+            ui.clear();
+            chooseKind(QString::fromUtf8(kind));
+            select({3});
+            print();
+            EXPECT_EQ(ui.messages, QStringList{" Fehler \r Die Zählerdatei \"" + path + "\" enthält keine gültige Nummer. "});
+            EXPECT_TRUE(ui.dialogs.empty());
+            EXPECT_EQ(ui.printDialogs, 0);
+            EXPECT_FALSE(button("PushButtonSpeichern")->isEnabled());
+            EXPECT_EQ(readFile(path), QByteArray(content));
+            EXPECT_TRUE(field(3, "Quittungsnr").isNull());
+            EXPECT_TRUE(field(3, "Rechnungsnr").isNull());
+        }
+    }
+}
+
+// A counter that went bad between printing and recording records nothing.
+TEST_F(DocumentsTest, ACounterThatWentBadAfterPrintingRecordsNothing) {
+    article(3, "01.05.2021", "Schrank", "100");
+    open();
+    chooseKind("Rechnung inkl. MwSt.");
+    const QString path = app::globals().RechnungsnummerPfad;
+    for (const char* content : testing_support::kBadCounterContents) {
+        SCOPED_TRACE(content);
+        writeFile(path, "20000\n");
+        select({3});
+        print();
+        writeFile(path, content);
+        ui.messages.clear();
+        save();
+        EXPECT_EQ(ui.messages, QStringList{" Fehler \r Die Zählerdatei \"" + path + "\" enthält keine gültige Nummer. "});
+        EXPECT_EQ(readFile(path), QByteArray(content));
+        EXPECT_TRUE(field(3, "Rechnungsnr").isNull());
+        EXPECT_EQ(count("Rechnungen"), 0);
+    }
+}
+
+// A job that cannot write its PDF (a full disk) keeps the old one and offers
+// nothing to record.
+TEST_F(DocumentsTest, AReceiptThatCannotBeWrittenKeepsTheOldPdfAndRecordsNothing) {
+    article(3, "01.05.2021", "Schrank", "100");
+    const QString pdf = documents + "Artikel von Muster AG 01.05.2021 30001.pdf";
+    const QByteArray old = "%PDF-1.4\n% die alte Quittung\n%%EOF\n";
+    writeFile(pdf, old);
+    open();
+    chooseKind("Quittung exkl. MwSt.");
     select({3});
-    print();
+    {
+        const testing_support::FullDisk disk(4096);
+        print();
+    }
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].startsWith(" Fehler \r Die Zählerdatei ")) << ui.messages[0].toStdString();
-    EXPECT_TRUE(ui.messages[0].endsWith(" enthält keine gültige Nummer. "));
-    EXPECT_TRUE(ui.dialogs.empty());
-    EXPECT_EQ(ui.printDialogs, 0);
+    EXPECT_TRUE(ui.messages[0].startsWith(" Fehler \r Die Datei „" + pdf + "“ kann nicht geschrieben werden."))
+        << ui.messages[0].toStdString();
+    EXPECT_EQ(readFile(pdf), old);
     EXPECT_FALSE(button("PushButtonSpeichern")->isEnabled());
-    EXPECT_EQ(readFile(app::globals().QuittungsnummerPfad), "abc\n");
+    EXPECT_EQ(readFile(app::globals().QuittungsnummerPfad), "30000\n");
+    EXPECT_EQ(count("Quittungen"), 0);
 }
 
 TEST_F(DocumentsTest, AFailingInsertRecordsNothing) {

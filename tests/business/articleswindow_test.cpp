@@ -13,6 +13,9 @@
 #include "app/menubars.h"
 #include "business/articlesfixture.h"
 #include "core/counterfile.h"
+#include "platform/fonts.h"
+#include "platform/page.h"
+#include "support/badcounters.h"
 #include "support/pdftext.h"
 
 namespace {
@@ -94,6 +97,7 @@ TEST_F(ArticlesWindowTest, ASelectionEnablesTheThreeRowButtons) {
     for (const char* name : {"PushButtonHinzufügen", "PushButtonDrucken", "PushButtonQuittung", "ComboBox1"})
         EXPECT_TRUE(w->control(QString::fromUtf8(name))->isEnabled()) << name;
     EXPECT_FALSE(w->control("PushButtonSpeichern")->isEnabled());
+    EXPECT_EQ(w->control<QPushButton>("PushButtonHinzufügen")->text(), "Hinzufügen");
     EXPECT_EQ(w->control<QComboBox>("ComboBox1")->currentText(), "Offerte");
 }
 
@@ -362,6 +366,10 @@ TEST_F(ArticlesAddingTest, ACountOrNumberThatIsNoUseRecordsNothing) {
         {"", "57", " Fehler \r Die Anzahl Möbel muss eine Zahl grösser als 0 sein. "},
         {"3", "", " Fehler \r Die Möbelnummer ist keine gültige Nummer. "},
         {"3", "0", " Fehler \r Die Möbelnummer ist keine gültige Nummer. "},
+        {"3", "-5", " Fehler \r Die Möbelnummer ist keine gültige Nummer. "},
+        // the counter could not take the number after it
+        {"3", "999999999", " Fehler \r Die Möbelnummer ist keine gültige Nummer. "},
+        {"3", "9223372036854775807", " Fehler \r Die Möbelnummer ist keine gültige Nummer. "},
     };
     for (const Case& c : cases) {
         testing_support::fakeUi().clear();
@@ -434,12 +442,21 @@ TEST_F(ArticlesOrderTest, CancelOrNoSelectionChangesNothing) {
 }
 
 TEST_F(ArticlesOrderTest, ACounterThatIsNoNumberStopsTheOrder) {
-    writeFile(app::globals().AuftragsnummerPfad, "abc\n");
-    order();
-    ASSERT_EQ(testing_support::fakeUi().messages.size(), 1);
-    EXPECT_TRUE(testing_support::fakeUi().messages[0].startsWith(" Fehler \r Die Zählerdatei"));
-    EXPECT_EQ(counter(), "abc");
-    for (std::int64_t id : ids) EXPECT_EQ(field(id, "Status").toString(), "erledigt");
+    const QString path = app::globals().AuftragsnummerPfad;
+    for (const char* content : testing_support::kBadCounterContents) {
+        SCOPED_TRACE(content);
+        writeFile(path, content);
+        testing_support::fakeUi().clear();
+        w->ListboxArtikel()->setSelectedRow(0);
+        order();
+        EXPECT_EQ(testing_support::fakeUi().messages,
+                  QStringList{" Fehler \r Die Zählerdatei \"" + path + "\" enthält keine gültige Nummer. "});
+        EXPECT_EQ(readFile(path), QByteArray(content));
+        for (std::int64_t id : ids) {
+            EXPECT_EQ(field(id, "Status").toString(), "erledigt");
+            EXPECT_FALSE(field(id, "Auftragsnr").isValid());
+        }
+    }
 }
 
 TEST_F(ArticlesOrderTest, AFailingUpdateIsReportedAndItsNumberStaysUsed) {
@@ -540,13 +557,24 @@ TEST_F(ArticlesWindowTest, PrintingPutsTheListsRowsOnThePages) {
     const std::vector<pdftext::Run> runs = pdftext::readRuns(pdf);
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.front().text, app::listTitle(QStringLiteral("Artikelliste"), QDate::currentDate()));
-    const std::pair<const char*, double> cells[] = {{"Schrank", 10}, {"3", 180},      {"1240", 240},
-                                                    {"17.12.2025", 290}, {"Lieferung Montag", 360}, {"offen", 430}};
-    for (const auto& [text, x] : cells) {
-        const auto run = std::find_if(runs.begin(), runs.end(), [&](const pdftext::Run& r) { return r.text == text; });
-        ASSERT_NE(run, runs.end()) << text;
-        EXPECT_NEAR(run->position.x(), x, 0.5) << text;
-        EXPECT_NEAR(run->position.y(), 110, 0.5) << text;
+    // the note is too wide for its column: it wraps there, a line lower
+    platform::RecordingPage measure;
+    QFont bold8(platform::kDefaultFontName);
+    bold8.setPointSizeF(8);
+    bold8.setBold(true);
+    measure.setFont(bold8);
+    const double line = measure.textHeight();
+    const struct {
+        const char* text;
+        double x, y;
+    } cells[] = {{"Schrank", 10, 110}, {"3", 180, 110},      {"1240", 240, 110},       {"17.12.2025", 290, 110},
+                 {"Lieferung", 360, 110}, {"Montag", 360, 110 + line}, {"offen", 430, 110}};
+    for (const auto& c : cells) {
+        const auto run = std::find_if(runs.begin(), runs.end(), [&](const pdftext::Run& r) { return r.text == c.text; });
+        ASSERT_NE(run, runs.end()) << c.text;
+        EXPECT_NEAR(run->position.x(), c.x, 0.5) << c.text;
+        EXPECT_NEAR(run->position.y(), c.y, 0.5) << c.text;
+        EXPECT_LE(run->endX, c.x == 360 ? 430 - 4 : 575) << c.text;
     }
     EXPECT_EQ(w->windowTitle(), "Artikel");
 }

@@ -56,7 +56,7 @@ TEST_F(CustomerFile, OpensWithTheColumnsAndButtonsItPromises) {
     EXPECT_TRUE(button(w, "PushButtonDrucken")->isEnabled());
     EXPECT_FALSE(button(w, "PushButtonBearbeiten")->isEnabled());
     EXPECT_FALSE(button(w, "PushButtonLöschen")->isEnabled());
-    EXPECT_EQ(button(w, "PushButtonHinzufügen")->text(), "Hizufügen");
+    EXPECT_EQ(button(w, "PushButtonHinzufügen")->text(), "Hinzufügen");
     // The tab order visits "Löschen" before "Anpassen".
     EXPECT_EQ(button(w, "PushButtonHinzufügen")->nextInFocusChain(), button(w, "PushButtonLöschen"));
 
@@ -224,6 +224,34 @@ TEST_F(CustomerFile, HandOverFillsEveryOpenWindowPutsTheCustomerOnTheClipboardAn
     EXPECT_NE(soll->focusWidget(), soll->control(QStringLiteral("combobox1Hoch1breit")));
     EXPECT_FALSE(app::globals().KundeAngepasst);
     EXPECT_EQ(CalculatorWindow::existing(Role::Ist2), nullptr);
+}
+
+TEST_F(CustomerFile, AfterAHandOverLongFieldsOfEveryOpenWindowShowTheirStart) {
+    const QString address = QStringLiteral("Obere Bahnhofstrasse 123a, Gebäude C, Hinterhaus 3. Stock links");
+    const QString email = QStringLiteral("hans.niemann@schreinerei-mueller-luedenscheidt-und-soehne.ch");
+    db.add(Row{QStringLiteral("Schreinerei Müller-Lüdenscheidt & Söhne AG"), address, QStringLiteral("8001"),
+               QStringLiteral("Zürich"), QString(), email});
+    std::vector<CalculatorWindow*> windows = {shown(Role::Ist)};
+    for (Role role : {Role::Soll, Role::Ist2}) {
+        windows.push_back(CalculatorWindow::instance(role));
+        windows.back()->show();
+    }
+    Kundenkartei* w = opened();
+    typeSearch(w, QStringLiteral("Schreinerei"));
+    ASSERT_EQ(w->ListboxKundenkartei()->rowCount(), 1);
+    rightClick(w, 0);
+    for (CalculatorWindow* target : windows) {
+        for (const auto& [name, text] : {std::pair{"TextFieldAdresse", address}, std::pair{"TextFieldEmail", email}}) {
+            QLineEdit* field = target->textField(QString::fromUtf8(name));
+            ASSERT_EQ(field->text(), text) << name;
+            ASSERT_GT(field->fontMetrics().horizontalAdvance(text), field->width()) << name << ": longer than its field";
+            EXPECT_EQ(field->cursorPosition(), 0) << target->objectName().toStdString() << " " << name;
+            target->grab();  // painted: the field scrolls to its caret
+            EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 6) << target->objectName().toStdString() << " " << name;
+        }
+    }
+    if (const QByteArray out = qgetenv("ZENRECH_SHOT_DIR"); !out.isEmpty())
+        windows.front()->grab().save(QString::fromUtf8(out) + "/handover-long-address.png");
 }
 
 TEST_F(CustomerFile, HandOverThatCannotGoOnChangesNothing) {

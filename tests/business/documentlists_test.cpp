@@ -266,6 +266,8 @@ TEST_F(DocumentListTest, AddingNeedsAnEmptyCustomerInTheIstWindowAndOpensTheNewD
     invoice("05.03.2024", "Meier", 20003, "offen");
     Rechnungen* w = shown<Rechnungen>();
     calc::CalculatorWindow* ist = calc::CalculatorWindow::instance(calc::Role::Ist);
+    for (DocumentList* list : std::initializer_list<DocumentList*>{w, shown<Quittungen>()})
+        EXPECT_EQ(list->control<QPushButton>("PushButtonHinzufügen")->text(), "Hinzufügen") << list->objectName().toStdString();
     ist->setCustomerName(" ");
     click(w, "PushButtonHinzufügen");
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Rechnungen").toInt(), 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "business/documentpage.h"
+#include "business/orderdocument.h"
 #include "business/pagetesting.h"
 
 namespace {
@@ -264,6 +265,157 @@ TEST(DocumentPage, TheClosingBlockMovesWholeToTheNextPage) {
     EXPECT_EQ(second.front(), 800);  // the footer
     EXPECT_EQ(second[1], 53);        // the table head's rule
     EXPECT_EQ(second[2], 70);        // the rule under the rows
+}
+
+// ---- Long texts ---------------------------------------------------------------
+
+const QString kCabinet = QStringLiteral(
+    "Orvik Möbel 4breit(750/750/750/750), 6hoch(350/350/350/350/350/350), 350mm tief, 6 Klapptüren, "
+    "2 Klapptüren abschliessbar, 1 Einschubtüre, 1 Einschubtüre abschliessbar, 3 Ausziehtüren, "
+    "1 Hängeregister, 1 Einlegerahmen, 4 Zwischentablare 750x350");
+
+// The articles window's page and the order list's: where the rows start
+// and how far a row of n description lines moves the next one down.
+struct Layout {
+    const char* name;
+    std::function<int(platform::Page&, const DocumentData&)> draw;
+    double firstRow;
+    std::function<double(int lines)> advance;
+};
+
+std::vector<Layout> layouts() {
+    return {
+        {"articles window", [](platform::Page& p, const DocumentData& d) { return business::drawDocument(p, d); }, 355,
+         [](int n) { return 9.0 * n + 9; }},
+        {"order list", [](platform::Page& p, const DocumentData& d) { return business::drawOrderDocument(p, d); }, 315,
+         [](int n) { return 9.0 * (n - 1) + 10; }},
+    };
+}
+
+// The description's lines of a row: the texts at x 95 from its baseline on,
+// up to the next row.
+std::vector<RecordingPage::Item> descriptionLines(const RecordingPage& page, int onPage, double from, double to) {
+    std::vector<RecordingPage::Item> lines;
+    for (const auto& t : page.texts()) {
+        if (t.page == onPage && t.position.x() == 95 && t.position.y() >= from && t.position.y() < to) lines.push_back(t);
+    }
+    return lines;
+}
+
+TEST(DocumentPage, DescriptionsWrapInTheirColumnAndTheRowGrows) {
+    for (const Layout& layout : layouts()) {
+        RecordingPage page(QSizeF(575, 822));
+        layout.draw(page, document("Rechnung inkl. MwSt.", {{"12.05.2025", kCabinet, "2", "2480.5", "4961"},
+                                                            {"13.05.2025", "Lieferung", "1", "180", "180"}}));
+        const double first = layout.firstRow;
+        const auto* next = page.findText("13.05.2025");
+        ASSERT_NE(next, nullptr) << layout.name;
+        const auto lines = descriptionLines(page, 1, first, next->position.y());
+        ASSERT_GE(lines.size(), 3u) << layout.name;
+        QString words;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].position.y(), first + 9 * double(i)) << layout.name << " line " << i;
+            EXPECT_LE(pagetesting::endOf(lines[i]), 400 - 6) << layout.name << " line " << i;
+            EXPECT_EQ(lines[i].font.pointSizeF(), 8);
+            words += lines[i].text + QLatin1Char(' ');
+        }
+        EXPECT_EQ(words.simplified(), kCabinet) << layout.name;
+        EXPECT_EQ(next->position.y(), first + layout.advance(int(lines.size()))) << layout.name;
+        // count and prices on the row's first line, in their columns
+        const std::pair<const char*, double> columns[] = {{"2", 420}, {"2'480.50", 475}, {"4'961.00", 528}};
+        for (const auto& [text, end] : columns) {
+            const auto* item = page.findText(text);
+            ASSERT_NE(item, nullptr) << layout.name << " " << text;
+            EXPECT_EQ(item->position.y(), first) << layout.name << " " << text;
+            EXPECT_NEAR(pagetesting::endOf(*item), end, 1e-6) << layout.name << " " << text;
+        }
+    }
+}
+
+TEST(DocumentPage, LongBlocksOfTheHeadWrapAndPushTheirLinesDown) {
+    DocumentData d = document("Rechnung inkl. MwSt.");
+    d.customer = {"Schreinerei Müller-Lüdenscheidt & Söhne AG\rz.H. Frau Annemarie Brönnimann-Oberholzer",
+                  "Obere Bahnhofstrasse 123a, Gebäude C, Hinterhaus 3. Stock links", "8640", "Rapperswil-Jona"};
+    d.company.FirmaAdresse = "Industriestrasse 7, Gewerbezentrum Nord, Halle 3, Eingang Süd, Tore 4 bis 6";
+    RecordingPage page(QSizeF(575, 822));
+    business::drawDocument(page, d);
+    // the customer block inside the printable width, the address on two lines pushing the town down
+    std::vector<RecordingPage::Item> customer;
+    for (const auto& t : page.texts()) {
+        if (t.position.x() == 340 && t.position.y() < 280) customer.push_back(t);
+    }
+    ASSERT_EQ(customer.size(), 5u);
+    for (std::size_t i = 0; i < customer.size(); ++i) {
+        EXPECT_EQ(customer[i].position.y(), 180 + 11 * double(i)) << customer[i].text.toStdString();
+        EXPECT_LE(pagetesting::endOf(customer[i]), 575 - 12) << customer[i].text.toStdString();
+    }
+    EXPECT_EQ(customer[2].text + " " + customer[3].text, d.customer.Adresse);
+    EXPECT_EQ(customer[4].text, "8640 Rapperswil-Jona");
+    // the company's address wraps short of the customer block; what follows it moves down a line
+    QString address;
+    for (const auto& t : page.texts()) {
+        if (t.position.x() == 37 && (t.position.y() == 171 || t.position.y() == 182)) address += t.text + " ";
+    }
+    EXPECT_EQ(address.trimmed(), d.company.FirmaAdresse);
+    for (const auto& [text, y] : std::vector<std::pair<const char*, double>>{
+             {"8000 Zürich", 193}, {"MwSt.-Nr.", 215}, {"Datum", 226}, {"Rechnungsnr.", 259}}) {
+        EXPECT_EQ(yOf(page, QString::fromUtf8(text)), y) << text;
+    }
+    for (const auto& t : page.texts()) {
+        if (t.position.x() < 340 && t.position.y() < 280) EXPECT_LE(pagetesting::endOf(t), 340 - 6) << t.text.toStdString();
+    }
+}
+
+// Sixty articles of two description lines: the page breaks between whole
+// rows, every page has the table head and the footer, the totals come once,
+// after the last row on the last page.
+TEST(DocumentPage, SixtyArticlesOfTwoLinesContinueOnFurtherPages) {
+    std::vector<DocumentRow> rows;
+    for (int i = 1; i <= 60; ++i)
+        rows.push_back({"12.05.2025", QStringLiteral("Artikel %1: Orvik Möbel 4breit(750/750/750/750), 6hoch(350/350/350/"
+                                                      "350/350/350), 350mm tief, 6 Klapptüren")
+                                          .arg(i),
+                        "1", "10", "10"});
+    for (const Layout& layout : layouts()) {
+        RecordingPage page(QSizeF(575, 822));
+        const int pages = layout.draw(page, document("Quittung exkl. MwSt.", rows));
+        EXPECT_GE(pages, 2) << layout.name;
+        EXPECT_EQ(page.pageCount(), pages);
+        int lastPage = 1;
+        double lastY = 0;
+        for (int i = 1; i <= 60; ++i) {
+            const QString start = QStringLiteral("Artikel %1:").arg(i);
+            const auto texts = page.texts();
+            const auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text.startsWith(start + " "); });
+            ASSERT_NE(at, texts.end()) << layout.name << " " << i;
+            // its second line right under it, on the same page, above the footer
+            const auto second = std::find_if(at + 1, texts.end(), [&](const auto& t) { return t.position.x() == 95; });
+            ASSERT_NE(second, texts.end()) << layout.name << " " << i;
+            EXPECT_EQ(second->page, at->page) << layout.name << " " << i;
+            EXPECT_EQ(second->position.y(), at->position.y() + 9) << layout.name << " " << i;
+            EXPECT_LE(second->position.y(), 790) << layout.name << " " << i;
+            EXPECT_EQ(descriptionLines(page, at->page, at->position.y(), at->position.y() + 10).size(), 2u)
+                << layout.name << " " << i;
+            EXPECT_TRUE(at->page > lastPage || at->position.y() > lastY) << layout.name << " " << i;
+            lastPage = at->page;
+            lastY = at->position.y();
+        }
+        for (int p = 1; p <= pages; ++p) {
+            int heads = 0;
+            int footers = 0;
+            for (const auto& t : page.texts()) {
+                heads += t.page == p && t.text == "Bezeichnung";
+                footers += t.page == p && t.text == "www.muster.ch";
+            }
+            EXPECT_EQ(heads, 1) << layout.name << " page " << p;
+            EXPECT_EQ(footers, 1) << layout.name << " page " << p;
+        }
+        ASSERT_EQ(page.findTexts("Total CHF ").size(), 1u) << layout.name;
+        const auto* total = page.findText("Total CHF ");
+        EXPECT_EQ(total->page, pages) << layout.name;
+        EXPECT_TRUE(total->page > lastPage || total->position.y() > lastY) << layout.name;
+        EXPECT_EQ(page.findText("648.60")->page, pages) << layout.name;  // 600 and 8.1 % VAT
+    }
 }
 
 }  // namespace

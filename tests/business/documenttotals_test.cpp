@@ -71,4 +71,15 @@ TEST(DocumentTotals, AmountsAreGroupedAndAQuoteClosesWithItsSentence) {
                        {"Wir würden uns auf Ihren Auftrag freuen.", 37, 415, false}});
 }
 
+TEST(DocumentTotals, ALongVatLinePushesTheNetNoteBehindIt) {
+    RecordingPage page = pageWithFont();
+    business::drawTotalsAndClosing(page, 355, *findDocumentKind("Offerte"), 81'234'567.89, "8.1");
+    const auto* vat = page.findText("Total inkl. 8.1% MwSt.  CHF 6'086'956.52");
+    const auto* net = page.findText("    (Netto CHF 75'147'611.37)");
+    ASSERT_TRUE(vat && net);
+    EXPECT_GT(pagetesting::endOf(*vat) + 4, 173);
+    EXPECT_NEAR(net->position.x(), pagetesting::endOf(*vat) + 4, 1e-6);
+    EXPECT_EQ(net->position.y(), vat->position.y());
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 // made of, and the storing of a receipt's or invoice's number.
 #include <QFile>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -299,13 +298,24 @@ TEST(OrderDocumentPage, FooterSpreadsItsItemsOver557) {
     }
 }
 
-TEST(OrderDocumentPage, UnmeasuredFooterItemsEndAt594) {
-    RecordingPage page;
-    business::drawOrderDocument(page, order("Offerte"), measures());
-    const RecordingPage::Item* web = page.findText("www.muster.ch");
-    ASSERT_NE(web, nullptr);
-    EXPECT_LE(endOf(*web), 594 + 1e-9);
-    EXPECT_GT(endOf(*web), 594 - 3);  // the gaps are whole points
+// Measured in the font they print in, the items end at 594 where the page
+// is wide enough; on A4 in the printer dialog's PDF printer (575 wide) they
+// end 12 before its edge instead.
+TEST(OrderDocumentPage, UnmeasuredFooterItemsEndAt594WhereThePageAllows) {
+    struct Case {
+        QSizeF page;
+        double lastEnd;
+        double tolerance;  // the gaps are whole points
+    };
+    for (const Case& c : {Case{{620, 842}, 594, 3}, Case{{575, 822}, 563, 1e-6}}) {
+        RecordingPage page(c.page);
+        business::drawOrderDocument(page, order("Offerte"), measures());
+        const RecordingPage::Item* web = page.findText("www.muster.ch");
+        ASSERT_NE(web, nullptr);
+        EXPECT_LE(endOf(*web), c.lastEnd + 1e-6) << c.page.width();
+        EXPECT_GT(endOf(*web), c.lastEnd - c.tolerance) << c.page.width();
+        EXPECT_EQ(page.findText("Möbel Muster AG")->position.x(), 37);
+    }
 }
 
 TEST(OrderDocumentPage, LongOrdersGoOnFurtherPages) {
@@ -379,30 +389,6 @@ TEST(OrderDocumentData, DatesNumbersAndTitleOfTheKinds) {
         EXPECT_EQ(title.TitelDatum, c.date) << c.kind;
         EXPECT_EQ(title.TitelNummer, c.number) << c.kind;
     }
-}
-
-TEST(OrderDocumentMeasure, TextAreaLinesOfADescription) {
-    const QFont font = QGuiApplication::font();
-    const QFontMetricsF metrics(font);
-    QString long_;
-    while (metrics.horizontalAdvance(long_) < 2.5 * business::kDescriptionAreaWidth) long_ += QStringLiteral("Schrank ");
-    struct Case {
-        QString text;
-        int lines;
-    };
-    const Case cases[] = {
-        {"", 1},
-        {"Schrank", 1},
-        {"Schrank\rmit\rTüren", 3},
-        {"Schrank\r\nmit Türen", 2},
-        {"Schrank\n\nTüren", 3},  // an empty line counts
-        {long_, 3},
-        // a word too long for a line breaks anywhere
-        {QString(200, QLatin1Char('W')), int(std::ceil(200.0 / std::floor(471 / metrics.horizontalAdvance("W"))))},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(business::wrappedLineCount(c.text, font, business::kDescriptionAreaWidth), c.lines)
-            << c.text.left(40).toStdString();
 }
 
 // The number's storing on a copy of the template database.

@@ -12,6 +12,8 @@
 #include "business/orderlistwindow.h"
 #include "business/ordersfixture.h"
 #include "core/dates.h"
+#include "support/badcounters.h"
+#include "support/fulldisk.h"
 #include "support/pdftext.h"
 
 namespace {
@@ -204,15 +206,19 @@ TEST_F(OrderDocumentWindowTest, CancellingTheChoiceOrThePrinterDialogChangesNoth
 }
 
 TEST_F(OrderDocumentWindowTest, AnUnreadableCounterStopsBeforeTheDialog) {
-    writeCounter(app::globals().RechnungsnummerPfad, "abc\n");
+    const QString path = app::globals().RechnungsnummerPfad;
     opened();
-    print(second, "Rechnung inkl. MwSt.");
-    EXPECT_EQ(ui().printDialogs, 0);
-    ASSERT_EQ(ui().messages.size(), 1);
-    EXPECT_TRUE(ui().messages[0].startsWith(" Fehler ")) << ui().messages[0].toStdString();
-    EXPECT_TRUE(ui().messages[0].contains(app::globals().RechnungsnummerPfad));
-    EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "abc");
-    EXPECT_TRUE(field(second, "Rechnungsnr").isNull());
+    for (const char* content : testing_support::kBadCounterContents) {
+        SCOPED_TRACE(content);
+        writeCounter(path, content);
+        ui().messages.clear();
+        ui().printDialogs = 0;
+        print(second, "Rechnung inkl. MwSt.");
+        EXPECT_EQ(ui().printDialogs, 0);
+        EXPECT_EQ(ui().messages, QStringList{" Fehler \r Die Zählerdatei \"" + path + "\" enthält keine gültige Nummer. "});
+        EXPECT_EQ(readFile(path), QByteArray(content));
+        EXPECT_TRUE(field(second, "Rechnungsnr").isNull());
+    }
 }
 
 TEST_F(OrderDocumentWindowTest, AFailingUpdateIsReportedAndPrintsNoPage) {
@@ -225,6 +231,60 @@ TEST_F(OrderDocumentWindowTest, AFailingUpdateIsReportedAndPrintsNoPage) {
     EXPECT_TRUE(field(second, "Rechnungsnr").isNull());
     EXPECT_FALSE(QFile::exists(pdf(core::todayShortDate(), "20001")));
     EXPECT_EQ(window->windowTitle(), "Auftragsverwaltung");
+}
+
+// A job that cannot write its PDF (a full disk) gives no number out: the
+// number stored at the printer dialog and the counter are put back, and the
+// old PDF of that name stays as it was.
+TEST_F(OrderDocumentWindowTest, AJobThatCannotWriteItsPdfPutsTheNumberBack) {
+    const QByteArray old = "%PDF-1.4\n% das alte Dokument\n%%EOF\n";
+    const struct {
+        const char* kind;
+        const char* column;
+        QString counterPath;
+        QVariant before;  // the row's number before
+        QString pdf;
+        QString counterBefore;
+    } cases[] = {
+        {"Rechnung inkl. MwSt.", "Rechnungsnr", app::globals().RechnungsnummerPfad, QVariant(),
+         pdf(core::todayShortDate(), "20001"), "20000"},
+        {"Quittung exkl. MwSt.", "Quittungsnr", app::globals().QuittungsnummerPfad, QVariant(qlonglong(29990)),
+         pdf("03.05.2024", "30001"), "30000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        db.scalar(QStringLiteral("UPDATE Artikel SET %1 = ? WHERE ID = ?").arg(QString::fromUtf8(c.column)),
+                  {c.before, QVariant::fromValue<qlonglong>(second)});
+        {
+            QFile file(c.pdf);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        opened();
+        ui().clear();
+        ui().onPrintDialog = [](QPrinter*) { return true; };
+        {
+            const testing_support::FullDisk disk(4096);
+            print(second, c.kind);
+        }
+        ASSERT_EQ(ui().messages.size(), 1);
+        EXPECT_TRUE(ui().messages[0].startsWith(" Fehler \r Die Datei „" + c.pdf + "“ kann nicht geschrieben werden."))
+            << ui().messages[0].toStdString();
+        EXPECT_EQ(readFile(c.pdf), old);
+        EXPECT_EQ(counter(c.counterPath), c.counterBefore);
+        EXPECT_EQ(field(second, QString::fromUtf8(c.column)), c.before);
+        platform::EditableList* list = window->ListboxArtikel();
+        const int column = QString::fromUtf8(c.column) == "Rechnungsnr" ? col::Rechnungsnr : col::Quittungsnr;
+        EXPECT_EQ(list->cell(list->rowOfId(second), column), c.before.toString());
+
+        // the next job that succeeds takes the same number
+        ui().clear();
+        ui().onPrintDialog = [](QPrinter*) { return true; };
+        print(second, c.kind);
+        EXPECT_TRUE(ui().messages.isEmpty()) << ui().messages.join(" | ").toStdString();
+        EXPECT_NE(readFile(c.pdf), old);
+        EXPECT_EQ(field(second, QString::fromUtf8(c.column)).toLongLong(), c.counterBefore.toLongLong() + 1);
+    }
 }
 
 }  // namespace

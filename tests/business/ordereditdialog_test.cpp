@@ -43,7 +43,7 @@ void pressKey(QWidget* target, int key, const QString& text = {}) {
 TEST_F(OrderEditTest, ARightClickOpensOneFixedDialogAndASecondRefillsIt) {
     WindowAuftragsverwaltung* d = open(OrderRow{}, 12);
     EXPECT_EQ(d->objectName(), "WindowAuftragsverwaltung");
-    EXPECT_EQ(d->windowTitle(), "Auftrasverwaltung bearbeiten");
+    EXPECT_EQ(d->windowTitle(), "Auftragsverwaltung bearbeiten");
     EXPECT_TRUE(d->isVisible());
     EXPECT_FALSE(d->isModal());
     EXPECT_EQ(d->content()->size(), QSize(794, 474));
@@ -75,6 +75,9 @@ TEST_F(OrderEditTest, EveryFieldShowsItsCellOfTheRow) {
     OrderRow row;
     row.Kundenname = QStringLiteral("A\nB\rC");
     row.Status = QStringLiteral("warten");  // no entry of the box
+    row.Adresse = QStringLiteral("Obere Bahnhofstrasse 123a, Gebäude C, Hinterhaus 3. Stock links");
+    row.Email = QStringLiteral("hans.niemann@schreinerei-mueller-luedenscheidt.ch");
+    row.Bezeichnung = QStringLiteral("1 Orvik Möbel 42 4breit(750,750,500,500), 6hoch(350,350,350,250,250,250), 350mm tief");
     WindowAuftragsverwaltung* d = open(row, 7);
     struct Case {
         const char* control;
@@ -94,7 +97,13 @@ TEST_F(OrderEditTest, EveryFieldShowsItsCellOfTheRow) {
         {"TextFieldKunde", QStringLiteral("A")},     {"LabelRechnungsdatum", QStringLiteral("Rechnungsdatum")},
         {"LabelQuittungsdatum", QStringLiteral("Quittungsdatum")}, {"LabelTotalPreis", QStringLiteral("TotalPreis")},
     };
-    for (const Case& c : cases) EXPECT_EQ(d->fieldText(QString::fromUtf8(c.control)), c.text) << c.control;
+    for (const Case& c : cases) {
+        EXPECT_EQ(d->fieldText(QString::fromUtf8(c.control)), c.text) << c.control;
+        // a filled field shows its first characters (the focused date field
+        // selects its text whole, as on every focus gain)
+        auto* line = qobject_cast<QLineEdit*>(d->control(QString::fromUtf8(c.control)));
+        if (line && line != d->focusWidget()) EXPECT_EQ(line->cursorPosition(), 0) << c.control;
+    }
 
     // the customer block is shown, not edited
     for (const char* name : {"TextFieldAdresse", "TextFieldPostleitzahl", "TextFieldOrt", "TextFieldTelefon",

@@ -571,7 +571,7 @@ TEST(ConfigurationReader, CountLinesTakeTheirLeadingNumberTruncated) {
         std::int64_t value;
     } cases[] = {
         {"3", 3},     {"2.9", 2},     {"-2.9", -2},        {" 7", 7},
-        {"007", 7},   {"+4", 4},      {"5 Stück", 5},      {"1e3", 1000},
+        {"007", 7},   {"+4", 4},      {"5 Stück", 5},      {"1e3", 1},
         {".5", 0},    {"-0", 0},      {"9223372036854775807", INT64_MAX},
     };
     for (const auto& c : cases) {
@@ -646,8 +646,8 @@ TEST(ConfigurationReader, RefusesWhatIsNoConfiguration) {
         {"count line with a word", withLine(280, "drei"), "Zeile 280 enthält keine Zahl: \"drei\""},
         {"empty count line", withLine(292, ""), "Zeile 292"},
         {"count beyond Int64", withLine(295, "99999999999999999999"), "Zahl in Zeile 295 ist zu gross"},
-        {"count beyond double", withLine(289, "1e400"), "Zahl in Zeile 289 ist zu gross"},
-        {"shelf field beyond Int64", withLine(16, "1e30"), "Zahl in Zeile 16 ist zu gross"},
+        {"count beyond double", withLine(289, QStringLiteral("1") + QString(400, QLatin1Char('0'))), "Zahl in Zeile 289 ist zu gross"},
+        {"shelf field beyond Int64", withLine(16, "1000000000000000000000000000000"), "Zahl in Zeile 16 ist zu gross"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

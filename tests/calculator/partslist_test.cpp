@@ -468,11 +468,22 @@ TEST_F(PartsList, HeadAndCustomerBlock) {
         {"Beispiel AG\rEinkauf\rz. H. Frau Meier",
          {{"Beispiel AG", 152}, {"z. H. Frau Meier", -1}, {"Bahnhofstrasse 12", -1}, {"+41 (0)44 123 45 67", -1}},
          true, -1},
+        // an address too long for the page wraps and pushes the lines below, and the right column, down
+        {"Müller Möbel AG",
+         {{"Müller Möbel AG", 152}, {"Obere Bahnhofstrasse 123a, Gebäude C, Hinterhaus 3. Stock links,", 163}, {"Eingang Hofseite", 174},
+          {"8001 Zürich", 185}, {"+41 (0)44 123 45 67", 196}},
+         true, 220},
+        {"Beispiel AG\rEinkauf",
+         {{"Beispiel AG", 152}, {"Obere Bahnhofstrasse 123a, Gebäude C, Hinterhaus 3. Stock links,", 171}, {"Eingang Hofseite", 180},
+          {"8001 Zürich", 189}, {"+41 (0)44 123 45 67", 198}},
+         true, 226},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         calc::PartsListInput in = calculatedCabinet();
         in.TextFieldKundenname = c.name;
+        if (c.lines.size() > 2 && c.lines[2].first == "Eingang Hofseite")
+            in.TextFieldAdresse = "Obere Bahnhofstrasse 123a, Gebäude C, Hinterhaus 3. Stock links, Eingang Hofseite";
         in.texts["LabelAnzahlHöhe"] = "2000 mm";
         const RecordingPage page = print(in);
         const auto* delivery = page.findText("Lieferadresse");
@@ -489,6 +500,7 @@ TEST_F(PartsList, HeadAndCustomerBlock) {
             EXPECT_EQ(t->color, kGrey);
             if (y > 0) EXPECT_EQ(t->position.y(), y);
             EXPECT_GE(t->position.y(), lastY + 8);  // in this order, none on another
+            EXPECT_LE(t->position.x() + t->width, page.textLimit());
             lastY = t->position.y();
         }
         const auto rows = rowsOf(page);
@@ -505,7 +517,7 @@ TEST_F(PartsList, PageHeadCarriesDateNumberColourAndPieces) {
     const std::pair<const char*, QPointF> texts[] = {
         {"Bezeichnung", {30, 105}}, {"Anzahl", {150, 105}},       {"Preis", {198, 105}},
         {"19.12.2026", {340, 105}}, {"Möbelnr.  42", {470, 105}}, {"Enzianblau", {470, 129}},
-        {"Anzahl Möbel", {470, 117}}, {"1", {520, 117}},
+        {"Anzahl Möbel", {470, 117}},
     };
     for (const auto& [text, at] : texts) {
         const auto* t = page.findText(text);
@@ -513,6 +525,12 @@ TEST_F(PartsList, PageHeadCarriesDateNumberColourAndPieces) {
         EXPECT_EQ(t->position, at) << text;
         EXPECT_TRUE(t->font.bold()) << text;
     }
+    // the number of pieces at 520, or 4 after its label where that reaches further
+    const auto* label = page.findText("Anzahl Möbel");
+    const auto* pieces = page.findText("1");
+    ASSERT_TRUE(label && pieces);
+    EXPECT_EQ(pieces->position, QPointF(std::max(520.0, label->position.x() + label->width + 4), 117));
+    EXPECT_TRUE(pieces->font.bold());
     bool logo = false;
     for (const auto& item : page.items()) {
         if (item.kind == RecordingPage::Kind::Image) {
@@ -610,17 +628,20 @@ calc::PartsListInput oneCell() {
     return in;
 }
 
-std::vector<drawing::CellVisit> sketchOf(const calc::PartsListInput& in, RecordingPage& page) {
+std::vector<drawing::CellVisit> sketchOf(const calc::PartsListInput& in, RecordingPage& page, double* scale = nullptr) {
     std::vector<drawing::CellVisit> visits;
-    calc::drawCabinetSketch(page, in, 82, [&visits](const drawing::CellVisit& v, const drawing::RunningExtents&) {
-        visits.push_back(v);
-    });
+    const double factor =
+        calc::drawCabinetSketch(page, in, 82, [&visits](const drawing::CellVisit& v, const drawing::RunningExtents&) {
+            visits.push_back(v);
+        });
+    if (scale) *scale = factor;
     return visits;
 }
 
 TEST_F(PartsList, SketchOfOneCell) {
     RecordingPage page;
-    const auto visits = sketchOf(oneCell(), page);
+    double scale = 0;
+    const auto visits = sketchOf(oneCell(), page, &scale);
     ASSERT_EQ(visits.size(), 1u);
     EXPECT_EQ(visits[0].PosX, 0);
     EXPECT_EQ(visits[0].PosY, 82 - 28 + 75);  // L − H / 2 + 75
@@ -635,13 +656,71 @@ TEST_F(PartsList, SketchOfOneCell) {
 
     // placed on the page by the outer dimensions: the cell's corner at
     // x (576 − 773 / 6.46) / 2 = 228, y (813 − 460 / 6.46) / 2 + 129 + 217 =
-    // 716; the connector balls on its corners stand out a little
+    // 716; the connector balls on its corners stand out a little. The
+    // castors' width label under it would end less than 6 above the
+    // footer's rule: the sketch is scaled down about that corner until it
+    // ends 6 above it.
+    ASSERT_EQ(page.items().size(), 1u);
+    const QRectF drawn = page.items()[0].rect;
+    EXPECT_LT(scale, 1);
+    EXPECT_GT(scale, 0.8);
+    EXPECT_NEAR(drawn.center().x(), 228 + 60 * scale, 1);
+    EXPECT_NEAR(drawn.top(), 716, 5);
+    EXPECT_GE(drawn.width(), 120 * scale);
+    EXPECT_GE(drawn.height(), 56 * scale);
+    double lowest = 0;
+    for (const auto& t : page.textBoxes()) lowest = std::max(lowest, t.box.bottom());
+    EXPECT_NEAR(lowest, 794, 0.5);
+}
+
+TEST_F(PartsList, ASketchThatEndsAboveTheFooterKeepsItsPlaceAndSize) {
+    calc::PartsListInput in = oneCell();
+    in.Füsse = 0;  // no castors, no width label under the cell
+    RecordingPage page;
+    double scale = 0;
+    sketchOf(in, page, &scale);
+    EXPECT_EQ(scale, 1);
     ASSERT_EQ(page.items().size(), 1u);
     const QRectF drawn = page.items()[0].rect;
     EXPECT_NEAR(drawn.center().x(), 228 + 60, 1);
     EXPECT_NEAR(drawn.top(), 716, 5);
     EXPECT_GE(drawn.width(), 120);
-    EXPECT_GE(drawn.height(), 56);
+    EXPECT_LE(drawn.bottom(), 794);
+}
+
+// A cabinet of six rows reaches down to the footer: its sketch, labels and
+// all, is scaled down about its top-left corner to end 6 above the rule.
+TEST_F(PartsList, ATallCabinetsSketchIsScaledToEndAboveTheFooter) {
+    calc::PartsListInput in = oneCell();
+    for (int r = 1; r <= calc::kRows; ++r) {
+        in.grid.rowHeight(r) = "350er";
+        for (int c = 1; c <= 4; ++c) in.grid.cell(r, c) = "leer";
+    }
+    for (int c = 1; c <= 4; ++c) in.grid.columnWidth(c) = "750er";
+    in.texts["LabelAnzahlBreite"] = "3040 mm";
+    in.texts["LabelAnzahlHöhe"] = "2160 mm";
+    in.Füsse = 1;
+    RecordingPage page;
+    double scale = 0;
+    const auto visits = sketchOf(in, page, &scale);
+    EXPECT_EQ(visits.size(), 24u);
+    EXPECT_LT(scale, 1);
+    // the cabinet's corner stays where it was placed
+    const int left = int((576 - 3040 / 6.46) / 2);
+    const int top = int((813 - 2160 / 6.46) / 2) + int(82 - 336 / 2.0 + 75) + 217;
+    const QRectF drawn = page.items()[0].rect;
+    EXPECT_NEAR(drawn.left(), left, 5);
+    EXPECT_NEAR(drawn.top(), top, 5);
+    EXPECT_NEAR(drawn.width(), 480 * scale, 10);
+    // its labels: the row heights left of it, the column widths under it, the lowest ending at 794
+    int widths = 0;
+    double lowest = 0;
+    for (const auto& t : page.textBoxes()) {
+        lowest = std::max(lowest, t.box.bottom());
+        widths += t.text == "750";
+    }
+    EXPECT_EQ(widths, 4);
+    EXPECT_NEAR(lowest, 794, 0.5);
 }
 
 TEST_F(PartsList, NoSketchWithoutATotal) {
@@ -852,14 +931,17 @@ TEST_F(PartsList, PictureOfThePageShowsTheSketchInPlace) {
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);
+    double scale = 0;
     {
         platform::PainterPage page(&image);
-        calc::drawPartsList(page, calculatedCabinet(), lookupOf(samplePrices()));
+        scale = calc::drawPartsList(page, calculatedCabinet(), lookupOf(samplePrices())).sketchScale;
     }
     EXPECT_TRUE(image.save(outputFolder() + "/Stueckliste.png"));
 
     // the sketch: columns 750 and 500 (120 + 80 points), rows 40 + 56 + 56
-    // high, centred by the outer dimensions; L = 672 / text height at 7 pt
+    // high, centred by the outer dimensions; L = 672 / text height at 7 pt.
+    // The feet's width labels would reach the footer's rule: it is scaled
+    // down about its top-left corner.
     RecordingPage probe;
     QFont f(platform::kDefaultFontName);
     f.setPointSizeF(7);
@@ -867,7 +949,9 @@ TEST_F(PartsList, PictureOfThePageShowsTheSketchInPlace) {
     const int lineCount = int(672 / probe.textHeight());
     const int left = int((576 - 1290 / 6.46) / 2);
     const int top = int((813 - 1060 / 6.46) / 2) + int(lineCount - 152 / 2.0 + 75) + 217;
-    const QRect sketch(left * 2, top * 2, 200 * 2, 152 * 2);
+    EXPECT_LT(scale, 1);
+    EXPECT_GT(scale, 0.8);
+    const QRect sketch(left * 2, top * 2, qRound(200 * scale * 2), qRound(152 * scale * 2));
     // dark lines along the sketch's outline, white well outside it
     const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
     int outline = 0;

@@ -15,6 +15,7 @@
 #include "partslistfixture.h"
 #include "pdftext.h"
 #include "support/fakeui.h"
+#include "support/fulldisk.h"
 #include "window_driver.h"
 
 namespace {
@@ -207,6 +208,35 @@ TEST_F(PrintCommand, AnEarlierPdfIsReplacedOnlyByACompleteNewOne) {
     EXPECT_TRUE(now.startsWith("%PDF-"));
     EXPECT_NE(now, "%PDF alt");
     EXPECT_TRUE(now.contains("%%EOF"));
+}
+
+// A full disk: the old PDF stays byte for byte, the user is told, and no
+// show button acts as if the new one were there.
+TEST_F(PrintCommand, APdfThatCannotBeWrittenWholeKeepsTheOldOneAndEveryShowButton) {
+    const QString pdf = documents + "Müller Möbel AG 42.pdf";
+    const QByteArray old = "%PDF-1.4\n% die alte Stückliste\n%%EOF\n";
+    for (const qint64 room : {qint64(0), qint64(4096)}) {
+        SCOPED_TRACE(room);
+        write(pdf, old);
+        ui.messages.clear();
+        acceptPrinting();
+        calc::PrintOutcome out;
+        {
+            const testing_support::FullDisk disk(room);
+            out = calc::printPartsList(request());
+        }
+        EXPECT_TRUE(out.started);
+        EXPECT_FALSE(out.printed);
+        EXPECT_EQ(contentOf(pdf), old);
+        EXPECT_EQ(QDir(documents).entryList(QDir::Files | QDir::Hidden), QStringList{"Müller Möbel AG 42.pdf"});
+        for (const auto& show : out.showButton) EXPECT_EQ(show, std::nullopt);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0], " Fehler \r Die Datei „" + pdf
+                                      + "“ kann nicht geschrieben werden. Grund: Nicht alle Daten konnten geschrieben "
+                                        "werden. Die bisherige Datei bleibt unverändert. ");
+        EXPECT_EQ(window.windowTitle(), "Orvik Zenrech 350 leicht Ist");
+        EXPECT_FALSE(app::globals().IstOffen);
+    }
 }
 
 TEST_F(PrintCommand, FolderQuestionComesOnceAfterAConfigurationFile) {

@@ -372,6 +372,10 @@ TEST_F(WindowFields, FurnitureNumberFromTheCounterFile) {
         {"17\n18\n", "17", false},
         {"", "", true},
         {"siebzehn\n", "", true},
+        {"9223372036854775807\n", "", true},
+        {"999999999\n", "", true},
+        {"-5\n", "", true},
+        {"999999998\n", "999999998", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

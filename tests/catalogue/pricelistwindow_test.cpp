@@ -151,7 +151,7 @@ TEST_F(PriceListWindow, OpensWithTheWholeTableByArticleAndPricesAsStored) {
     EXPECT_EQ(list()->font().pixelSize(), 12);
     EXPECT_EQ(list()->font().family(), "Frutiger LT 45 Light");
     EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_EQ(button("PushButtonHinzufügen")->text(), "Hizufügen");
+    EXPECT_EQ(button("PushButtonHinzufügen")->text(), "Hinzufügen");
 }
 
 TEST_F(PriceListWindow, RowButtonsFollowTheSelection) {

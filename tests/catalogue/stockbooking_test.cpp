@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{1, "2.5", BookingSign::Verkauft, -1}, CountCase{4, "0", BookingSign::Gekauft, 4},
                       CountCase{4, "", BookingSign::Verkauft, 4}, CountCase{4, "abc", BookingSign::Gekauft, 4},
                       CountCase{4, "3 Stück", BookingSign::Gekauft, 7},
-                      CountCase{0, "1e300", BookingSign::Gekauft, kMax}));
+                      CountCase{0, "1000000000000000000000000000000", BookingSign::Gekauft, kMax}));
 
 TEST(Booking, BooksEveryRowOfAnArticleNumber) {
     StockCopy stock;

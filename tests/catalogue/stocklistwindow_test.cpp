@@ -617,4 +617,30 @@ TEST_F(StockPrintTest, TheFolderQuestionComesOnceAfterAConfigurationFileWasSaved
     EXPECT_TRUE(app::globals().DokumentenOrdnerBestätigt);
 }
 
+// The count follows its colour: a colour that reaches past the count's x
+// pushes the count 4 behind it, on the same line; "Graphitschwarz" prints
+// whole, not broken.
+TEST_F(StockPrintTest, ACountStandsBehindALongColour) {
+    stock.exec("UPDATE Lagerliste SET Anzahl = 10 WHERE Farbe = 'Graphitschwarz'");
+    WindowLagerListe* w = open();
+    w->ComboBoxFarbe()->setEditText("Graphitschwarz");
+    w->PushButtonSelect()->click();
+    ASSERT_GT(w->ListboxLagerListe()->rowCount(), 0);
+    const auto runs = print(w);
+    int rows = 0;
+    for (const pdftext::Run& colour : runs) {
+        if (colour.text != "Graphitschwarz") continue;
+        ++rows;
+        EXPECT_NEAR(colour.position.x(), 385, 0.5);
+        EXPECT_GT(colour.endX, 440);
+        const auto count = std::find_if(runs.begin(), runs.end(), [&](const pdftext::Run& r) {
+            return r.text == "10" && std::abs(r.position.y() - colour.position.y()) < 0.01;
+        });
+        ASSERT_NE(count, runs.end());
+        EXPECT_NEAR(count->position.x(), colour.endX + 4, 0.5);
+    }
+    EXPECT_EQ(rows, w->ListboxLagerListe()->rowCount());
+    expectHeadings({runs.begin() + 1, runs.begin() + 7});
+}
+
 }  // namespace

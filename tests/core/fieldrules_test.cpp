@@ -1,4 +1,5 @@
 #include "core/fieldrules.h"
+#include "core/filenames.h"
 #include "platform/maskedlineedit.h"
 
 #include <gtest/gtest.h>
@@ -371,6 +372,34 @@ TEST(FirstLine, EndsAtTheFirstLineBreak) {
     EXPECT_EQ(core::firstLine("\rMeier"), "");
     EXPECT_EQ(core::firstLine("Muster AG\nHans\rMuster"), "Muster AG");
     EXPECT_EQ(core::firstLine(""), "");
+}
+
+TEST(OneLine, LineBreaksBecomeBlanksAndTheTextIsCut) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    const struct {
+        QString text;
+        QString kept;
+    } cases[] = {
+        {"8.1\n", "8.1 "},
+        {"Müller\r\nSöhne", "Müller  Söhne"},
+        {"\rA\rB", " A B"},
+        {"", ""},
+        {QString(1000, 'a'), QString(1000, 'a')},
+        {QString(1001, 'a'), QString(1000, 'a')},
+        {QString(999, 'a') + emoji, QString(999, 'a')},  // never half a character
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        EXPECT_EQ(core::oneLine(c.text), c.kept);
+    }
+}
+
+TEST(ShownPath, ALongPathIsCutToTwoHundredCharacters) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(core::shownPath("/home/anna/Kundenkartei.sqlite"), "/home/anna/Kundenkartei.sqlite");
+    EXPECT_EQ(core::shownPath(QString(200, 'p')), QString(200, 'p'));
+    EXPECT_EQ(core::shownPath(QString(10'000'000, 'p')), QString(199, 'p') + QChar(0x2026));
+    EXPECT_EQ(core::shownPath(QString(198, 'p') + emoji + "x"), QString(198, 'p') + QChar(0x2026));
 }
 
 TEST(PartsListFile, NameFromCustomerLineAndNumber) {

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 #include "core/counterfile.h"
 #include "core/dates.h"
@@ -67,26 +69,77 @@ struct CounterCase {
     qint64 value;
 };
 
-TEST(CounterFile, ReadsFirstLineAsWholeNumber) {
+// A counter file holds 0 to 999 999 998, so that the number after it is one
+// a counter gives out and no sum can overflow.
+TEST(CounterFile, ReadsFirstLineAsACounterValue) {
     const std::vector<CounterCase> cases = {
-        {"1\n", true, 1},       {"20000\r\n", true, 20000}, {"  42  \nxx", true, 42}, {"9999", true, 9999},
-        {"", false, 0},         {"abc\n", false, 0},         {"12.5\n", false, 0},    {"\n17\n", false, 0},
-        {"-4\n", true, -4},
+        {"1\n", true, 1},
+        {"20000\r\n", true, 20000},
+        {"  42  \nxx", true, 42},
+        {"9999", true, 9999},
+        {"0\n", true, 0},
+        {"999999998\n", true, 999999998},
+        {"0020000\n", true, 20000},
+        {"", false, 0},
+        {"abc\n", false, 0},
+        {"12.5\n", false, 0},
+        {"\n17\n", false, 0},
+        {"-4\n", false, 0},
+        {"-5", false, 0},
+        {"+5", false, 0},
+        {"1e3", false, 0},
+        {"999999999", false, 0},
+        {"9223372036854775807", false, 0},
+        {"99999999999999999999", false, 0},
     };
     QTemporaryDir dir;
+    const QString path = dir.filePath("Zaehler");
     for (const auto& c : cases) {
-        const QString path = dir.filePath("Zaehler");
+        SCOPED_TRACE(c.content.constData());
         writeRaw(path, c.content);
         QString error;
         const auto v = core::readCounterFile(path, &error);
-        EXPECT_EQ(v.has_value(), c.readable) << c.content.constData();
+        EXPECT_EQ(v.has_value(), c.readable);
         if (v) {
             EXPECT_EQ(*v, c.value);
+            EXPECT_EQ(core::peekNextNumber(path), c.value + 1);
         } else {
-            EXPECT_FALSE(error.isEmpty());
+            EXPECT_EQ(error, "Die Zählerdatei \"" + path + "\" enthält keine gültige Nummer.");
+            EXPECT_EQ(core::peekNextNumber(path), std::nullopt);
+            EXPECT_EQ(core::drawNextNumber(path), std::nullopt);
+            EXPECT_EQ(contentOf(path), c.content);  // nothing drawn, nothing written
         }
     }
-    EXPECT_FALSE(core::readCounterFile(dir.filePath("fehlt")).has_value());
+    QString error;
+    EXPECT_FALSE(core::readCounterFile(dir.filePath("fehlt"), &error).has_value());
+    EXPECT_EQ(error, "Die Zählerdatei \"" + dir.filePath("fehlt") + "\" kann nicht gelesen werden.");
+}
+
+TEST(CounterFile, NoNumberPastTheLastIsWrittenOrGivenOut) {
+    const struct {
+        std::int64_t value;
+        std::optional<std::int64_t> after;
+        bool writable;
+    } cases[] = {
+        {0, 1, true},
+        {999999998, 999999999, true},
+        {999999999, std::nullopt, true},  // the last number given out
+        {-1, std::nullopt, false},
+        {1000000000, std::nullopt, false},
+        {std::numeric_limits<std::int64_t>::max(), std::nullopt, false},
+        {std::numeric_limits<std::int64_t>::min(), std::nullopt, false},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zaehler");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(core::numberAfter(c.value), c.after);
+        writeRaw(path, "7\n");
+        QString error;
+        EXPECT_EQ(core::writeCounterFile(path, c.value, &error), c.writable);
+        EXPECT_EQ(contentOf(path), c.writable ? QByteArray::number(qlonglong(c.value)) + "\n" : QByteArray("7\n"));
+        if (!c.writable) EXPECT_TRUE(error.startsWith("Die Nummer ")) << error.toStdString();
+    }
 }
 
 TEST(CounterFile, CreateOnlyWhenMissingAndDrawNext) {

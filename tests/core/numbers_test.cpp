@@ -2,8 +2,10 @@
 
 #include "core/numbers.h"
 
+#include <clocale>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -29,9 +31,39 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ParseTest,
                                            ParseCase{"+4", 4, 4}, ParseCase{".5", 0.5, 0.5},
                                            ParseCase{"5.", 5, 5}, ParseCase{"1'234.50", 1, 1234.5},
                                            ParseCase{"-1'234'567.25", -1, -1234567.25},
-                                           ParseCase{"1,5", 1, 1}, ParseCase{"2.5e2", 250, 250},
+                                           ParseCase{"1,5", 1, 1}, ParseCase{"2.5e2", 2.5, 2.5},
                                            ParseCase{"3e", 3, 3}, ParseCase{"-", 0, 0}, ParseCase{"'12", 0, 0},
-                                           ParseCase{"0.1", 0.1, 0.1}, ParseCase{" 7 ", 7, 7}));
+                                           ParseCase{"0.1", 0.1, 0.1}, ParseCase{" 7 ", 7, 7},
+                                           // no exponent: the number at the text's start
+                                           ParseCase{"1e2", 1, 1}, ParseCase{"5e1", 5, 5}, ParseCase{" 70", 70, 70},
+                                           ParseCase{"-0.5x", -0.5, -0.5}, ParseCase{"1E-3", 1, 1},
+                                           ParseCase{"1'0e3", 1, 10}));
+
+TEST(Numbers, DigitsBeyondADoubleAreInfiniteOrZero) {
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    const QString tiny = QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1");
+    EXPECT_EQ(core::Val(huge), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(core::CDbl(QStringLiteral("-") + huge), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(core::Val(tiny), 0.0);
+}
+
+// Qt takes the C library's locale from the system, and a German one writes
+// numbers with ",": the program's numbers read "." all the same.
+TEST(Numbers, ReadTheSameUnderALocaleWithADecimalComma) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_AT.UTF-8", "fr_FR.UTF-8", "de_DE"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const double val = core::Val(QStringLiteral("8.1"));
+    const double cdbl = core::CDbl(QStringLiteral("1'234.50"));
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_DOUBLE_EQ(val, 8.1) << comma;
+    EXPECT_DOUBLE_EQ(cdbl, 1234.5) << comma;
+}
 
 struct FormatCase {
     double value;
@@ -99,6 +131,7 @@ TEST(Numbers, WholeTextIsNumber) {
     EXPECT_FALSE(core::isNumber("12a"));
     EXPECT_FALSE(core::isNumber(""));
     EXPECT_TRUE(core::isNumber("-0.5"));
+    EXPECT_FALSE(core::isNumber("1e3"));  // no exponent
 }
 
 TEST(Numbers, CountsAreCutTowardZeroAndHeldAtTheBounds) {

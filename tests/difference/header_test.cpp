@@ -23,6 +23,8 @@ protected:
     QColor swatch(Differenzliste* list) const { return list->rectangle(QStringLiteral("RectangleFarbe"))->fillColour(); }
 };
 
+const QString kLongAddress = QStringLiteral("Obere Bahnhofstrasse 123a, Gebäude C, Hinterhaus 3. Stock links");
+
 struct PhoneCase {
     const char* ist;
     const char* shown;
@@ -36,14 +38,15 @@ TEST_F(Header, CopiesTheIstWindowsCustomerWithTheNamesFirstLineAndThePhoneInTheF
     };
     for (const PhoneCase& phone : phones) {
         ist->setCustomerName(QStringLiteral("Muster AG\rz. H. Frau Beispiel"));
-        ist->setText(QStringLiteral("TextFieldAdresse"), QStringLiteral("Bahnhofstrasse 1"));
+        ist->setText(QStringLiteral("TextFieldAdresse"), kLongAddress);
         ist->setText(QStringLiteral("TextFieldDatum"), QStringLiteral("03.02.2025"));
         ist->setText(QStringLiteral("TextFieldTelefon"), QString::fromUtf8(phone.ist));
         ASSERT_TRUE(ist->chooseEntry(QStringLiteral("ComboBoxFarbe"), QStringLiteral("Rubinrot")));
         Differenzliste* list = openList();
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->text(QStringLiteral("TextFieldKundenname")), "Muster AG");
-        EXPECT_EQ(list->text(QStringLiteral("TextFieldAdresse")), "Bahnhofstrasse 1");
+        EXPECT_EQ(list->text(QStringLiteral("TextFieldAdresse")), kLongAddress);
+        EXPECT_EQ(list->textField(QStringLiteral("TextFieldAdresse"))->cursorPosition(), 0) << "shows its start";
         EXPECT_EQ(list->text(QStringLiteral("TextFieldDatum")), "03.02.2025");
         EXPECT_EQ(list->text(QStringLiteral("TextFieldTelefon")), QString::fromUtf8(phone.shown)) << phone.ist;
         EXPECT_EQ(list->text(QStringLiteral("ComboBoxFarbe")), "Rubinrot");

@@ -16,6 +16,7 @@
 #include "calculator/gridrules.h"
 #include "calculator/window_driver.h"
 #include "difference/differenzliste.h"
+#include "platform/screenfit.h"
 #include "support/fakeui.h"
 
 namespace list_driver {
@@ -63,10 +64,13 @@ protected:
         ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), priceList));
         QFile::setPermissions(priceList, QFile::ReadOwner | QFile::WriteOwner);
         app::globals().PreislistePfad = priceList;
+        // A desktop on which the list stands where it is placed.
+        platform::setAvailableScreenAreaForTesting(QRect(0, 0, 1920, 1200));
         ist = shown(Role::Ist);
     }
     void TearDown() override {
         closeList();
+        platform::setAvailableScreenAreaForTesting(QRect());
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("Kundenkartei")) delete w;
         }

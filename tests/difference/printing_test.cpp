@@ -72,6 +72,23 @@ TEST_F(Printing, DruckenPrintsTheWindowOnOnePageAfterBothDialogs) {
     EXPECT_TRUE(fakeUi().messages.isEmpty());
 }
 
+TEST_F(Printing, ThePrintedPictureCarriesNoDarkBand) {
+    Differenzliste* list = openList();
+    ASSERT_NE(list, nullptr);
+    const QImage picture = diff::windowPicture(*list->centralWidget());
+    ASSERT_EQ(picture.size(), QSize(1523, 697));
+    // Above the header's first controls and down the left margin only the
+    // backdrop shows: light grey at the darkest, no band to print.
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (y >= 28 && x >= 25) continue;
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        }
+    }
+    EXPECT_GE(darkest, 200);
+}
+
 TEST_F(Printing, EitherDialogCancelledPrintsNothingAndEscapeOpensThePageSetup) {
     Differenzliste* list = openList();
     ASSERT_NE(list, nullptr);
@@ -101,7 +118,9 @@ TEST_F(Printing, APrinterThatTakesNoPageIsReported) {
     ASSERT_NE(list, nullptr);
     list->pushButton(QStringLiteral("PushButton1"))->click();
     ASSERT_EQ(fakeUi().messages.size(), 1);
-    EXPECT_TRUE(fakeUi().messages[0].contains(QStringLiteral("Die Differenzliste konnte nicht gedruckt werden.")));
+    EXPECT_TRUE(fakeUi().messages[0].startsWith(
+        QStringLiteral(" Fehler \r Die Datei „/no/such/folder/liste.pdf“ kann nicht geschrieben werden.")))
+        << fakeUi().messages[0].toStdString();
 }
 
 }  // namespace

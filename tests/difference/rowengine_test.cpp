@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <string>
 #include <vector>
 #include <utility>
 
@@ -12,6 +13,9 @@
 namespace {
 
 using Texts = std::vector<std::pair<const char*, const char*>>;
+
+// A count too large for a double: it reads as infinity.
+const std::string kBeyondDouble = "1" + std::string(400, '0');
 
 // A calculator window as a new one shows it (every count "0", one cabinet),
 // with the given captions and texts on top.
@@ -158,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"EinschubtürenTablar750_350", {{"LabelAnzahlEinschubtüren750_350", "1.5"}, {"LabelAnzahlEinschubtüren750_350Schlossgriff", "1.5"}}, "3"},
         FillCase{"EinschubtürZubehörset", {{"LabelAnzahlEinschubtüren750_350", "2"}, {"LabelAnzahlEinschubtüren500_350Schlossgriff", "1"}}, "3"},
         // Absurd numbers are held at the bounds of a count, doubled ones too.
-        FillCase{"Fronten750_350", {{"LabelAnzahlKlapptüren750_350", "1e300"}}, "9223372036854775807"},
-        FillCase{"Griff", {{"LabelAnzahlKlapptüren750_350", "-1e300"}}, "-9223372036854775808"},
-        FillCase{"StirnRück500_250", {{"LabelAnzahlEinlegerahmen500_250", "5e18"}}, "9223372036854775807"}));
+        FillCase{"Fronten750_350", {{"LabelAnzahlKlapptüren750_350", "1000000000000000000000000000000"}}, "9223372036854775807"},
+        FillCase{"Griff", {{"LabelAnzahlKlapptüren750_350", "-1000000000000000000000000000000"}}, "-9223372036854775808"},
+        FillCase{"StirnRück500_250", {{"LabelAnzahlEinlegerahmen500_250", "5000000000000000000"}}, "9223372036854775807"}));
 
 TEST(RowEngine, OneFieldByItsNameForTheStockBooking) {
     const auto ist = window({{"LabelAnzahlKlapptüren750_350", "2"}, {"LabelAnzahlAusziehtüren750_350Schlossgriff", "1"}});
@@ -266,8 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {.ist = {{"LabelAnzahlEinschubtüren750_350", "1"}}, .soll = {{"LabelAnzahlEinschubtüren500_350Schlossgriff", "1"}}},
                     "0", "0"},
         // Held at the bounds, negated and doubled alike.
-        BalanceCase{"750er", {.soll = {{"LabelAnzahl750er", "1e300"}}}, "0", "9223372036854775807"},
-        BalanceCase{"StirnRück500_350", {.soll = {{"LabelAnzahlEinlegerahmen500_350", "5e18"}}}, "0", "9223372036854775807"},
-        BalanceCase{"Kugeln", {.ist = {{"LabelAnzahlKugeln", "1e999"}}, .soll = {{"LabelAnzahlKugeln", "1e999"}}}, "0", "0"}));
+        BalanceCase{"750er", {.soll = {{"LabelAnzahl750er", "1000000000000000000000000000000"}}}, "0", "9223372036854775807"},
+        BalanceCase{"StirnRück500_350", {.soll = {{"LabelAnzahlEinlegerahmen500_350", "5000000000000000000"}}}, "0", "9223372036854775807"},
+        BalanceCase{"Kugeln", {.ist = {{"LabelAnzahlKugeln", kBeyondDouble.c_str()}}, .soll = {{"LabelAnzahlKugeln", kBeyondDouble.c_str()}}}, "0", "0"}));
 
 }  // namespace

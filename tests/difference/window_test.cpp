@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include "app/globals.h"
 #include "calculator/menuwindows.h"
 #include "difference/layout.h"
+#include "difference/printout.h"
 #include "difference/rowtable.h"
 #include "listdriver.h"
 
@@ -32,7 +35,8 @@ TEST_F(DifferenceList, OverUncalculatedWindowsEveryFieldShowsZeroAndTheBlankRole
     Differenzliste* list = openList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle(), "Material-/ Differenzliste");
-    EXPECT_EQ(list->centralWidget()->size(), QSize(1523, 697));
+    EXPECT_EQ(list->content()->size(), QSize(1523, 697));
+    EXPECT_EQ(list->centralWidget(), list->content()) << "no scroll area where the screen is large enough";
     EXPECT_EQ(list->minimumSize(), list->maximumSize());
     EXPECT_EQ(list->pos(), ist->pos() + QPoint(40, 70));
     EXPECT_TRUE(customers.isNull() || !customers->isVisible());
@@ -117,6 +121,7 @@ TEST_F(DifferenceList, TypingChangesNoOtherFieldAndARecalculationShowsOnlyInANew
     ASSERT_NE(list, nullptr);
     const QString soll = QStringLiteral("TextFieldAnzahl750erSoll");
     list->textField(soll)->setFocus(Qt::MouseFocusReason);
+    list->textField(soll)->end(false);  // clicked after the text
     window_driver::typeText(QStringLiteral("9"));
     EXPECT_EQ(list->text(soll), "09");
     EXPECT_EQ(list->text(QStringLiteral("TextFieldAnzahl750erRest")), "6");
@@ -210,6 +215,57 @@ TEST_F(DifferenceList, RowControlsStandOnTheGrid) {
     // Only the Rest and Fehlt fields are tab stops; the others take a click.
     EXPECT_EQ(list->control(QStringLiteral("TextFieldAnzahl750erIst"))->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(list->control(QStringLiteral("TextFieldAnzahl750erFehlt"))->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(DifferenceList, TheListLiesInsideTheScreenAndEveryControlCanBeScrolledIntoView) {
+    struct Case {
+        const char* what;
+        QRect area;
+        QPoint istAt;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"a 1366 x 768 screen", QRect(0, 0, 1366, 768), QPoint(0, 0), true},
+        {"a 1366 x 768 screen below a panel, Ist moved right", QRect(0, 27, 1366, 741), QPoint(300, 40), true},
+        {"a large screen, Ist near its lower right corner", QRect(0, 0, 1920, 1200), QPoint(800, 600), false},
+    };
+    for (const Case& c : cases) {
+        closeList();
+        platform::setAvailableScreenAreaForTesting(c.area);
+        ist->move(c.istAt);
+        Differenzliste* list = openList();
+        ASSERT_NE(list, nullptr) << c.what;
+        EXPECT_TRUE(c.area.contains(list->frameGeometry())) << c.what;
+        EXPECT_EQ(list->minimumSize(), list->maximumSize()) << c.what;
+        EXPECT_EQ(list->content()->size(), QSize(1523, 697)) << c.what;
+        QScrollArea* scroll = platform::screenFitScrollArea(*list);
+        ASSERT_EQ(scroll != nullptr, c.scrolls) << c.what;
+        if (!scroll) {
+            EXPECT_EQ(list->centralWidget(), list->content());
+            EXPECT_EQ(list->frameGeometry().bottomRight(), c.area.bottomRight()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(list->frameGeometry().width(), c.area.width()) << c.what;
+        // Every control on the backdrop (the two working fields below it stay
+        // out of sight) comes whole into the visible part.
+        int reached = 0;
+        for (QWidget* control : list->controls()) {
+            if (!list->content()->rect().contains(control->geometry())) continue;
+            const QRect at = control->geometry();
+            scroll->ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 1, at.height() / 2 + 1);
+            const QRect shown(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
+                << c.what << ": " << control->objectName().toStdString() << " at " << ::testing::PrintToString(shown);
+            ++reached;
+        }
+        EXPECT_EQ(reached, 452) << c.what;
+        // The printout still shows the whole window, wherever it is scrolled to.
+        scroll->ensureVisible(0, 0);
+        const QImage atStart = diff::windowPicture(*list->content());
+        scroll->ensureVisible(1522, 696);
+        EXPECT_EQ(atStart.size(), QSize(1523, 697)) << c.what;
+        EXPECT_TRUE(diff::windowPicture(*list->content()) == atStart) << c.what;
+    }
 }
 
 }  // namespace

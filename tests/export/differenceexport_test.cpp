@@ -150,6 +150,8 @@ TEST_F(DifferenceExport, CancelTouchesNoFileAndTheNextDialogStartsAfresh) {
     exportWith([](WindowSetNameDifferenzliste& d) {
         EXPECT_EQ(d.TextFieldSetNameRest()->text(), "Material Rest");
         EXPECT_EQ(d.TextFieldSetNameFehlt()->text(), "Material Fehlt");
+        EXPECT_EQ(d.TextFieldSetNameRest()->cursorPosition(), 0);
+        EXPECT_EQ(d.TextFieldSetNameFehlt()->cursorPosition(), 0);
         EXPECT_TRUE(d.CheckBoxSetNameRest()->isChecked());
         EXPECT_TRUE(d.CheckBoxSetNameFehlt()->isChecked());
         EXPECT_EQ(d.PopupMenuSetNameRest()->currentText(), "Plus");

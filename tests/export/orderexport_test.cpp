@@ -189,6 +189,12 @@ TEST_F(OrderExport, RefusedInputWritesNothingAndLeavesTheWindowAsItWas) {
          QStringLiteral(" Fehler \r Der Ordner des Bestellprogramms „%1/Dormika“ fehlt. ").arg(documents), false},
         {"Lichtgrau", "", true, QStringLiteral(" Fehler \r Die Möbelnummer „“ ist keine ganze Zahl. "), false},
         {"Lichtgrau", "12a", true, QStringLiteral(" Fehler \r Die Möbelnummer „12a“ ist keine ganze Zahl. "), false},
+        // the counter could not take the number after it
+        {"Lichtgrau", "-5", true, QStringLiteral(" Fehler \r Die Möbelnummer „-5“ ist keine gültige Nummer. "), false},
+        {"Lichtgrau", "999999999", true,
+         QStringLiteral(" Fehler \r Die Möbelnummer „999999999“ ist keine gültige Nummer. "), false},
+        {"Lichtgrau", "9223372036854775807", true,
+         QStringLiteral(" Fehler \r Die Möbelnummer „9223372036854775807“ ist keine gültige Nummer. "), false},
     };
     CalculatorWindow* w = goldenCabinet();
     const QString total = w->text(QStringLiteral("LabelPreisTotal"));

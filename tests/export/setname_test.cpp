@@ -71,6 +71,27 @@ TEST(SetName, FurnitureNumberIsAWholeNumber) {
     for (const char* text : {"", " ", "12a", "7.5", "abc"}) EXPECT_EQ(orderexport::furnitureNumber(text), std::nullopt) << text;
 }
 
+TEST(SetName, AReservedFurnitureNumberLeavesRoomForTheNextOne) {
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> number;
+        const char* message;
+    } cases[] = {
+        {"0", 0, ""},
+        {" 124 ", 124, ""},
+        {"999999998", 999999998, ""},
+        {"999999999", std::nullopt, " Fehler \r Die Möbelnummer „999999999“ ist keine gültige Nummer. "},
+        {"-5", std::nullopt, " Fehler \r Die Möbelnummer „-5“ ist keine gültige Nummer. "},
+        {"9223372036854775807", std::nullopt, " Fehler \r Die Möbelnummer „9223372036854775807“ ist keine gültige Nummer. "},
+        {"abc", std::nullopt, " Fehler \r Die Möbelnummer „abc“ ist keine ganze Zahl. "},
+    };
+    for (const auto& c : cases) {
+        QString message;
+        EXPECT_EQ(orderexport::reservableFurnitureNumber(QString::fromUtf8(c.text), &message), c.number) << c.text;
+        EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.text;
+    }
+}
+
 TEST(SetNameBoxes, DeductionFieldStepsByOne) {
     struct Case {
         const char* before;

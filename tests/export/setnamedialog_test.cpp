@@ -275,6 +275,24 @@ TEST_F(SetNameDialogTest, LooksLikeTheFormWhenShown) {
     EXPECT_NE(picture.pixelColor(2, 2), dialog->palette().color(QPalette::Window));
 }
 
+TEST_F(SetNameDialogTest, ALongProposalShowsFromItsStart) {
+    const QString proposal = QStringLiteral(
+        "Schreinerei Müller-Lüdenscheidt & Söhne AG 1 Orvik Möbel 42 4breit(750,750,500,500), "
+        "6hoch(350,350,350,250,250,250), 350mm tief, Lichtgrau");
+    app::globals().SetNameRest = proposal;
+    open();
+    dialog->show();
+    QLineEdit* field = dialog->TextFieldSetName();
+    ASSERT_EQ(field->text(), proposal);
+    ASSERT_GT(field->fontMetrics().horizontalAdvance(proposal), field->width());
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_EQ(field->selectedText(), proposal) << "typing replaces it whole";
+    const QImage picture = dialog->grab().toImage();  // painted: the field scrolls to its caret
+    EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 6);
+    if (const QByteArray out = qgetenv("ZENRECH_SHOT_DIR"); !out.isEmpty())
+        picture.save(QString::fromUtf8(out) + "/setnamedialog-long.png");
+}
+
 TEST_F(SetNameDialogTest, FontsFollowTheSettings) {
     app::globals().SchriftgrösseLabel = 20;
     app::globals().SchriftgrössePushButton = 9;

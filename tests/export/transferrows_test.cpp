@@ -123,6 +123,8 @@ TEST(TransferRows, QuantitiesKeepSignAndFractionAndNeverTakeAnExponent) {
 TEST(TransferRows, MarcheFollowsThePercentText) {
     const std::pair<const char*, const char*> cases[] = {
         {"70", "-30"}, {"70.0 %", "-30"}, {"120", "20"}, {"72.5", "-27.5"}, {"", "-100"}, {"abc", "-100"}, {"100", "0"},
+        // the number at the text's start, never an exponent
+        {"1e2", "-99"}, {"5e1", "-95"}, {" 70", "-30"},
     };
     for (const auto& [percent, marche] : cases) {
         const auto rows = orderexport::transferRows(input({}, QString::fromUtf8(percent)));

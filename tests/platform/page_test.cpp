@@ -112,6 +112,23 @@ TEST(PainterPage, MeasuresLikeTheRecordingPageAtEveryResolution) {
     EXPECT_NEAR(page.textWidth("Seiten-/Zwischenwand 350x350"), expected, 0.05);
 }
 
+// What finish() says about a device stays its answer: a page that could not
+// begin is never reported finished, however often it is asked.
+TEST(PainterPage, FinishTellsWhetherTheDeviceTookEverything) {
+    QImage image = pageImage(72);
+    platform::PainterPage good(&image);
+    EXPECT_TRUE(good.isActive());
+    EXPECT_FALSE(good.newPage());  // a picture has one page; that is no fault of it
+    EXPECT_TRUE(good.finish());
+    EXPECT_TRUE(good.finish());
+
+    QImage none;
+    platform::PainterPage bad(&none);
+    EXPECT_FALSE(bad.isActive());
+    EXPECT_FALSE(bad.finish());
+    EXPECT_FALSE(bad.finish());
+}
+
 TEST(PainterPage, DrawsInPointsScaledToTheDevice) {
     QImage image = pageImage(144);  // 2 pixels per point
     {
@@ -190,6 +207,125 @@ TEST(PainterPage, PdfGetsEveryPage) {
     platform::PainterPage single(&image);
     EXPECT_FALSE(single.newPage());  // a picture has one page only
     EXPECT_EQ(single.pageNumber(), 1);
+}
+
+// ---- Measuring and wrapping ------------------------------------------------
+
+// Widths by characters, so that the cases can be read: every character is
+// one point wide.
+double characters(const QString& text) { return double(text.size()); }
+
+TEST(WrapLines, BreaksAtBlanksAfterHyphensAndInsideWordsTooLong) {
+    struct Case {
+        const char* text;
+        double width;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"", 10, {""}},
+        {"kurz", 10, {"kurz"}},
+        {"passt genau", 11, {"passt genau"}},
+        {"drei Wörter hier", 11, {"drei Wörter", "hier"}},
+        {"zwei  Blanks dazwischen", 12, {"zwei  Blanks", "dazwischen"}},  // blanks inside a line stay
+        {"Müller-Lüdenscheidt AG", 12, {"Müller-", "Lüdenscheidt", "AG"}},
+        {"-3.00 CHF", 5, {"-3.00", "CHF"}},  // a leading minus is no break
+        {"annemarie.broennimann@x.ch", 10, {"annemarie.", "broenniman", "n@x.ch"}},
+        {"ab Wortungeheuer", 6, {"ab", "Wortun", "geheue", "r"}},
+        {"    (Netto CHF 12.00)", 14, {"    (Netto CHF", "12.00)"}},  // the text's own indent stays
+        {"Zeile\reins\r\nzwei\nist", 10, {"Zeile", "eins", "zwei", "ist"}},
+        {"Schrank\n\nTüren", 10, {"Schrank", "", "Türen"}},
+        {"Ende  ", 3, {"End", "e"}},
+        {"x", 0.5, {"x"}},  // at least one character a line
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::wrapLines(QString::fromUtf8(c.text), c.width, characters), c.lines) << c.text;
+}
+
+TEST(WrapLines, NeverPartsALetterFromItsAccent) {
+    const QString decomposed = QStringLiteral("U\u0308berla\u0308nge");  // Ü and ä as letter and mark
+    const QStringList lines = platform::wrapLines(decomposed, 3, characters);
+    EXPECT_EQ(lines.join(QString()), decomposed);
+    for (const QString& line : lines) EXPECT_FALSE(line.front().category() == QChar::Mark_NonSpacing) << line.toStdString();
+}
+
+TEST(Page, MeasuresAndWrapsInTheFontATextPrintsIn) {
+    RecordingPage page;
+    page.setFont(font(8));
+    const QString text = QStringLiteral("Obere Bahnhofstrasse 123a, Gebäude C, Hinterhaus 3. Stock links");
+    const double at8 = page.textWidth(text);
+    EXPECT_NEAR(page.textWidth(text, font(16)), 2 * at8, 1);
+    EXPECT_EQ(page.font().pointSizeF(), 8);  // measuring in another font leaves the page's own
+
+    // the page's wrap is wrapLines() with the page's widths, and it is what drawWrappedText prints
+    const QStringList lines = page.wrapText(text, 100);
+    EXPECT_EQ(lines, platform::wrapLines(text, 100, [&](const QString& l) { return page.textWidth(l); }));
+    EXPECT_GE(lines.size(), 3);
+    EXPECT_EQ(page.wrapText(text, 100, font(16)).size() > lines.size(), true);
+    EXPECT_EQ(page.drawWrappedText(340, 180, text, 100, 11), lines.size());
+    const auto texts = page.texts();
+    ASSERT_EQ(texts.size(), std::size_t(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(texts[std::size_t(i)].text, lines[i]);
+        EXPECT_EQ(texts[std::size_t(i)].position, QPointF(340, 180 + 11 * i));
+        EXPECT_LE(texts[std::size_t(i)].width, 100);
+    }
+    EXPECT_EQ(page.drawWrappedText(340, 300, QString(), 100, 11), 1);
+}
+
+TEST(Page, AValueStartsAtItsPlaceOrFourAfterItsLabel) {
+    RecordingPage page;
+    page.setFont(font(8, true));
+    const double label = page.textWidth(QStringLiteral("Anzahl Möbel"));
+    EXPECT_EQ(page.valueX(470, QStringLiteral("Anzahl Möbel"), 470 + label + 10), 470 + label + 10);
+    EXPECT_NEAR(page.valueX(470, QStringLiteral("Anzahl Möbel"), 470 + label), 470 + label + 4, 1e-9);
+    EXPECT_EQ(page.textLimit(), 595 - 12);
+    EXPECT_EQ(RecordingPage(QSizeF(575, 822)).textLimit(), 563);
+}
+
+TEST(RecordingPage, TextBoxesHoldTheInkOfPageTextsAndOfFreeDrawings) {
+    RecordingPage page;
+    page.setFont(font(10));
+    page.drawText(100, 200, "  Höhe  ");
+    page.paint([&page](QPainter& p) {
+        p.setFont(page.painterFont(font(10)));
+        p.translate(50, 0);
+        p.scale(0.5, 0.5);
+        p.drawText(QPointF(100, 600), "750");
+    });
+    const auto boxes = page.textBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    const auto& text = boxes[0].box;
+    // the blanks take no room; the ink stands on the baseline, the capital's top above it
+    EXPECT_NEAR(text.left(), 100 + page.textWidth("  "), 1e-9);
+    EXPECT_NEAR(text.width(), page.textWidth(QStringLiteral("Höhe")), 1e-9);
+    EXPECT_GT(text.top(), 200 - 10);
+    EXPECT_LT(text.top(), 200 - 6);
+    EXPECT_NEAR(text.bottom(), 200, 0.25);
+    // the painted one in page points: moved and scaled as it was drawn
+    EXPECT_EQ(boxes[1].text, "750");
+    const auto& painted = boxes[1].box;
+    EXPECT_NEAR(painted.left(), 50 + 50, 0.5);
+    EXPECT_NEAR(painted.bottom(), 300, 0.3);
+    EXPECT_NEAR(painted.width(), page.textWidth("750") / 2, 0.5);
+}
+
+TEST(Page, PaintBoundsCoverLinesAndLabelsWithoutDrawing) {
+    RecordingPage page;
+    page.setFont(font(10));
+    const auto drawing = [&page](QPainter& p) {
+        p.drawLine(QPointF(100, 100), QPointF(220, 100));
+        QFont f = page.painterFont(font(10));
+        f.setPixelSize(10);
+        p.setFont(f);
+        p.drawText(QPointF(150, 180), "750");
+    };
+    const QRectF bounds = page.paintBounds(drawing);
+    EXPECT_TRUE(page.items().empty());
+    EXPECT_NEAR(bounds.left(), 99.5, 0.01);  // half the pen
+    EXPECT_NEAR(bounds.right(), 220.5, 0.01);
+    EXPECT_NEAR(bounds.top(), 99.5, 0.01);
+    EXPECT_NEAR(bounds.bottom(), 180, 0.25);  // the digits end on their baseline
+    EXPECT_TRUE(page.paintBounds([](QPainter&) {}).isNull());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "platform/controltext.h"
 #include "platform/displayformat.h"
 #include "platform/textarea.h"
 
@@ -81,6 +82,49 @@ TEST(TextArea, AKeptTextComesBackAsGivenUntilEdited) {
     QPlainTextEdit plain;
     plain.setPlainText(QStringLiteral("A\rB"));
     EXPECT_EQ(platform::keptAreaText(plain), platform::textAreaText(plain));
+}
+
+TEST(FieldText, AGivenTextShowsItsStartAlsoWhenTheKeyboardBringsTheFocusUntilItIsEdited) {
+    const QString address = QStringLiteral("Obere Bahnhofstrasse 123a, Gebäude C, Hinterhaus 3. Stock links");
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* field = new QLineEdit(&window);
+    before->setGeometry(0, 0, 120, 22);
+    field->setGeometry(0, 30, 120, 22);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus(Qt::OtherFocusReason);
+
+    platform::setFieldText(*field, address);
+    EXPECT_EQ(field->text(), address);
+    EXPECT_EQ(field->cursorPosition(), 0);
+
+    struct Case {
+        const char* what;
+        Qt::FocusReason reason;
+        bool edited;  // the user changed the text before
+        int cursor;
+        bool wholeSelected;
+    };
+    const int end = int(address.size());
+    const Case cases[] = {
+        {"Tab", Qt::TabFocusReason, false, 0, true},
+        {"Shift+Tab", Qt::BacktabFocusReason, false, 0, true},
+        {"a click leaves the caret to the click", Qt::MouseFocusReason, false, 0, false},
+        {"Tab after an edit: the field as typed", Qt::TabFocusReason, true, end + 1, true},
+    };
+    for (const Case& c : cases) {
+        platform::setFieldText(*field, address);
+        if (c.edited) {
+            field->end(false);
+            field->insert(QStringLiteral("!"));
+        }
+        before->setFocus(Qt::OtherFocusReason);
+        field->setFocus(c.reason);
+        ASSERT_TRUE(field->hasFocus()) << c.what;
+        EXPECT_EQ(field->cursorPosition(), c.cursor) << c.what;
+        EXPECT_EQ(field->selectedText() == field->text(), c.wholeSelected) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QPointer>
@@ -37,19 +38,92 @@ TEST_F(SettingsOk, AtTheFirstStartOkWritesTheTwentyTwoLines) {
     EXPECT_TRUE(ui().messages.isEmpty());
 }
 
-TEST_F(SettingsOk, TheVatFieldGivesLineEightAndTheVatPercent) {
+// OK and "initialisieren" take only a VAT percent from 0 to 100; any other
+// text is refused before a file is written, and the field shows the old value.
+TEST_F(SettingsOk, TheVatFieldTakesANumberFromZeroToHundred) {
     struct Case {
         const char* typed;
-        const char* line8;
+        const char* kept;  // nullptr: refused
     };
-    for (const Case& c : {Case{"", ""}, Case{"7.7", "7.7"}, Case{" 8,1x", " 8,1x"}}) {
-        WindowEinstellungen* w = open();
-        w->textField("TextFieldMwStProzent1")->setText(QString::fromUtf8(c.typed));
-        pressOk(w);
-        EXPECT_EQ(fileLines(settingsPath()).value(7, "<none>"), QString::fromUtf8(c.line8));
-        EXPECT_EQ(app::globals().MwStProzent, QString::fromUtf8(c.line8));
-        EXPECT_EQ(app::globals().FirmaMwStProzent, QString::fromUtf8(c.line8));
+    const Case cases[] = {
+        {"8.1\n", "8.1"}, {"12,5", "12.5"}, {" 7.7 ", "7.7"}, {"\r\n0\r\n", "0"}, {"100", "100"}, {"3.", "3."},
+        {"abc", nullptr}, {"-5", nullptr},  {"1e30", nullptr}, {"", nullptr},      {"100.01", nullptr},
+        {" 8,1x", nullptr}, {"8.1\n9", nullptr}, {"1'0", nullptr},
+    };
+    for (const char* button : {"PushButton1", "PushButton2"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(button) + " " + c.typed);
+            ui().clear();
+            app::globals().MwStProzent = app::globals().FirmaMwStProzent = "8.1";
+            ASSERT_TRUE(app::writeSettingsFile(settingsPath()).ok);
+            const QString before = fileText(settingsPath());
+            WindowEinstellungen* w = open();
+            w->textField("TextFieldMwStProzent1")->setText(QString::fromUtf8(c.typed));
+            static_cast<QPushButton*>(w->control(button))->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QStringList lines = fileLines(settingsPath());
+            if (c.kept) {
+                EXPECT_TRUE(ui().messages.isEmpty()) << ui().messages.join("|").toStdString();
+                if (QString(button) == "PushButton1") {
+                    ASSERT_EQ(lines.size(), 22);
+                    EXPECT_EQ(lines[7], QString::fromUtf8(c.kept));
+                    EXPECT_EQ(app::globals().MwStProzent, QString::fromUtf8(c.kept));
+                    EXPECT_EQ(app::globals().FirmaMwStProzent, QString::fromUtf8(c.kept));
+                } else {
+                    // the settings as they stood, VAT included, went into the dated copy
+                    const QStringList copies = QDir(app::settingsFolder()).entryList({"* Orvik_Zenrech350leicht*.ini"});
+                    ASSERT_EQ(copies.size(), 1);
+                    EXPECT_EQ(fileLines(app::settingsFolder() + copies[0]).value(7), QString::fromUtf8(c.kept));
+                    QFile::remove(app::settingsFolder() + copies[0]);
+                }
+            } else {
+                EXPECT_EQ(ui().messages, QStringList{" Fehler \r Die MwSt. muss eine Zahl von 0 bis 100 sein. "});
+                EXPECT_EQ(ui().beeps, 1);
+                EXPECT_EQ(fileText(settingsPath()), before);
+                EXPECT_TRUE(QDir(app::settingsFolder()).entryList({"* Orvik_Zenrech350leicht*.ini"}).isEmpty());
+                EXPECT_EQ(app::globals().MwStProzent, "8.1");
+                EXPECT_EQ(WindowEinstellungen::existing(), w);
+                EXPECT_EQ(w->textField("TextFieldMwStProzent1")->text(), "8.1");
+            }
+            delete WindowEinstellungen::existing();
+        }
     }
+}
+
+// A line break pasted into a field never adds a line to the settings file or
+// the company data; the next start still reads the fonts.
+TEST_F(SettingsOk, FieldsAreKeptOnOneLine) {
+    WindowEinstellungen* w = open();
+    w->textField("TextFieldMwStProzent1")->setText("8.1\n");
+    w->textField("TextFieldFirma")->setText("Schreinerei Müller-Lüdenscheidt\r\n& Söhne AG");
+    w->textField("TextFieldStrasse")->setText("Obere Bahnhofstrasse 123a,\nGebäude C\rHinterhaus");
+    w->textField("TextFieldWebSeite")->setText(QString(1500, 'w'));
+    ui().fileDialogAnswers.push_back(app::documentsFolderDefault() + "Neue\nKundenkartei.sqlite");
+    static_cast<QAbstractButton*>(w->control("BevelButtonDirectorySearchKundenDatenbank"))->click();
+    app::globals().SchriftartLabel = "Zwei\nZeilen";  // as a pasted font name would set it
+    app::globals().SchriftgrösseLabel = 15;
+    static_cast<QPushButton*>(w->control("PushButton1"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(ui().messages.isEmpty()) << ui().messages.join("|").toStdString();
+
+    const QStringList lines = fileLines(settingsPath());
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines[3], app::documentsFolderDefault() + "Neue Kundenkartei.sqlite");
+    EXPECT_EQ(lines[7], "8.1");
+    EXPECT_EQ(lines[13], "Zwei Zeilen");
+    EXPECT_EQ(app::globals().FirmaName, "Schreinerei Müller-Lüdenscheidt  & Söhne AG");
+    EXPECT_EQ(app::globals().FirmaAdresse, "Obere Bahnhofstrasse 123a, Gebäude C Hinterhaus");
+    EXPECT_EQ(app::globals().FirmaWebSeite, QString(1000, 'w'));
+    const QString company = fileText(app::companyDataPath());
+    EXPECT_FALSE(company.contains("\\n") || company.contains("\\r")) << company.toStdString();
+
+    // The next run takes every line, the fonts with them.
+    app::resetGlobals();
+    app::App application;
+    ASSERT_TRUE(application.Event_Open());
+    EXPECT_TRUE(ui().messages.isEmpty()) << ui().messages.join("|").toStdString();
+    EXPECT_EQ(app::globals().SchriftgrösseLabel, 15);
+    EXPECT_EQ(app::globals().FirmaName, "Schreinerei Müller-Lüdenscheidt  & Söhne AG");
 }
 
 TEST_F(SettingsOk, AHandTypedPathIsNotWritten) {

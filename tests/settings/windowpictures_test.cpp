@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -7,6 +8,7 @@
 #include "business/documentpage.h"
 #include "business/documents.h"
 #include "platform/page.h"
+#include "platform/picturefile.h"
 #include "settingstesting.h"
 
 namespace {
@@ -139,6 +141,73 @@ TEST_F(SettingsPictures, AJpegEndsAsPngAndTheStoredFileCanBeChosenAgain) {
     EXPECT_EQ(again.size(), QSize(530, 105));
     EXPECT_TRUE(clear(again, 529, 50));  // fitted once more: two more columns clear
     EXPECT_FALSE(clear(again, 525, 50));
+}
+
+// A JPEG whose frame header claims width × height; its picture data is that
+// of a small one, so that it can be read only up to its header.
+QByteArray jpegClaiming(int width, int height) {
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(kRed);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "JPG");
+    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    EXPECT_GT(frame, 0);
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xFF);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xFF);
+    return bytes;
+}
+
+// Up to 40 megapixels a letterhead is taken, however much memory its
+// decoding needs; above, it is refused from its header.
+TEST_F(SettingsPictures, ALetterheadUpToFortyMegapixelsIsTaken) {
+    WindowEinstellungen* w = open();
+    const QString taken = picture({7000, 5000}, "JPG", QColor(0, 90, 0));  // 35 megapixels
+    const QString refused = chosen.path() + "/41-megapixel.jpg";
+    {
+        QFile f(refused);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(jpegClaiming(8200, 5000));
+    }
+    ASSERT_EQ(QImageReader(refused).size(), QSize(8200, 5000));
+
+    choose(w, PictureKind::Letterhead, taken);
+    EXPECT_TRUE(ui().messages.isEmpty()) << ui().messages.join("|").toStdString();
+    const QImage file = stored(PictureKind::Letterhead);
+    ASSERT_EQ(file.size(), QSize(2120, 420));
+    EXPECT_LE(std::abs(file.pixelColor(1060, 210).green() - 90), 4);
+    const QImage preview = w->backdrop("CanvasPageHeader");
+
+    choose(w, PictureKind::Letterhead, refused);
+    EXPECT_EQ(ui().messages, QStringList{QString(" Fehler \r Das Bild \"%1\" ist zu gross (8200 x 5000 Pixel, "
+                                                 "höchstens 40 Megapixel). ")
+                                             .arg(refused)});
+    EXPECT_EQ(stored(PictureKind::Letterhead), file);
+    EXPECT_EQ(w->backdrop("CanvasPageHeader"), preview);
+}
+
+// The limit holds exactly: as many pixels as allowed are taken, one more is not.
+TEST(PictureLimit, TheDecodedSizeIsComparedExactly) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/bild.png";
+    QImage image(250, 160, QImage::Format_ARGB32);
+    image.fill(kRed);
+    ASSERT_TRUE(image.save(path));
+    struct Case {
+        std::int64_t limit;
+        platform::PictureRead::Status status;
+    };
+    for (const Case& c : {Case{40'000, platform::PictureRead::Status::Ok}, Case{39'999, platform::PictureRead::Status::TooLarge},
+                          Case{platform::kMaxPicturePixels, platform::PictureRead::Status::Ok}}) {
+        SCOPED_TRACE(c.limit);
+        const platform::PictureRead read = platform::readPicture(path, c.limit);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.size, QSize(250, 160));
+        EXPECT_EQ(read.image.isNull(), c.status != platform::PictureRead::Status::Ok);
+    }
 }
 
 TEST_F(SettingsPictures, ABadChoiceIsToldAndChangesNothing) {

@@ -197,13 +197,19 @@ TEST_F(SettingsLoad, AFileThatIsNoSettingsFileIsRefusedWhole) {
         f.open(QIODevice::WriteOnly);
         f.write(QByteArray("\x89PNG\0\0\0\x01\x02\x03\0\0", 12));
     }
+    QStringList longLine = fullLines();
+    longLine[4] = QString(5000, 'l');
+    const QString longPath = saved(longLine);
+    const QString empty = saved({});
     const app::Globals before = app::globals();
     struct Case {
         QString path;
         QString problem;  // the reader's line problem, when there is one
     };
     for (const Case& c : {Case{bluePath, "Zeile 9: blau is not a hex color value. Be sure to use the &h prefix."},
-                          Case{binary, ""}, Case{dir.path() + "/fehlt.ini", ""}}) {
+                          Case{binary, ""}, Case{dir.path() + "/fehlt.ini", ""},
+                          Case{empty, "Die Datei ist leer."},
+                          Case{longPath, QString("Zeile 5 („%1…“) ist länger als 4096 Zeichen.").arg(QString(199, 'l'))}}) {
         SCOPED_TRACE(c.path.toStdString());
         ui().messages.clear();
         load(w, c.path);
@@ -212,6 +218,7 @@ TEST_F(SettingsLoad, AFileThatIsNoSettingsFileIsRefusedWhole) {
             QString(" Fehler \r Die Datei \"%1\" ist keine Einstellungsdatei; es wurde nichts übernommen. ").arg(c.path)));
         if (!c.problem.isEmpty()) EXPECT_TRUE(ui().messages[0].endsWith("\r" + c.problem));
         EXPECT_EQ(app::globals().KundenDatenbankPfad, before.KundenDatenbankPfad);
+        EXPECT_EQ(app::globals().PreislistePfad, before.PreislistePfad);
         EXPECT_EQ(app::globals().MwStProzent, before.MwStProzent);
         EXPECT_EQ(app::globals().SchriftfarbeTextField, before.SchriftfarbeTextField);
     }

@@ -1,11 +1,7 @@
 #include "app/application.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QEvent>
 #include <QIcon>
-#include <QTimer>
-#include <cstdio>
 
 #include "accessories/accessorywindow.h"
 #include "app/aboutbox.h"
@@ -25,6 +21,7 @@
 #include "export/differenceexport.h"
 #include "export/orderexport.h"
 #include "platform/fehler.h"
+#include "platform/firstpaint.h"
 #include "platform/fonts.h"
 #include "platform/qttranslation.h"
 #include "platform/ui.h"
@@ -37,26 +34,6 @@ App*& currentApp() {
     static App* app = nullptr;
     return app;
 }
-
-// Reports the first paint of the "Ist" window and ends the program.
-class StartupProbe : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            std::printf("ist-window-shown %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool reported_ = false;
-};
 
 }  // namespace
 
@@ -79,10 +56,12 @@ bool App::Event_Open() {
     if (!message.isEmpty()) platform::messageBox(nullptr, message);
 
     // The company data after the settings (its VAT percent starts from the
-    // settings'), then the stored letterhead and signature of the printouts.
+    // settings'), then the stored letterhead and signature of the printouts,
+    // drawn when a page or the settings window first needs them: nothing
+    // shown at start-up does.
     const CompanyDataResult company = readCompanyData(companyDataPath(), globals());
     if (!company.ok) platform::messageBox(nullptr, platform::fehler(company.error));
-    drawStoredPictures(pictureFolder());
+    drawStoredPicturesWhenNeeded(pictureFolder());
     return true;
 }
 
@@ -186,7 +165,7 @@ int runApplication(int argc, char** argv) {
     QObject::connect(splash, &WindowSplashScreen::quitRequested, &application,
                      [](int code) { QCoreApplication::exit(code); });
     if (qEnvironmentVariableIsSet("ZENRECH_STARTUP_PROBE")) {
-        auto* probe = new StartupProbe(&application);
+        auto* probe = new platform::FirstPaintProbe("ist-window-shown", &application);
         QObject::connect(splash, &WindowSplashScreen::startUpFinished, probe, [probe] {
             if (auto* ist = calc::CalculatorWindow::existing(calc::Role::Ist)) ist->installEventFilter(probe);
         });

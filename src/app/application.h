@@ -35,8 +35,9 @@ public:
 
     const VersionRecord& version() const { return version_; }
 
-    // Settings folder, counter files, settings file, then the company data
-    // and the stored letterhead and signature. Opens no window. On a problem
+    // Settings folder, counter files, settings file, then the company data;
+    // the stored letterhead and signature are left owed to the first page
+    // or settings window that needs them. Opens no window. On a problem
     // it shows a German message; false when the program cannot go on (an
     // unreadable company data file is told, and the run goes on without it).
     bool Event_Open();

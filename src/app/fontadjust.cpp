@@ -65,10 +65,13 @@ void setTextColour(QWidget& control, FontKind kind, const QColor& colour) {
     control.setPalette(palette);
 }
 
+QFont planFont(const QWidget& control, const FontPlan& plan) {
+    return platform::makeFont(plan.family, int(plan.pointSize), plan.bold.value_or(control.font().bold()));
+}
+
 void apply(QWidget& control, FontKind kind, const FontPlan& plan) {
     if (plan.textColour) setTextColour(control, kind, *plan.textColour);
-    const bool bold = plan.bold.value_or(control.font().bold());
-    control.setFont(platform::makeFont(plan.family, int(plan.pointSize), bold));
+    control.setFont(planFont(control, plan));
     if (plan.clearSelection) {
         if (auto* edit = static_cast<QComboBox&>(control).lineEdit()) {
             edit->deselect();
@@ -79,6 +82,12 @@ void apply(QWidget& control, FontKind kind, const FontPlan& plan) {
 }
 
 }  // namespace
+
+std::optional<QFont> adjustedFont(const QWidget& control, const app::Globals& settings) {
+    const auto plan = fontPlanFor(fontKindOf(control), settings);
+    if (!plan) return std::nullopt;
+    return planFont(control, *plan);
+}
 
 void adjustFonts(const QList<QWidget*>& controls, const app::Globals& settings, const FixedColours& fixed) {
     for (QWidget* control : controls) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -46,6 +47,11 @@ using FixedColours = std::function<std::optional<QColor>(const QString& objectNa
 
 // The kind of a control, from its widget class.
 FontKind fontKindOf(const QWidget& control);
+
+// The font adjustFonts gives the control under the settings (its boldness
+// kept where the plan leaves it), std::nullopt for a control that keeps its
+// font.
+std::optional<QFont> adjustedFont(const QWidget& control, const app::Globals& settings);
 
 // Applies the plans to the controls of a window, then the fixed colours.
 // Positions, sizes, texts, values, enabled and visible states stay as they

@@ -1,12 +1,13 @@
-// The program's built-in pictures. Each accessor loads its picture on first
-// use and then hands out the same shared picture for the rest of the run;
-// drawing into it (letterhead, signature) is seen by every later user. When
-// the file cannot be loaded the accessor returns nullptr and tries again on
-// the next call.
+// The program's built-in pictures. Each accessor decodes its picture on
+// first use and then hands out the same shared picture for the rest of the
+// run; drawing into it (letterhead, signature) is seen by every later user.
+// When the file cannot be loaded the accessor returns nullptr and tries again
+// on the next call.
 #pragma once
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 namespace app::pictures {
 
@@ -56,16 +57,41 @@ enum class Id {
 // The file name the picture is delivered under.
 QString fileName(Id id);
 
-// The shared picture, or nullptr when it cannot be loaded.
+// The shared picture, or nullptr when it cannot be loaded. A backdrop
+// (Backdrop_*, the edit dialogs' picture, StartUp) without a transparent
+// pixel comes without an alpha channel (RGB32), which paints the same and
+// faster.
 QImage* get(Id id);
+
+// A drawing the picture still owes: it runs once, inside the next get() of
+// the picture that has the picture loaded, before the picture is handed out
+// (so a picture that nobody asks for is neither decoded nor drawn). A second
+// one replaces one that has not run yet; an empty one drops it.
+void oweDrawing(Id id, std::function<void(QImage&)> draw);
+
+// Starts decoding the picture on a worker thread, for a picture that a
+// window will surely show next (the "Ist" window's backdrop while the splash
+// window waits); the next get() takes the result, waiting for it when it is
+// not ready yet. Nothing when the picture is loaded or on its way already.
+void decodeAhead(Id id);
+
+// Drops the decoded picture of one that nothing shows any more (the splash
+// window's, once it is hidden); the next get() decodes it again. Pointers
+// handed out before become invalid.
+void release(Id id);
+
+// Whether the picture has been decoded in this run (for tests and
+// measurements: nothing else may depend on it).
+bool isLoaded(Id id);
 
 // Where pictures are looked for before the built-in resources (tests point
 // it at a folder of their own). Empty: the built-in resources only.
 void setPictureFolder(const QString& folder);
 
 // For tests: whether the built-in resources are looked at after the picture
-// folder (default true), and dropping every loaded picture so that the next
-// call loads again. Pointers handed out before become invalid.
+// folder (default true), and dropping every loaded picture and every owed
+// drawing so that the next call loads again. Pointers handed out before
+// become invalid.
 void setBuiltInPicturesEnabled(bool enabled);
 void forgetLoadedPictures();
 

@@ -94,7 +94,10 @@ void WindowSplashScreen::Timer2_Action() {
     if (workStarted_) return;
     workStarted_ = true;
     platform::showWaitCursor();
-    QTimer::singleShot(env_.pauseMs, this, &WindowSplashScreen::installDatabasesAndFonts);
+    // The "Ist" window shows its backdrop at the end of the work: it is
+    // decoded on a worker thread meanwhile.
+    pictures::decodeAhead(calc::windowFrame(calc::Role::Ist).backdrop);
+    QTimer::singleShot(env_.pauseMs, Qt::PreciseTimer, this, &WindowSplashScreen::installDatabasesAndFonts);
 }
 
 void WindowSplashScreen::installDatabasesAndFonts() {
@@ -106,7 +109,7 @@ void WindowSplashScreen::installDatabasesAndFonts() {
         fail(errorText(e), 1);
         return;
     }
-    QTimer::singleShot(env_.pauseMs, this, &WindowSplashScreen::finish);
+    QTimer::singleShot(env_.pauseMs, Qt::PreciseTimer, this, &WindowSplashScreen::finish);
 }
 
 bool WindowSplashScreen::installDatabases() {
@@ -186,8 +189,17 @@ void WindowSplashScreen::closeEvent(QCloseEvent* event) {
 
 WindowSplashScreen* splashWindow() { return qobject_cast<WindowSplashScreen*>(globals().SplashFenster.data()); }
 
+void WindowSplashScreen::releaseScreenMemory() {
+    if (isVisible()) return;
+    pictures::release(pictures::Id::StartUp);
+    destroy();  // the native window and its surface; show() makes them again
+}
+
 void hideSplashWindow() {
-    if (QWidget* splash = globals().SplashFenster.data()) splash->hide();
+    QWidget* splash = globals().SplashFenster.data();
+    if (!splash) return;
+    splash->hide();
+    if (auto* own = qobject_cast<WindowSplashScreen*>(splash)) own->releaseScreenMemory();
 }
 
 }  // namespace app

@@ -2,10 +2,13 @@
 // starts the start-up work from the event loop: install the working databases
 // from their templates, check the databases the settings name, bring the
 // "Fonts" table in step with the installed fonts, then open the "Ist"
-// calculator window, which hides the splash window.
+// calculator window, which hides the splash window. The "Ist" window's
+// backdrop is decoded on a worker thread from the start of the work on.
 //
-// The two pauses of the work (500 ms each) run on timers, so the event loop
-// keeps painting; the work runs once, never a second time inside itself.
+// The two pauses of the work (500 ms each) run on precise timers, so the
+// event loop keeps painting and a pause lasts what it says (a coarse timer
+// may end one up to 5 % early or late); the work runs once, never a second
+// time inside itself.
 #pragma once
 
 #include <QStringList>
@@ -53,6 +56,11 @@ public:
     // The timer's action: starts the work unless it has begun already.
     void Timer2_Action();
 
+    // A hidden splash window gives back its window surface and the decoded
+    // start-up picture before the "Ist" window is shown; shown again, it
+    // makes and decodes them anew. Nothing while it is visible.
+    void releaseScreenMemory();
+
 Q_SIGNALS:
     // A template database is missing or cannot be copied: the message has been
     // shown and the program must end.
@@ -83,8 +91,9 @@ private:
 
 // The splash window of this run, kept in SplashFenster; nullptr before.
 WindowSplashScreen* splashWindow();
-// Makes the splash window invisible (it is not closed). The "Ist" calculator
-// window calls this as the last step of opening; calling it again is harmless.
+// Makes the splash window invisible (it is not closed) and lets it give back
+// its screen memory. The "Ist" calculator window calls this as the last step
+// of opening; calling it again is harmless.
 void hideSplashWindow();
 
 }  // namespace app

@@ -39,11 +39,11 @@ bool makePaintable(QImage& image) {
     return true;
 }
 
-void drawInto(QImage* target, const QImage* reset, const QString& file, bool keepProportions) {
-    if (!target || !makePaintable(*target)) return;
-    QPainter painter(target);
+void drawInto(QImage& target, const QImage* reset, const QString& file, bool keepProportions) {
+    if (!makePaintable(target)) return;
+    QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF whole(QPointF(0, 0), QSizeF(target->size()));
+    const QRectF whole(QPointF(0, 0), QSizeF(target.size()));
     if (reset && !reset->isNull()) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(whole, *reset, QRectF(reset->rect()));
@@ -51,15 +51,30 @@ void drawInto(QImage* target, const QImage* reset, const QString& file, bool kee
     }
     const platform::PictureRead read = platform::readPicture(file);
     if (read.status != platform::PictureRead::Status::Ok) return;
-    const QRectF to = keepProportions ? fittedAtTopLeft(read.image.size(), target->size()) : whole;
+    const QRectF to = keepProportions ? fittedAtTopLeft(read.image.size(), target.size()) : whole;
     painter.drawImage(to, read.image, QRectF(read.image.rect()));
 }
 
 }  // namespace
 
 void drawStoredPictures(const QString& folder) {
-    drawInto(pictures::Logotest6(), pictures::Logotest61(), folder + kLetterheadFileName, false);
-    drawInto(pictures::TolvanUnterschrift(), pictures::TolvanUnterschrift1(), folder + kSignatureFileName, true);
+    drawStoredPicturesWhenNeeded(folder);
+    settleStoredPictures();
+}
+
+void drawStoredPicturesWhenNeeded(const QString& folder) {
+    using pictures::Id;
+    pictures::oweDrawing(Id::Logotest6, [file = folder + kLetterheadFileName](QImage& letterhead) {
+        drawInto(letterhead, pictures::Logotest61(), file, false);
+    });
+    pictures::oweDrawing(Id::TolvanUnterschrift, [file = folder + kSignatureFileName](QImage& signature) {
+        drawInto(signature, pictures::TolvanUnterschrift1(), file, true);
+    });
+}
+
+void settleStoredPictures() {
+    pictures::Logotest6();
+    pictures::TolvanUnterschrift();
 }
 
 }  // namespace app

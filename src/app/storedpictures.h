@@ -4,9 +4,10 @@
 // whatever DokumentePfad holds, with the stand-by picture "Briefkopf
 // Transparent.png" beside them.
 //
-// The settings window's OK and the start-up draw them into the shared
-// pictures Logotest6 and TolvanUnterschrift (drawStoredPictures), which the
-// printouts of the run then show.
+// The settings window's OK draws them into the shared pictures Logotest6 and
+// TolvanUnterschrift (drawStoredPictures), which the printouts of the run
+// then show; the start-up leaves that drawing owed to the first page or
+// settings window that needs the pictures (drawStoredPicturesWhenNeeded).
 #pragma once
 
 #include <QRectF>
@@ -41,5 +42,14 @@ QRectF fittedCentred(QSize picture, QSize box);
 // "Signature.png" fitted at its top-left corner with its proportions kept. A
 // missing or unreadable file only skips its own drawing.
 void drawStoredPictures(const QString& folder);
+
+// The same drawing, owed: each of Logotest6 and TolvanUnterschrift is
+// decoded and drawn when it is first asked for, which gives the same pixels
+// as drawing it now as long as the files stay as they are.
+void drawStoredPicturesWhenNeeded(const QString& folder);
+
+// Runs the owed drawings now (nothing when none is owed): before anything
+// may change the stored files, as the settings window does.
+void settleStoredPictures();
 
 }  // namespace app

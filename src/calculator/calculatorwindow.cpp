@@ -22,6 +22,7 @@
 #include <exception>
 #include <optional>
 
+#include "app/fontadjust.h"
 #include "app/globals.h"
 #include "app/menubars.h"
 #include "app/pictures.h"
@@ -180,8 +181,13 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role), events_(new platfor
     setObjectName(windowClassName(role));
     applyFrame();
 
+    // The opening adjusts the fonts to the settings unless the difference
+    // list is open: the controls are built in those fonts at once.
     const std::vector<ControlRow> rows = controlTable(role);
-    platform::BuiltControls built = platform::buildControls(rows, centralWidget(), setImageButtonPictures);
+    platform::ControlFont font;
+    if (!app::globals().DifferenzlisteOffen)
+        font = [](const QWidget& control) { return app::adjustedFont(control, app::globals()); };
+    platform::BuiltControls built = platform::buildControls(rows, centralWidget(), setImageButtonPictures, font);
     controls_ = std::move(built.inOrder);
     byName_ = std::move(built.byName);
     platform::setUpTabOrder(rows, byName_);

@@ -44,9 +44,9 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 }  // namespace
 
-QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButtonPictures& pictures) {
+QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButtonPictures& pictures,
+                       const ControlFont& font) {
     using namespace control_flag;
-    const QFont layoutFont = makeFont(kDefaultFontName, 0, false);
     QWidget* widget = nullptr;
     switch (row.kind) {
     case ControlKind::Label: {
@@ -128,7 +128,10 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
 
     widget->setObjectName(row.objectName());
     widget->setGeometry(row.left, row.top, row.width, row.height);
-    if (fontGroup(row.kind) != FontGroup::None) widget->setFont(layoutFont);
+    if (fontGroup(row.kind) != FontGroup::None) {
+        const std::optional<QFont> own = font ? font(*widget) : std::nullopt;
+        widget->setFont(own ? *own : makeFont(kDefaultFontName, 0, false));
+    }
     if (*row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
     widget->setEnabled(!row.has(Disabled));
     widget->setHidden(row.has(Hidden));
@@ -139,10 +142,11 @@ QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButton
     return widget;
 }
 
-BuiltControls buildControls(std::span<const ControlRow> rows, QWidget* parent, const ImageButtonPictures& pictures) {
+BuiltControls buildControls(std::span<const ControlRow> rows, QWidget* parent, const ImageButtonPictures& pictures,
+                            const ControlFont& font) {
     BuiltControls built;
     for (const ControlRow& row : rows) {
-        QWidget* widget = createControl(row, parent, pictures);
+        QWidget* widget = createControl(row, parent, pictures, font);
         built.inOrder.append(widget);
         built.byName.insert(row.objectName(), widget);
     }

@@ -3,10 +3,12 @@
 // colour, tooltip, enabled, visible and focus states, and the layout font.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "platform/controlrow.h"
@@ -20,6 +22,12 @@ class ImageButton;
 // Gives an image button built from a row its pictures (they come before the
 // rest of the button's settings).
 using ImageButtonPictures = std::function<void(ImageButton& button, const ControlRow& row)>;
+
+// The font a control that takes fonts is built in, in place of the layout
+// font (std::nullopt: the layout font). A window that adjusts its fonts as
+// soon as it is built gives the adjusted ones here, so that no control
+// changes its font twice.
+using ControlFont = std::function<std::optional<QFont>(const QWidget& control)>;
 
 // One control from its row, as a child of `parent`:
 //   Label        QLabel (Opaque: own background; Multiline: the text wraps;
@@ -38,8 +46,10 @@ using ImageButtonPictures = std::function<void(ImageButton& button, const Contro
 //   BevelButton  platform::BevelButton, no icon yet
 //   ListBox      platform::EditableList without columns
 // Labels, swatches and canvases take no focus; a tab stop takes the focus by Tab and
-// click, other controls by click only.
-QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButtonPictures& pictures = {});
+// click, other controls by click only. The controls of a font group get the
+// layout font ("Frutiger LT 45 Light" at the default size) or `font`'s.
+QWidget* createControl(const ControlRow& row, QWidget* parent, const ImageButtonPictures& pictures = {},
+                       const ControlFont& font = {});
 
 // The controls of a window built in creation order.
 struct BuiltControls {
@@ -47,7 +57,7 @@ struct BuiltControls {
     QHash<QString, QWidget*> byName;
 };
 BuiltControls buildControls(std::span<const ControlRow> rows, QWidget* parent,
-                            const ImageButtonPictures& pictures = {});
+                            const ImageButtonPictures& pictures = {}, const ControlFont& font = {});
 
 // Chains the tab stops in ascending tab index (labels take no focus); a tab
 // stop with index -1 comes last.

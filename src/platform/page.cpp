@@ -368,6 +368,7 @@ void RecordingPage::drawImage(const QRectF& target, const QImage& image, const Q
     Item item = base(Kind::Image);
     item.rect = target;
     item.source = source.isEmpty() ? QRectF(image.rect()) : source;
+    item.image = image;
     items_.push_back(item);
 }
 

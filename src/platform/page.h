@@ -185,6 +185,7 @@ public:
         QLineF line;                        // Line
         QRectF rect;                        // Rect, FilledRect, Image: target; Painting: bounds
         QRectF source;                      // Image
+        QImage image;                       // Image: the picture drawn (shared, not copied)
         std::shared_ptr<QPicture> picture;  // Painting: what was drawn
         std::vector<PaintedText> painted;   // Painting: the texts it wrote, in page points
     };

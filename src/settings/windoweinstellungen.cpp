@@ -197,6 +197,9 @@ WindowEinstellungen* WindowEinstellungen::Instanz() {
 WindowEinstellungen* WindowEinstellungen::existing() { return openWindow(); }
 
 WindowEinstellungen::WindowEinstellungen() : events_(new platform::EventBinding(this)) {
+    // The printouts keep the letterhead and signature the run started with
+    // until OK: they are drawn before this window may write the files.
+    app::settleStoredPictures();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("WindowEinstellungen"));
     applyFrame();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "app/pictures.h"
 
@@ -11,7 +13,23 @@ using app::pictures::Id;
 
 constexpr int kPictureCount = 40;
 
-TEST(Pictures, EveryBuiltInPictureLoadsAndIsSharedFromThenOn) {
+constexpr Id kBackdrops[] = {Id::Backdrop_Ist,         Id::Backdrop_Ist2, Id::Backdrop_Soll,
+                             Id::Backdrop_Soll2,       Id::Backdrop_Black2White,
+                             Id::Bildschirmfoto_2015_05_05_um_22_28_18, Id::StartUp};
+
+// Every test starts and ends with no picture loaded and no drawing owed, so
+// that none depends on what an earlier one decoded or drew.
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override { app::pictures::forgetLoadedPictures(); }
+    void TearDown() override {
+        app::pictures::setBuiltInPicturesEnabled(true);
+        app::pictures::setPictureFolder(QString());
+        app::pictures::forgetLoadedPictures();
+    }
+};
+
+TEST_F(Pictures, EveryBuiltInPictureLoadsAndIsSharedFromThenOn) {
     for (int i = 0; i < kPictureCount; ++i) {
         const Id id = Id(i);
         SCOPED_TRACE(app::pictures::fileName(id).toStdString());
@@ -34,7 +52,7 @@ TEST(Pictures, EveryBuiltInPictureLoadsAndIsSharedFromThenOn) {
     EXPECT_LE(app::pictures::SaveIcon()->width(), 24);
 }
 
-TEST(Pictures, TheFourRoleBackdropsAreClearlyDifferentColours) {
+TEST_F(Pictures, TheFourRoleBackdropsAreClearlyDifferentColours) {
     const QImage* backdrops[] = {app::pictures::Backdrop_Ist(), app::pictures::Backdrop_Soll(),
                                  app::pictures::Backdrop_Ist2(), app::pictures::Backdrop_Soll2()};
     for (int a = 0; a < 4; ++a) {
@@ -48,13 +66,13 @@ TEST(Pictures, TheFourRoleBackdropsAreClearlyDifferentColours) {
     }
 }
 
-TEST(Pictures, DrawingIntoAPictureIsSeenByTheNextCaller) {
+TEST_F(Pictures, DrawingIntoAPictureIsSeenByTheNextCaller) {
     QImage* letterhead = app::pictures::Logotest6();
     letterhead->setPixelColor(0, 0, QColor(1, 2, 3));
     EXPECT_EQ(app::pictures::Logotest6()->pixelColor(0, 0), QColor(1, 2, 3));
 }
 
-TEST(Pictures, OnlyTheFolderIconDrawsItsWhiteTransparent) {
+TEST_F(Pictures, OnlyTheFolderIconDrawsItsWhiteTransparent) {
     const QImage* folder = app::pictures::folder_icon();
     ASSERT_NE(folder, nullptr);
     EXPECT_TRUE(folder->hasAlphaChannel());
@@ -64,7 +82,7 @@ TEST(Pictures, OnlyTheFolderIconDrawsItsWhiteTransparent) {
     EXPECT_EQ(app::pictures::Logotest61()->pixelColor(100, 100).alpha(), 255);
 }
 
-TEST(Pictures, AMissingPictureIsTriedAgainUntilItLoads) {
+TEST_F(Pictures, AMissingPictureIsTriedAgainUntilItLoads) {
     QTemporaryDir folder;
     app::pictures::forgetLoadedPictures();
     app::pictures::setPictureFolder(folder.path());
@@ -87,6 +105,145 @@ TEST(Pictures, AMissingPictureIsTriedAgainUntilItLoads) {
     app::pictures::setBuiltInPicturesEnabled(true);
     app::pictures::setPictureFolder(QString());
     app::pictures::forgetLoadedPictures();
+}
+
+TEST_F(Pictures, AnOwedDrawingRunsOnceWhenThePictureIsFirstAskedFor) {
+    // What is done with Logotest6 before it is asked for, the colours it
+    // then shows at (0, 0) and how often a drawing ran.
+    struct Case {
+        const char* name;
+        std::function<void(std::function<void(QImage&)> red, std::function<void(QImage&)> blue)> before;
+        QColor shown;  // invalid: the file's own colour
+        int redRuns, blueRuns;
+    };
+    const Case cases[] = {
+        {"owed", [](auto red, auto) { app::pictures::oweDrawing(Id::Logotest6, red); }, QColor(200, 0, 0), 1, 0},
+        {"owed twice: the second one",
+         [](auto red, auto blue) {
+             app::pictures::oweDrawing(Id::Logotest6, red);
+             app::pictures::oweDrawing(Id::Logotest6, blue);
+         },
+         QColor(0, 0, 200), 0, 1},
+        {"dropped",
+         [](auto red, auto) {
+             app::pictures::oweDrawing(Id::Logotest6, red);
+             app::pictures::oweDrawing(Id::Logotest6, nullptr);
+         },
+         QColor(), 0, 0},
+        {"forgotten",
+         [](auto red, auto) {
+             app::pictures::oweDrawing(Id::Logotest6, red);
+             app::pictures::forgetLoadedPictures();
+         },
+         QColor(), 0, 0},
+        {"owed to a loaded picture",
+         [](auto red, auto) {
+             app::pictures::Logotest6();
+             app::pictures::oweDrawing(Id::Logotest6, red);
+         },
+         QColor(200, 0, 0), 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::pictures::forgetLoadedPictures();
+        const QColor own = app::pictures::Logotest6()->pixelColor(0, 0);
+        app::pictures::forgetLoadedPictures();
+        int redRuns = 0, blueRuns = 0;
+        const auto fill = [](int& runs, QColor colour) {
+            return [&runs, colour](QImage& picture) {
+                ++runs;
+                picture.setPixelColor(0, 0, colour);
+                EXPECT_EQ(app::pictures::Logotest6(), &picture);  // asking again inside runs nothing twice
+            };
+        };
+        c.before(fill(redRuns, QColor(200, 0, 0)), fill(blueRuns, QColor(0, 0, 200)));
+        EXPECT_FALSE(app::pictures::isLoaded(Id::Logotest61));
+        QImage* picture = app::pictures::Logotest6();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->pixelColor(0, 0), c.shown.isValid() ? c.shown : own);
+        EXPECT_EQ(app::pictures::Logotest6(), picture);
+        EXPECT_EQ(redRuns, c.redRuns);
+        EXPECT_EQ(blueRuns, c.blueRuns);
+    }
+}
+
+TEST_F(Pictures, APictureDecodedAheadIsTheSameSharedPicture) {
+    for (const Id id : kBackdrops) {
+        SCOPED_TRACE(app::pictures::fileName(id).toStdString());
+        app::pictures::forgetLoadedPictures();
+        const QImage direct = *app::pictures::get(id);
+        app::pictures::forgetLoadedPictures();
+
+        app::pictures::decodeAhead(id);
+        app::pictures::decodeAhead(id);  // once on its way, nothing more
+        QImage* ahead = app::pictures::get(id);
+        ASSERT_NE(ahead, nullptr);
+        EXPECT_TRUE(*ahead == direct);
+        app::pictures::decodeAhead(id);  // loaded: nothing
+        EXPECT_EQ(app::pictures::get(id), ahead);
+    }
+    // forgetting waits for a decoding on its way
+    app::pictures::decodeAhead(Id::Backdrop_Soll);
+    app::pictures::forgetLoadedPictures();
+    EXPECT_FALSE(app::pictures::isLoaded(Id::Backdrop_Soll));
+}
+
+TEST_F(Pictures, OpaqueBackdropsComeWithoutAlphaAndPaintAsTheirFiles) {
+    app::pictures::StartUp();  // the built-in resources are registered with the first picture
+    // Each backdrop where the program paints it: at its own size from the
+    // top left (a window of that size, or a smaller one that shows its top
+    // left part, or tiles of an edit dialog), and stretched into the
+    // accessory windows' canvas and the difference list's area.
+    struct Case {
+        Id id;
+        QSize stretchedTo;  // empty: never stretched
+    };
+    const Case cases[] = {
+        {Id::Backdrop_Ist, {739, 546}},          {Id::Backdrop_Ist2, {739, 546}},
+        {Id::Backdrop_Soll, {739, 546}},         {Id::Backdrop_Soll2, {739, 546}},
+        {Id::Backdrop_Black2White, {1523, 697}}, {Id::Bildschirmfoto_2015_05_05_um_22_28_18, {}},
+        {Id::StartUp, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(app::pictures::fileName(c.id).toStdString());
+        const QImage file(QStringLiteral(":/pictures/") + app::pictures::fileName(c.id));
+        const QImage* shared = app::pictures::get(c.id);
+        ASSERT_NE(shared, nullptr);
+        ASSERT_FALSE(file.isNull());
+        EXPECT_EQ(shared->format(), QImage::Format_RGB32);
+        for (const QImage::Format surface : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            for (const bool smooth : {false, true}) {
+                const auto paint = [&](const QImage& picture, QSize size, bool stretched) {
+                    QImage target(size, surface);
+                    target.fill(QColor(0xFF, 0xFF, 0x93));
+                    QPainter painter(&target);
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+                    if (stretched) painter.drawImage(QRectF(target.rect()), picture, QRectF(picture.rect()));
+                    else painter.drawImage(QPoint(0, 0), picture);
+                    return target;
+                };
+                EXPECT_TRUE(paint(*shared, file.size(), false) == paint(file, file.size(), false)) << surface;
+                EXPECT_TRUE(paint(*shared, {600, 136}, false) == paint(file, {600, 136}, false)) << surface;
+                if (c.stretchedTo.isEmpty()) continue;
+                EXPECT_TRUE(paint(*shared, c.stretchedTo, true) == paint(file, c.stretchedTo, true))
+                    << surface << (smooth ? " smooth" : "");
+            }
+        }
+    }
+}
+
+TEST_F(Pictures, ABackdropWithTransparentPixelsKeepsThem) {
+    QTemporaryDir folder;
+    QImage picture(1000, 700, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 120, 200));
+    for (int x = 0; x < 1000; ++x) picture.setPixelColor(x, 5, QColor(10, 120, 200, 40));
+    ASSERT_TRUE(picture.save(folder.path() + "/Backdrop_Ist.png"));
+    app::pictures::setPictureFolder(folder.path());
+    const QImage* backdrop = app::pictures::Backdrop_Ist();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->hasAlphaChannel());
+    EXPECT_EQ(backdrop->pixelColor(500, 5), QColor(10, 120, 200, 40));
+    EXPECT_EQ(backdrop->pixelColor(500, 300), QColor(10, 120, 200));
 }
 
 }  // namespace

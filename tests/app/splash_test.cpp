@@ -309,6 +309,27 @@ TEST_F(SplashWork, TheSplashShowsTheStartUpPicture) {
     EXPECT_EQ(splash->LabelInfo()->parentWidget(), splash->Canvas1());
 }
 
+TEST_F(SplashWork, HiddenForTheIstWindowItGivesBackItsScreenMemoryAndShowsAgainAsBefore) {
+    copyTemplate(kCustomerTemplate, documents + kCustomerTemplate);
+    copyTemplate(kPriceTemplate, documents + kPriceTemplate);
+    auto splash = makeSplash({});
+    app::globals().SplashFenster = splash.get();
+    splash->show();
+    const QImage before = apptesting::render(splash.get(), "splash-before");
+    ASSERT_TRUE(apptesting::waitFor([&] { return ended(); }));
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_FALSE(app::pictures::isLoaded(app::pictures::Id::StartUp));
+    EXPECT_FALSE(splash->testAttribute(Qt::WA_WState_Created));
+    app::hideSplashWindow();  // again: harmless
+
+    splash->show();
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_TRUE(apptesting::render(splash.get(), "splash-again") == before);
+    splash->releaseScreenMemory();  // visible: kept
+    EXPECT_TRUE(app::pictures::isLoaded(app::pictures::Id::StartUp));
+    splash->hide();
+}
+
 // The fonts table on its own.
 class FontsTable : public ::testing::Test {
 protected:

@@ -409,4 +409,49 @@ TEST_F(WindowLayout, WhileTheDifferenceListIsOpenTheLayoutFontsStay) {
     EXPECT_NE(w->control("LabelName")->font().pixelSize(), 17);
 }
 
+// Font and text colours of every widget of a window (controls, their line
+// edits, lists and popups), by its place among the window's descendants.
+std::vector<std::pair<QFont, QPalette>> fontsOf(QWidget* window) {
+    std::vector<std::pair<QFont, QPalette>> fonts;
+    for (QWidget* w : window->findChildren<QWidget*>()) fonts.emplace_back(w->font(), w->palette());
+    return fonts;
+}
+
+TEST_F(WindowLayout, ControlsBuiltInTheSettingsFontsEqualControlsAdjustedAfterwards) {
+    // The opening adjusts the fonts: the window is built in them at once,
+    // with the very fonts and colours that building in the layout fonts and
+    // adjusting afterwards gives.
+    app::Globals& g = app::globals();
+    g.SchriftartLabel = QStringLiteral("DejaVu Serif");
+    g.SchriftgrösseLabel = 15;
+    g.FettLabel = true;
+    g.SchriftfarbeLabel = QColor(0, 0, 160);
+    g.SchriftgrösseComboBox = 9;
+    g.FettComboBox = false;
+    g.SchriftartTextField = QStringLiteral("Liberation Serif");
+    g.SchriftfarbeTextField = QColor(120, 0, 0);
+    g.SchriftgrössePushButton = 14;
+    g.FettPushButton = true;
+    for (const Role role : {Role::Ist, Role::Soll2}) {
+        SCOPED_TRACE(calc::roleName(role).toStdString());
+        const auto built = fontsOf(CalculatorWindow::instance(role));
+        window_driver::closeAllWindows();
+
+        g.DifferenzlisteOffen = true;  // built in the layout fonts, left so by the opening
+        CalculatorWindow* adjusted = CalculatorWindow::instance(role);
+        g.DifferenzlisteOffen = false;
+        adjusted->SchriftenAnpassen();
+        const auto after = fontsOf(adjusted);
+        window_driver::closeAllWindows();
+
+        ASSERT_EQ(built.size(), after.size());
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            EXPECT_EQ(built[i].first, after[i].first) << i << " " << built[i].first.toString().toStdString() << " / "
+                                                      << after[i].first.toString().toStdString();
+            EXPECT_TRUE(built[i].second == after[i].second) << i;
+        }
+        EXPECT_GT(built.size(), 285u);
+    }
+}
+
 }  // namespace

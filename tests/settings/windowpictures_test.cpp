@@ -3,6 +3,11 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include "app/application.h"
+#include "business/documentkinds.h"
+#include "business/documentpage.h"
+#include "business/documents.h"
+#include "platform/page.h"
 #include "platform/picturefile.h"
 #include "settingstesting.h"
 
@@ -313,6 +318,45 @@ TEST_F(SettingsPictures, WithoutPicturesThePreviewsStayEmpty) {
     EXPECT_TRUE(w->backdrop("CanvasSignature").isNull());
     EXPECT_TRUE(ui().messages.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(app::pictureFolder() + "PageHeader.png"));
+}
+
+// The letterhead of a quote printed now.
+QImage printedLetterhead() {
+    const business::DocumentKind* quote = business::findDocumentKind(QStringLiteral("Offerte"));
+    business::ArticleSelection selection;
+    selection.ids = {1};
+    selection.rows = {{"03.02.2025", "Schrank 2 x 2", "1", "980.00", "980.00"}};
+    const QDate today(2025, 2, 3);
+    const business::DocumentTitle title = business::documentTitle(*quote, selection, std::nullopt, today);
+    platform::RecordingPage page;
+    business::drawDocument(page, business::documentData(*quote, selection, title, today, app::globals()));
+    for (const auto& item : page.items()) {
+        if (item.kind == platform::RecordingPage::Kind::Image) return item.image;
+    }
+    return QImage();
+}
+
+TEST_F(SettingsPictures, WhatTheWindowStoresReachesThePrintoutsWithOkOnly) {
+    // The start leaves the stored pictures to be drawn when first needed; the
+    // window's opening copies the stand-by picture under the letterhead's
+    // name, and a new letterhead is chosen: the printouts keep the start's
+    // letterhead until OK, and OK brings the new one to the next printout.
+    QImage standBy(2120, 420, QImage::Format_ARGB32);
+    standBy.fill(QColor(0, 90, 0));
+    ASSERT_TRUE(standBy.save(app::pictureFolder() + app::kStandByPictureFileName));
+    app::App application;
+    ASSERT_TRUE(application.Event_Open());
+    EXPECT_FALSE(app::pictures::isLoaded(app::pictures::Id::Logotest6));
+    const QColor blank = app::pictures::Logotest61()->pixelColor(1000, 200);
+
+    WindowEinstellungen* w = open();
+    ASSERT_TRUE(QFileInfo::exists(app::pictureFolder() + "PageHeader.png"));
+    EXPECT_EQ(printedLetterhead().pixelColor(1000, 200), blank);
+    choose(w, PictureKind::Letterhead, picture(QSize(2120, 420), "PNG", QColor(0, 0, 170)));
+    EXPECT_EQ(printedLetterhead().pixelColor(1000, 200), blank);
+
+    static_cast<QPushButton*>(w->control("PushButton1"))->click();
+    EXPECT_EQ(printedLetterhead().pixelColor(1000, 200), QColor(0, 0, 170));
 }
 
 }  // namespace

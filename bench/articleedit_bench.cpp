@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 
-#include "app/globals.h"
 #include "business/articleeditdialog.h"
 #include "business/articleswindow.h"
 #include "db/database.h"
+#include "shell/globals.h"
 #include "support/benchmain.h"
 #include "support/templatecopy.h"
 
@@ -35,7 +35,7 @@ business::Artikel* articlesWindow(benchmark::State& state) {
         state.SkipWithError("no database copy");
         return nullptr;
     }
-    app::globals().KundenDatenbankPfad = articles().path();
+    shell::globals().KundenDatenbankPfad = articles().path();
     business::Artikel* w = business::Artikel::Instanz();
     w->KundenkarteiID = 1;
     w->ÖffneDatenbank();

@@ -9,10 +9,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/globals.h"
 #include "business/customerfile.h"
 #include "calculator/calculatorwindow.h"
 #include "db/database.h"
+#include "shell/globals.h"
 #include "silentui.h"
 #include "support/benchmain.h"
 #include "support/templatecopy.h"
@@ -65,7 +65,7 @@ bool setUp(benchmark::State& state, bench::SilentUi& silent, const QString& cust
         state.SkipWithError("template customer database missing");
         return false;
     }
-    app::globals().KundenDatenbankPfad = path;
+    shell::globals().KundenDatenbankPfad = path;
     platform::setUi(&silent);
     calc::CalculatorWindow::instance(calc::Role::Ist)->setCustomerName(customerName);
     return true;

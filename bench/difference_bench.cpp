@@ -8,14 +8,14 @@
 #include <QHash>
 #include <initializer_list>
 
-#include "app/globals.h"
-#include "calculator/calculatorwindow.h"
 #include "cabinet/gridrules.h"
+#include "calculator/calculatorwindow.h"
+#include "db/pricing.h"
 #include "difference/differenzliste.h"
 #include "difference/rowengine.h"
 #include "difference/valuation.h"
-#include "db/pricing.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 #include "silentui.h"
 #include "support/benchmain.h"
 #include "support/templatecopy.h"
@@ -91,8 +91,8 @@ void openingOverCalculatedWindows(benchmark::State& state) {
         state.SkipWithError("template price list missing");
         return;
     }
-    app::globals().PreislistePfad = prices.path();
-    app::globals().MwStProzent = QStringLiteral("8.1");
+    shell::globals().PreislistePfad = prices.path();
+    shell::globals().MwStProzent = QStringLiteral("8.1");
     bench::SilentUi silent;
     platform::setUi(&silent);
     using calc::Role;

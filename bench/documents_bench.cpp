@@ -13,11 +13,11 @@
 #include <QPdfWriter>
 #include <memory>
 
-#include "app/globals.h"
 #include "business/documentlists.h"
 #include "business/documents.h"
 #include "db/database.h"
 #include "platform/page.h"
+#include "shell/globals.h"
 #include "silentui.h"
 #include "support/benchmain.h"
 #include "support/templatecopy.h"
@@ -88,8 +88,8 @@ LargeDatabase& largeDatabase() {
 }
 
 bool prepare(benchmark::State& state) {
-    app::globals().MwStProzent = QStringLiteral("8.1");
-    return bench::useDatabase(state, largeDatabase().ready(), largeDatabase().path(), app::globals().KundenDatenbankPfad,
+    shell::globals().MwStProzent = QStringLiteral("8.1");
+    return bench::useDatabase(state, largeDatabase().ready(), largeDatabase().path(), shell::globals().KundenDatenbankPfad,
                               silentUi());
 }
 
@@ -127,7 +127,7 @@ void invoiceOf500Rows(benchmark::State& state) {
         const business::ArticleSelection selection = business::readArticleSelection(db, largeDatabase().articles());
         const QDate today(2024, 3, 5);
         const business::DocumentTitle title = business::documentTitle(kind, selection, 20001, today);
-        const business::DocumentData data = business::documentData(kind, selection, title, today, app::globals());
+        const business::DocumentData data = business::documentData(kind, selection, title, today, shell::globals());
         QPdfWriter writer(pdf);
         writer.setResolution(1200);
         platform::PainterPage page(&writer);

@@ -17,17 +17,17 @@
 #include <memory>
 
 #include "app/application.h"
-#include "app/globals.h"
 #include "calculator/calculatorwindow.h"
 #include "difference/differenzliste.h"
 #include "export/differencerows.h"
 #include "export/setnamedialog.h"
 #include "export/setpicture.h"
 #include "export/transferfile.h"
+#include "largestcabinet.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 #include "support/benchmain.h"
 #include "support/templatecopy.h"
-#include "largestcabinet.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ calc::CalculatorWindow* largestCabinetWindow(benchmark::State& state, const Expo
         state.SkipWithError("template price list missing");
         return nullptr;
     }
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     g.PreislistePfad = files.prices.path();
     g.MoebelnummerPfad = files.dir.filePath(QStringLiteral("Möbelnummer"));
     QFile counter(g.MoebelnummerPfad);
@@ -135,7 +135,7 @@ void openSetNameDialog(benchmark::State& state) {
     const ExportFiles files;
     calc::CalculatorWindow* window = largestCabinetWindow(state, files);
     if (!window) return;
-    app::globals().SetNameRest = QStringLiteral("Bench");
+    shell::globals().SetNameRest = QStringLiteral("Bench");
     for (auto _ : state) {
         QFile::remove(orderexport::setPicturePath());
         std::unique_ptr<orderexport::SetNameDialog> dialog(orderexport::SetNameDialog::instance(calc::Role::Ist));
@@ -145,7 +145,7 @@ void openSetNameDialog(benchmark::State& state) {
         }
         state.PauseTiming();
         dialog.reset();
-        app::globals().SetNameBildAktiv = false;
+        shell::globals().SetNameBildAktiv = false;
         state.ResumeTiming();
     }
     closeWindows();
@@ -160,7 +160,7 @@ void writeDifferenceSets(benchmark::State& state) {
     list->show();
     const auto text = [list](const QString& name) { return list->text(name); };
     for (auto _ : state) {
-        const app::Globals& g = app::globals();
+        const shell::Globals& g = shell::globals();
         QStringList lines = orderexport::differenceSetLines(
             orderexport::DifferenceSet::Rest,
             {text, QStringLiteral("Lichtgrau"), g.RestPlus, list->text(QStringLiteral("TextFieldProzenteingabeRest")),

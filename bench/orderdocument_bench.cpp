@@ -6,10 +6,10 @@
 
 #include <QPdfWriter>
 
-#include "app/globals.h"
 #include "business/orderdocument.h"
 #include "db/database.h"
 #include "platform/page.h"
+#include "shell/globals.h"
 #include "support/benchmain.h"
 #include "support/templatecopy.h"
 
@@ -61,7 +61,7 @@ void orderInvoiceOf500Rows(benchmark::State& state) {
         state.SkipWithError("the order database could not be made");
         return;
     }
-    app::globals().MwStProzent = QStringLiteral("8.1");
+    shell::globals().MwStProzent = QStringLiteral("8.1");
     db::Database db = db::Database::openExisting(database.path());
     const business::DocumentKind* kind = business::findDocumentKind(QStringLiteral("Rechnung exkl. MwSt."));
     const QString pdf = database.pdf();
@@ -74,7 +74,7 @@ void orderInvoiceOf500Rows(benchmark::State& state) {
             return;
         }
         const business::DocumentData data =
-            business::orderDocumentData(kind, *source, QStringLiteral("20001"), QDate(2024, 5, 20), app::globals());
+            business::orderDocumentData(kind, *source, QStringLiteral("20001"), QDate(2024, 5, 20), shell::globals());
         QPdfWriter writer(pdf);
         writer.setResolution(1200);
         platform::PainterPage page(&writer);

@@ -10,10 +10,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/globals.h"
 #include "business/orderlistwindow.h"
 #include "business/orders.h"
 #include "db/database.h"
+#include "shell/globals.h"
 #include "support/benchmain.h"
 #include "support/templatecopy.h"
 
@@ -52,7 +52,7 @@ business::Auftragsverwaltung* openWindow(benchmark::State& state) {
         state.SkipWithError("no order copy");
         return nullptr;
     }
-    app::globals().KundenDatenbankPfad = bigOrders().path();
+    shell::globals().KundenDatenbankPfad = bigOrders().path();
     // a fresh window: "offen" in the order of the order date
     delete business::Auftragsverwaltung::existing();
     business::Auftragsverwaltung::showAndOpen();

@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/globals.h"
 #include "catalogue/pricelistwindow.h"
 #include "db/database.h"
+#include "shell/globals.h"
 #include "silentui.h"
 #include "support/benchmain.h"
 #include "support/templatecopy.h"
@@ -73,8 +73,8 @@ LargeDatabase& largeDatabase() {
 }
 
 bool prepare(benchmark::State& state) {
-    app::globals().MwStProzent = QStringLiteral("8.1");
-    return bench::useDatabase(state, largeDatabase().ready(), largeDatabase().path(), app::globals().PreislistePfad,
+    shell::globals().MwStProzent = QStringLiteral("8.1");
+    return bench::useDatabase(state, largeDatabase().ready(), largeDatabase().path(), shell::globals().PreislistePfad,
                               silentUi());
 }
 

@@ -13,13 +13,13 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "app/globals.h"
-#include "app/settingsfile.h"
-#include "app/storedpictures.h"
 #include "db/database.h"
-#include "settings/fontrows.h"
 #include "platform/ui.h"
+#include "settings/fontrows.h"
 #include "settings/windoweinstellungen.h"
+#include "shell/globals.h"
+#include "shell/settingsfile.h"
+#include "shell/storedpictures.h"
 #include "support/benchmain.h"
 
 namespace {
@@ -58,15 +58,15 @@ void saveFilled(const QString& path, QSize size, const char* format) {
 }
 
 void prepareSettings() {
-    app::resetGlobals();
-    app::settingsStartUp(app::settingsFolder(), app::documentsFolderDefault());
-    QDir().mkpath(app::pictureFolder());
+    shell::resetGlobals();
+    shell::settingsStartUp(shell::settingsFolder(), shell::documentsFolderDefault());
+    QDir().mkpath(shell::pictureFolder());
 }
 
 void openingWithBothPictures(benchmark::State& state) {
     prepareSettings();
-    saveFilled(app::pictureFolder() + app::kLetterheadFileName, app::kLetterheadSize, "PNG");
-    saveFilled(app::pictureFolder() + app::kSignatureFileName, app::kSignatureSize, "PNG");
+    saveFilled(shell::pictureFolder() + shell::kLetterheadFileName, shell::kLetterheadSize, "PNG");
+    saveFilled(shell::pictureFolder() + shell::kSignatureFileName, shell::kSignatureSize, "PNG");
     for (auto _ : state) {
         settings::WindowEinstellungen* window = settings::WindowEinstellungen::Instanz();
         benchmark::DoNotOptimize(window->backdrop(QStringLiteral("CanvasPageHeader")));
@@ -115,7 +115,7 @@ QString fontsDatabase(const QTemporaryDir& dir) {
 void completionKeystroke(benchmark::State& state) {
     prepareSettings();
     QTemporaryDir dir;
-    app::globals().KundenDatenbankPfad = fontsDatabase(dir);
+    shell::globals().KundenDatenbankPfad = fontsDatabase(dir);
     settings::WindowEinstellungen* window = settings::WindowEinstellungen::Instanz();
     const settings::FontRow& row = settings::fontRows()[1];
     QComboBox* box = window->comboBox(QString::fromUtf8(row.nameBox));
@@ -136,7 +136,7 @@ void completionKeystroke(benchmark::State& state) {
 void fourFillingsAtOpening(benchmark::State& state) {
     prepareSettings();
     QTemporaryDir dir;
-    app::globals().KundenDatenbankPfad = fontsDatabase(dir);
+    shell::globals().KundenDatenbankPfad = fontsDatabase(dir);
     settings::WindowEinstellungen* window = settings::WindowEinstellungen::Instanz();
     for (auto _ : state) {
         for (const settings::FontRow& row : settings::fontRows()) window->FontName_Open(row);

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QKeyEvent>
 
-#include "app/globals.h"
 #include "catalogue/stockbooking.h"
 #include "catalogue/stocklistwindow.h"
 #include "db/database.h"
+#include "shell/globals.h"
 #include "support/benchmain.h"
 #include "support/templatecopy.h"
 
@@ -42,7 +42,7 @@ catalogue::WindowLagerListe* openWindow(benchmark::State& state) {
         state.SkipWithError("no stock copy");
         return nullptr;
     }
-    app::globals().PreislistePfad = bigStock().path();
+    shell::globals().PreislistePfad = bigStock().path();
     auto* window = catalogue::WindowLagerListe::Instanz();
     window->PushButtonZurück()->click();
     if (window->ListboxLagerListe()->rowCount() != kRows + 133) {
@@ -56,7 +56,7 @@ catalogue::WindowLagerListe* openWindow(benchmark::State& state) {
 // list filled.
 void openAndLoad(benchmark::State& state) {
     if (!bigStock().ok()) return state.SkipWithError("no stock copy");
-    app::globals().PreislistePfad = bigStock().path();
+    shell::globals().PreislistePfad = bigStock().path();
     for (auto _ : state) {
         if (auto* open = catalogue::WindowLagerListe::existing()) {
             state.PauseTiming();

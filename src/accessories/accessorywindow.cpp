@@ -15,14 +15,14 @@
 #include "accessories/boxlayout.h"
 #include "accessories/boxtable.h"
 #include "accessories/counts.h"
-#include "app/globals.h"
-#include "app/menubars.h"
-#include "app/pictures.h"
 #include "core/numbers.h"
 #include "platform/controltext.h"
 #include "platform/fehler.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
 
 namespace accessories {
 
@@ -97,12 +97,12 @@ AccessoryWindow::AccessoryWindow(const AccessoryKind& kind, calc::CalculatorWind
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     if (kind.menuBar) {
-        app::MenuHandlers handlers;
+        shell::MenuHandlers handlers;
         handlers.insert(QStringLiteral("DateiSchliessen"), [this](int) {
             close();
             return true;
         });
-        app::installMenuBar(this, app::MenuBarKind::MainMenuBar, handlers);
+        shell::installMenuBar(this, shell::MenuBarKind::MainMenuBar, handlers);
     }
     auto* content = new QWidget(this);
     content->setFixedSize(kContentWidth, kContentHeight);
@@ -198,7 +198,7 @@ void AccessoryWindow::loadBoxes() {
 
 void AccessoryWindow::layOutBoxes() {
     if (!calculator()) return;
-    const app::Globals& g = app::globals();
+    const shell::Globals& g = shell::globals();
     const std::vector<PlacedBox> placed = layoutBoxes(kind_, front(), g.LetzteZellenBreite, g.LetzteZellenHöhe);
     // Hiding a box that is shown again at once would take the focus away.
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -271,11 +271,11 @@ void AccessoryWindow::Event_Close() {
 // ---- Painting -----------------------------------------------------------------------------
 
 void AccessoryWindow::Canvas1_Paint(QPainter& painter) {
-    if (const QImage* backdrop = app::pictures::get(calc::windowFrame(role_).backdrop))
+    if (const QImage* backdrop = shell::pictures::get(calc::windowFrame(role_).backdrop))
         painter.drawImage(QRectF(canvas_->rect()), *backdrop, QRectF(backdrop->rect()));
     if (!calculator()) return;
     const drawing::CabinetFront f = front();
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     const drawing::ExtentsRef extents{g.SummeBreite, g.SummeHöhe, g.LetzteZellenBreite, g.LetzteZellenHöhe};
     // The fixed offset of the accessory pictures, which the boxes are laid
     // out for, also while a set name dialog is open.

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "app/pictures.h"
 #include "core/numbers.h"
 #include "platform/fonts.h"
+#include "shell/pictures.h"
 
 namespace app {
 
@@ -25,7 +25,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const QImage* picture = pictures::StartUp();
+        const QImage* picture = shell::pictures::StartUp();
         if (!picture) return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -96,7 +96,7 @@ void Windowueber::Version1CPU_Open() {
 void Windowueber::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0xE9, 0xE9, 0xE9));
-    if (const QImage* backdrop = pictures::Backdrop_Black2White()) painter.drawImage(QPoint(0, 0), *backdrop);
+    if (const QImage* backdrop = shell::pictures::Backdrop_Black2White()) painter.drawImage(QPoint(0, 0), *backdrop);
 }
 
 void Windowueber::keyPressEvent(QKeyEvent* event) {

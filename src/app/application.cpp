@@ -5,17 +5,10 @@
 
 #include "accessories/accessorywindow.h"
 #include "app/aboutbox.h"
-#include "app/companydata.h"
-#include "app/filetypes.h"
-#include "app/globals.h"
 #include "app/installation.h"
-#include "app/menubars.h"
-#include "app/settingswindowaccess.h"
-#include "app/settingsfile.h"
+#include "app/menuwindows.h"
 #include "app/splashscreen.h"
 #include "business/customerfile.h"
-#include "app/storedpictures.h"
-#include "app/workingdatabases.h"
 #include "calculator/calculatorwindow.h"
 #include "difference/differenzliste.h"
 #include "export/differenceexport.h"
@@ -25,6 +18,14 @@
 #include "platform/fonts.h"
 #include "platform/qttranslation.h"
 #include "platform/ui.h"
+#include "settings/windoweinstellungen.h"
+#include "shell/companydata.h"
+#include "shell/filetypes.h"
+#include "shell/globals.h"
+#include "shell/menubars.h"
+#include "shell/settingsfile.h"
+#include "shell/storedpictures.h"
+#include "shell/workingdatabases.h"
 
 namespace app {
 
@@ -46,8 +47,8 @@ App::~App() {
 App* App::instance() { return currentApp(); }
 
 bool App::Event_Open() {
-    const SettingsFileResult result = settingsStartUp(settingsFolder(), documentsFolderDefault());
-    const QString message = settingsMessage(settingsFolder() + kSettingsFileName, result);
+    const shell::SettingsFileResult result = shell::settingsStartUp(shell::settingsFolder(), shell::documentsFolderDefault());
+    const QString message = shell::settingsMessage(shell::settingsFolder() + shell::kSettingsFileName, result);
     if (!result.ok) {
         platform::messageBox(nullptr, platform::joinMessageLines(
                                           {message, QStringLiteral("Orvik Zenrech 350 leicht wird beendet.")}));
@@ -59,17 +60,17 @@ bool App::Event_Open() {
     // settings'), then the stored letterhead and signature of the printouts,
     // drawn when a page or the settings window first needs them: nothing
     // shown at start-up does.
-    const CompanyDataResult company = readCompanyData(companyDataPath(), globals());
+    const shell::CompanyDataResult company = readCompanyData(shell::companyDataPath(), shell::globals());
     if (!company.ok) platform::messageBox(nullptr, platform::fehler(company.error));
-    drawStoredPicturesWhenNeeded(pictureFolder());
+    shell::drawStoredPicturesWhenNeeded(shell::pictureFolder());
     return true;
 }
 
 void App::Event_NewDocument() {
     QApplication::setQuitOnLastWindowClosed(true);
     auto* splash = new WindowSplashScreen();
-    if (QWidget* previous = globals().SplashFenster.data()) previous->deleteLater();
-    globals().SplashFenster = splash;
+    if (QWidget* previous = shell::globals().SplashFenster.data()) previous->deleteLater();
+    shell::globals().SplashFenster = splash;
     splash->show();
 }
 
@@ -82,7 +83,7 @@ bool App::_ÜberItem_Action(int) {
 }
 
 bool App::_DateiEinstellungen_Action(int) {
-    QWidget* window = settingsWindowInstance();
+    QWidget* window = settings::WindowEinstellungen::Instanz();
     window->show();
     window->raise();
     window->activateWindow();
@@ -98,10 +99,10 @@ bool App::_DateiOrvik_Zenrech_Action(int) {
 }
 
 void App::registerMenuHandlers() {
-    registerApplicationMenuHandler(QStringLiteral("ÜberItem"), [this](int i) { return _ÜberItem_Action(i); });
-    registerApplicationMenuHandler(QStringLiteral("DateiEinstellungen"),
+    shell::registerApplicationMenuHandler(QStringLiteral("ÜberItem"), [this](int i) { return _ÜberItem_Action(i); });
+    shell::registerApplicationMenuHandler(QStringLiteral("DateiEinstellungen"),
                                    [this](int i) { return _DateiEinstellungen_Action(i); });
-    registerApplicationMenuHandler(QStringLiteral("DateiOrvik_Zenrech"),
+    shell::registerApplicationMenuHandler(QStringLiteral("DateiOrvik_Zenrech"),
                                    [this](int i) { return _DateiOrvik_Zenrech_Action(i); });
 }
 
@@ -139,8 +140,9 @@ int runApplication(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Orvik Zenrech 350 leicht"));
     QApplication::setApplicationVersion(QStringLiteral("7.1.1"));
     platform::installFontSubstitutions();
-    fileTypes();
+    shell::fileTypes();
 
+    installMenuWindows();
     App app;
     app.registerMenuHandlers();
     connectCalculatorRequests();
@@ -153,8 +155,8 @@ int runApplication(int argc, char** argv) {
     if (const QString data = installedDataFolder(); !data.isEmpty()) {
         QString error;
         // a documents folder that is a file is told once, by the start-up work
-        if (!setUpDocumentsFolder(data, documentsFolderDefault(), &error) &&
-            documentsFolderProblems({documentsFolderDefault()}).isEmpty())
+        if (!setUpDocumentsFolder(data, shell::documentsFolderDefault(), &error) &&
+            shell::documentsFolderProblems({shell::documentsFolderDefault()}).isEmpty())
             platform::messageBox(nullptr, platform::fehler(error));
     }
 

@@ -1,7 +1,7 @@
 // What an installation delivers into each user's folder "Orvik Zenrech" in
 // the documents folder: the two template databases that the first start
 // makes the working databases from, the stand-by letterhead (beside the
-// letterhead and signature pictures, where the settings window takes it for
+// letterhead and signature shell::pictures, where the settings window takes it for
 // a missing one, and in "Briefkopf", where the letterhead chooser starts),
 // and the folder "Dateien" where the configuration file dialogs start.
 //

@@ -8,15 +8,15 @@
 #include <QTimer>
 #include <exception>
 
-#include "app/globals.h"
-#include "app/menubars.h"
-#include "app/pictures.h"
-#include "app/settingsfile.h"
-#include "app/workingdatabases.h"
 #include "calculator/calculatorwindow.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/globals.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
+#include "shell/settingsfile.h"
+#include "shell/workingdatabases.h"
 
 namespace app {
 
@@ -33,7 +33,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (const QImage* picture = pictures::StartUp()) painter.drawImage(QPoint(0, 0), *picture);
+        if (const QImage* picture = shell::pictures::StartUp()) painter.drawImage(QPoint(0, 0), *picture);
         else painter.fillRect(rect(), QColor(40, 48, 60));
         owner_->Canvas1_Paint();
     }
@@ -52,7 +52,7 @@ WindowSplashScreen::WindowSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Q
     setObjectName(QStringLiteral("WindowSplashScreen"));
     setWindowTitle(QString());
     setFixedSize(972, 608);
-    env_.documentsFolder = documentsFolderDefault();
+    env_.documentsFolder = shell::documentsFolderDefault();
     env_.fontNames = &platform::installedFontNames;
 
     canvas_ = new SplashCanvas(this, this);
@@ -96,7 +96,7 @@ void WindowSplashScreen::Timer2_Action() {
     platform::showWaitCursor();
     // The "Ist" window shows its backdrop at the end of the work: it is
     // decoded on a worker thread meanwhile.
-    pictures::decodeAhead(calc::windowFrame(calc::Role::Ist).backdrop);
+    shell::pictures::decodeAhead(calc::windowFrame(calc::Role::Ist).backdrop);
     QTimer::singleShot(env_.pauseMs, Qt::PreciseTimer, this, &WindowSplashScreen::installDatabasesAndFonts);
 }
 
@@ -115,19 +115,19 @@ void WindowSplashScreen::installDatabasesAndFonts() {
 bool WindowSplashScreen::installDatabases() {
     // A documents folder that is a file is told as such; the program goes on
     // without installing into it.
-    const QStringList folderProblems = documentsFolderProblems({env_.documentsFolder, globals().DokumentePfad});
+    const QStringList folderProblems = shell::documentsFolderProblems({env_.documentsFolder, shell::globals().DokumentePfad});
     for (const QString& message : folderProblems) platform::messageBox(this, message);
-    if (!documentsFolderProblems({env_.documentsFolder}).isEmpty()) return true;
+    if (!shell::documentsFolderProblems({env_.documentsFolder}).isEmpty()) return true;
 
-    for (const WorkingDatabase& database : workingDatabases()) {
+    for (const shell::WorkingDatabase& database : shell::workingDatabases()) {
         QString error;
         switch (installWorkingDatabase(env_.documentsFolder, database, &error)) {
-        case InstallOutcome::Present:
-        case InstallOutcome::Copied: break;
-        case InstallOutcome::TemplateMissing:
-            fail(platform::joinMessageLines({database.missingText, reinstallText()}), 1);
+        case shell::InstallOutcome::Present:
+        case shell::InstallOutcome::Copied: break;
+        case shell::InstallOutcome::TemplateMissing:
+            fail(platform::joinMessageLines({database.missingText, shell::reinstallText()}), 1);
             return false;
-        case InstallOutcome::CopyFailed:
+        case shell::InstallOutcome::CopyFailed:
             fail(platform::joinMessageLines({QStringLiteral(" Fehler "), error}), 1);
             return false;
         }
@@ -137,10 +137,10 @@ bool WindowSplashScreen::installDatabases() {
 
 void WindowSplashScreen::checkWorkingDatabases() {
     DB.reset();
-    const QString paths[] = {globals().KundenDatenbankPfad, globals().PreislistePfad};
+    const QString paths[] = {shell::globals().KundenDatenbankPfad, shell::globals().PreislistePfad};
     for (int i = 0; i < 2; ++i) {
         db::Database opened;
-        const QString problem = workingDatabaseProblem(paths[i], workingDatabases()[i].tables, &opened);
+        const QString problem = shell::workingDatabaseProblem(paths[i], shell::workingDatabases()[i].tables, &opened);
         if (!problem.isEmpty()) platform::messageBox(this, problem);
         else if (i == 0) DB = std::make_unique<db::Database>(std::move(opened));
     }
@@ -149,13 +149,13 @@ void WindowSplashScreen::checkWorkingDatabases() {
 void WindowSplashScreen::updateFontsTable() {
     if (!DB) return;  // no usable customer database: the fonts wait for the next start
     platform::showWaitCursor();
-    FontsTableCallbacks callbacks;
+    shell::FontsTableCallbacks callbacks;
     callbacks.progress = [this](const QString& text) {
         labelInfo_->setText(text);
         labelInfo_->repaint();
     };
     callbacks.error = [this](const QString& text) { platform::messageBox(this, text); };
-    syncFontsTable(*DB, env_.fontNames ? env_.fontNames() : QStringList(), callbacks);
+    shell::syncFontsTable(*DB, env_.fontNames ? env_.fontNames() : QStringList(), callbacks);
 }
 
 void WindowSplashScreen::finish() {
@@ -165,7 +165,7 @@ void WindowSplashScreen::finish() {
     try {
         calc::CalculatorWindow* ist = calc::CalculatorWindow::instance(calc::Role::Ist);
         // a calculator window that brings no bar of its own gets the Ist bar
-        if (!ist->menuWidget()) installMenuBar(ist, MenuBarKind::MainMenuBarIst, {});
+        if (!ist->menuWidget()) shell::installMenuBar(ist, shell::MenuBarKind::MainMenuBarIst, {});
         ist->show();
     } catch (const std::exception& e) {
         fail(errorText(e), 1);
@@ -187,19 +187,17 @@ void WindowSplashScreen::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-WindowSplashScreen* splashWindow() { return qobject_cast<WindowSplashScreen*>(globals().SplashFenster.data()); }
+WindowSplashScreen* splashWindow() { return qobject_cast<WindowSplashScreen*>(shell::globals().SplashFenster.data()); }
 
 void WindowSplashScreen::releaseScreenMemory() {
     if (isVisible()) return;
-    pictures::release(pictures::Id::StartUp);
+    shell::pictures::release(shell::pictures::Id::StartUp);
     destroy();  // the native window and its surface; show() makes them again
 }
 
-void hideSplashWindow() {
-    QWidget* splash = globals().SplashFenster.data();
-    if (!splash) return;
-    splash->hide();
-    if (auto* own = qobject_cast<WindowSplashScreen*>(splash)) own->releaseScreenMemory();
+void WindowSplashScreen::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (!visible) releaseScreenMemory();
 }
 
 }  // namespace app

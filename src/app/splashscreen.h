@@ -60,6 +60,9 @@ public:
     // start-up picture before the "Ist" window is shown; shown again, it
     // makes and decodes them anew. Nothing while it is visible.
     void releaseScreenMemory();
+    // Hidden, it gives back its screen memory at once (the "Ist" window hides
+    // it as the last step of its opening, before its own first paint).
+    void setVisible(bool visible) override;
 
 Q_SIGNALS:
     // A template database is missing or cannot be copied: the message has been
@@ -91,9 +94,5 @@ private:
 
 // The splash window of this run, kept in SplashFenster; nullptr before.
 WindowSplashScreen* splashWindow();
-// Makes the splash window invisible (it is not closed) and lets it give back
-// its screen memory. The "Ist" calculator window calls this as the last step
-// of opening; calling it again is harmless.
-void hideSplashWindow();
 
 }  // namespace app

@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/pictures.h"
 #include "business/articleswindow.h"
 #include "business/documentmail.h"
 #include "business/documentname.h"
@@ -23,6 +21,8 @@
 #include "platform/pressandhold.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/globals.h"
+#include "shell/pictures.h"
 
 namespace business {
 
@@ -32,7 +32,7 @@ using platform::ControlKind;
 using platform::TextAlign;
 using namespace platform::control_flag;
 
-const app::ListWindowFrame kFrame{"WindowArtikel", "Artikel bearbeiten", 511, 436, false, app::MenuBarKind::MinMenuBar};
+const shell::ListWindowFrame kFrame{"WindowArtikel", "Artikel bearbeiten", 511, 436, false, shell::MenuBarKind::MinMenuBar};
 
 constexpr auto L = ControlKind::Label;
 constexpr auto F = ControlKind::TextField;
@@ -105,16 +105,16 @@ const char* const kTabOrder[] = {"TextFieldDatum",       "TextFieldBestelldatum"
 
 WindowArtikel* WindowArtikel::Instanz() {
     if (WindowArtikel* open = existing()) return open;
-    WindowArtikel* created = app::instance<WindowArtikel>();
+    WindowArtikel* created = shell::instance<WindowArtikel>();
     created->show();
     return created;
 }
 
-WindowArtikel* WindowArtikel::existing() { return app::existing<WindowArtikel>(); }
+WindowArtikel* WindowArtikel::existing() { return shell::existing<WindowArtikel>(); }
 
 WindowArtikel::WindowArtikel() : ListWindow(kFrame, kControls, {}) {
     // the backdrop behind the controls, from the top left corner
-    platform::setBackdrop(content(), app::pictures::Bildschirmfoto_2015_05_05_um_22_28_18());
+    platform::setBackdrop(content(), shell::pictures::Bildschirmfoto_2015_05_05_um_22_28_18());
     for (const QString& amount : {kStueckpreis, kPreis})
         platform::setDisplayFormat(control<QLineEdit>(amount), QStringLiteral("-####0.00"));
 
@@ -153,7 +153,7 @@ void WindowArtikel::bindHandlers() {
 }
 
 void WindowArtikel::Event_Open() {
-    app::globals().ArtikelBearbeitenOffen = true;
+    shell::globals().ArtikelBearbeitenOffen = true;
     const platform::WaitCursor wait;
     adjustFonts();
 }
@@ -169,7 +169,7 @@ void WindowArtikel::keyPressEvent(QKeyEvent* event) {
 
 void WindowArtikel::closeEvent(QCloseEvent* event) {
     ListWindow::closeEvent(event);
-    if (event->isAccepted()) app::globals().ArtikelBearbeitenOffen = false;
+    if (event->isAccepted()) shell::globals().ArtikelBearbeitenOffen = false;
 }
 
 // ---- Controls
@@ -217,7 +217,7 @@ void WindowArtikel::PushButton1_Action() {
     for (const char* field : savedControls()) values << text(QString::fromUtf8(field));
 
     // Nothing closes before the row is stored: a failure keeps the edits.
-    if (!openDatabase(app::globals().KundenDatenbankPfad)) return;
+    if (!openDatabase(shell::globals().KundenDatenbankPfad)) return;
     if (!saveArticleRow(database(), values, text(QStringLiteral("LabelArtikelID")))) {
         platform::messageBox(this, platform::fehler(QStringLiteral("Der Artikel ist nicht mehr vorhanden.")));
         return;
@@ -237,7 +237,7 @@ void WindowArtikel::PushButton2_Action() { close(); }
 // ---- Press and hold
 
 void WindowArtikel::TimerEMail2_Action() {
-    const QString& documents = app::globals().DokumentePfad;
+    const QString& documents = shell::globals().DokumentePfad;
     openPartsListPdf(this, core::partsListPath(documents, text(QStringLiteral("TextFieldKunde")), text(kMoebelnummer)),
                      documents);
 }

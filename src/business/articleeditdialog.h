@@ -18,8 +18,8 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "app/listwindow.h"
 #include "business/articleedit.h"
+#include "shell/listwindow.h"
 
 namespace platform {
 class PressAndHold;
@@ -27,7 +27,7 @@ class PressAndHold;
 
 namespace business {
 
-class WindowArtikel final : public app::ListWindow {
+class WindowArtikel final : public shell::ListWindow {
     Q_OBJECT
 
 public:

@@ -53,8 +53,8 @@ std::span<const platform::ListColumn> articleListColumns() {
     return columns;
 }
 
-const app::CellTable& articleCells() {
-    static const app::CellTable table{QStringLiteral("Artikel"), articleTableColumns()};
+const shell::CellTable& articleCells() {
+    static const shell::CellTable table{QStringLiteral("Artikel"), articleTableColumns()};
     return table;
 }
 
@@ -180,7 +180,7 @@ QVariant storedAmountValue(const QString& text) {
 }
 
 void writeArticleCell(db::Database& db, int column, std::int64_t id, const QString& text) {
-    db::Statement update = db.prepare(app::cellUpdateSql(articleCells(), column));
+    db::Statement update = db.prepare(shell::cellUpdateSql(articleCells(), column));
     update.bind(1, storedCellValue(column, text));
     update.bindInt(2, id);
     update.run();
@@ -330,9 +330,9 @@ std::optional<QString> storedFurnitureNumber(db::Database& db, std::int64_t id) 
 
 // ---- The printed list ------------------------------------------------------------
 
-app::ListPrintLayout articleListLayout(const QDate& today) {
-    app::ListPrintLayout layout;
-    layout.title = app::listTitle(QStringLiteral("Artikelliste"), today);
+shell::ListPrintLayout articleListLayout(const QDate& today) {
+    shell::ListPrintLayout layout;
+    layout.title = shell::listTitle(QStringLiteral("Artikelliste"), today);
     layout.laterRule = QLineF(30, 65, 460, 65);
     // the sixth position has no heading
     const std::pair<const char*, double> positions[] = {{"Bezeichnung", 10}, {"Anzahl", 180}, {"Preis", 240},

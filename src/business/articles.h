@@ -16,9 +16,9 @@
 #include <span>
 #include <vector>
 
-#include "app/listprintout.h"
-#include "app/listwindow.h"
 #include "platform/editablelist.h"
+#include "shell/listprintout.h"
+#include "shell/listwindow.h"
 
 namespace db {
 class Database;
@@ -57,7 +57,7 @@ const QStringList& articleTableColumns();
 std::span<const platform::ListColumn> articleListColumns();
 
 // The cell write-back: "UPDATE Artikel SET %Spalte% = ? WHERE ID = ?;".
-const app::CellTable& articleCells();
+const shell::CellTable& articleCells();
 
 // Where the list is scrolled when the edit of a cell of that column ends:
 // the column's right edge with the list at its left edge (80 for column 0
@@ -235,7 +235,7 @@ std::optional<QString> storedFurnitureNumber(db::Database& db, std::int64_t id);
 
 // Title "Artikelliste  <d.M.yyyy>", the headings "Bezeichnung", "Anzahl",
 // "Preis", "Datum", "Notizen" and a sixth position without a heading.
-app::ListPrintLayout articleListLayout(const QDate& today);
+shell::ListPrintLayout articleListLayout(const QDate& today);
 // Of each list row the cells of the six positions: "Bezeichnung", "Anzahl",
 // "Preis", "Datum", "Info", "Status".
 std::vector<QStringList> articleListPrintRows(const std::vector<QStringList>& listRows);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "app/globals.h"
 #include "business/documentname.h"
 #include "business/listmenus.h"
 #include "calculator/calculatorwindow.h"
@@ -17,6 +16,7 @@
 #include "platform/fehler.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/globals.h"
 
 namespace business {
 
@@ -26,7 +26,7 @@ namespace col = article_column;
 using platform::ControlKind;
 using namespace platform::control_flag;
 
-const app::ListWindowFrame kFrame{"Artikel", "Artikel", 1048, 722, true, app::MenuBarKind::MainMenuBar};
+const shell::ListWindowFrame kFrame{"Artikel", "Artikel", 1048, 722, true, shell::MenuBarKind::MainMenuBar};
 
 // The four controls below the lower edge hold values; the user never sees them.
 const platform::ControlRow kControls[] = {
@@ -60,12 +60,12 @@ std::function<void()> action(std::function<void()> handler) { return handler; }
 
 Artikel* Artikel::Instanz() {
     if (Artikel* open = existing()) return open;
-    Artikel* created = app::instance<Artikel>();
+    Artikel* created = shell::instance<Artikel>();
     created->show();
     return created;
 }
 
-Artikel* Artikel::existing() { return app::existing<Artikel>(); }
+Artikel* Artikel::existing() { return shell::existing<Artikel>(); }
 
 Artikel::Artikel() : ListWindow(kFrame, kControls, listWindowMenuHandlers()) {
     platform::EditableList* list = ListboxArtikel();
@@ -111,7 +111,7 @@ void Artikel::ÖffneDatenbank() {
     handle([this] {
         platform::EditableList* list = ListboxArtikel();
         list->commitEdit();
-        const QString path = app::globals().KundenDatenbankPfad;
+        const QString path = shell::globals().KundenDatenbankPfad;
         bool open = false;
         if (path.isEmpty()) database().close();
         else open = openDatabase(path);
@@ -182,7 +182,7 @@ void Artikel::ListboxArtikel_DoubleClick() {
     const std::optional<QString> number = storedFurnitureNumber(database(), list->rowId(row));
     if (!number) return;
     // the name the parts-list printing gives its PDF
-    const app::Globals& g = app::globals();
+    const shell::Globals& g = shell::globals();
     const QString path = core::partsListPath(g.DokumentePfad, core::firstLine(g.GewählterKundeText), *number);
     openPartsListPdf(this, path, g.DokumentePfad);
 }
@@ -202,7 +202,7 @@ bool Artikel::ListboxArtikel_HeaderPressed(int column) {
 
 void Artikel::PushButtonHinzufügen_Action() {
     const platform::WaitCursor wait;
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     calc::CalculatorWindow* ist = calc::CalculatorWindow::existing(calc::Role::Ist);
     if (!ist) return;
     const AddDecision decision =
@@ -219,7 +219,7 @@ void Artikel::PushButtonHinzufügen_Action() {
 }
 
 void Artikel::recordCabinet(calc::CalculatorWindow& ist, const QString& description) {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     const QString numberText = ist.text(QStringLiteral("TextFieldMoebelnummer"));
     const std::optional<double> count = cabinetCount(ist.text(QStringLiteral("TextFieldAnzahlMöbel")));
     const std::optional<std::int64_t> number = furnitureNumber(numberText);
@@ -265,7 +265,7 @@ void Artikel::PushButtonBearbeiten_Action() {
 void Artikel::PushButtonDrucken_Action() {
     platform::EditableList* list = ListboxArtikel();
     list->commitEdit();
-    app::printList(this, articleListLayout(QDate::currentDate()), articleListPrintRows(list->cellTexts()));
+    shell::printList(this, articleListLayout(QDate::currentDate()), articleListPrintRows(list->cellTexts()));
 }
 
 void Artikel::PushButtonAuftragErstellen_Action() {
@@ -287,7 +287,7 @@ void Artikel::PushButtonAuftragErstellen_Action() {
     // the counter holds the new number before any row changes, so a failing
     // update never gives it out twice
     QString error;
-    const std::optional<std::int64_t> number = core::drawNextNumber(app::globals().AuftragsnummerPfad, &error);
+    const std::optional<std::int64_t> number = core::drawNextNumber(shell::globals().AuftragsnummerPfad, &error);
     if (!number) {
         platform::messageBox(this, platform::fehler(error));
         return;

@@ -14,16 +14,16 @@
 // filled from the selected row.
 //
 // Every database failure shows "Datenbankfehler: " + message, at most once
-// in one user action (app::ListWindow).
+// in one user action (shell::ListWindow).
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 
-#include "app/listwindow.h"
 #include "business/articles.h"
 #include "business/documents.h"
+#include "shell/listwindow.h"
 
 namespace calc {
 class CalculatorWindow;
@@ -31,7 +31,7 @@ class CalculatorWindow;
 
 namespace business {
 
-class Artikel final : public app::ListWindow {
+class Artikel final : public shell::ListWindow {
     Q_OBJECT
 
 public:

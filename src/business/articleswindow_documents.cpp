@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/globals.h"
 #include "business/documentlists.h"
 #include "business/documentname.h"
 #include "core/counterfile.h"
@@ -12,6 +11,7 @@
 #include "platform/fehler.h"
 #include "platform/printflow.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 
 namespace business {
 
@@ -55,7 +55,7 @@ void Artikel::PushButtonQuittung_Action() {
     if (rows.empty()) return;
     const DocumentKind* kind = findDocumentKind(kindBox(*this)->currentText());
     if (!kind || !hasDatabase()) return;
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
 
     // the articles top to bottom, with the customer of their KundenkarteiID
     std::vector<std::int64_t> ids;
@@ -139,7 +139,7 @@ void Artikel::sendQuote(const PrintedDocument& printed) {
     }
     const QString datum = query.text(0);
     const QString info = query.text(1);
-    platform::ui().launch(quoteMailLink(app::globals().DokumentePfad, printed.Kundenname, printed.Email, datum, info));
+    platform::ui().launch(quoteMailLink(shell::globals().DokumentePfad, printed.Kundenname, printed.Email, datum, info));
     saveButton(*this)->setText(QStringLiteral("Speichern"));
     forgetPrintedDocument();
 }
@@ -147,7 +147,7 @@ void Artikel::sendQuote(const PrintedDocument& printed) {
 void Artikel::recordPrintedDocument(const PrintedDocument& printed) {
     if (!hasDatabase()) return;
     const DocumentKind& kind = *printed.kind;
-    const QString counterPath = app::globals().*(kind.counterPath);
+    const QString counterPath = shell::globals().*(kind.counterPath);
     QString error;
     const std::optional<std::int64_t> counter = core::readCounterFile(counterPath, &error);
     if (!counter) {

@@ -2,11 +2,11 @@
 // selected row.
 #include "business/articleswindow.h"
 
-#include "app/globals.h"
 #include "business/articleedit.h"
 #include "business/articleeditdialog.h"
 #include "core/dates.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 
 namespace business {
 
@@ -23,7 +23,7 @@ bool Artikel::ListboxArtikel_ConstructContextualMenu() {
     // the customer of this very article, read now (a failure reports and opens nothing)
     const ArticleCustomer customer = readArticleCustomer(database(), id).value_or(ArticleCustomer{});
 
-    app::globals().ArtikelBearbeitenOffen = true;
+    shell::globals().ArtikelBearbeitenOffen = true;
     WindowArtikel* dialog = WindowArtikel::Instanz();
     dialog->setText(QStringLiteral("TextFieldAuftragsnr"), cell(col::Auftragsnr));
     const WrappedDescription description =
@@ -44,7 +44,7 @@ bool Artikel::ListboxArtikel_ConstructContextualMenu() {
     dialog->setText(QStringLiteral("LabelArtikelID"), QString::number(id));
     dialog->setCustomer(customer);
 
-    app::showInFront(dialog);
+    shell::showInFront(dialog);
     if (dialog->text(QStringLiteral("TextFieldDatum")).trimmed().isEmpty())
         dialog->setText(QStringLiteral("TextFieldDatum"), core::todayShortDate());
     return false;

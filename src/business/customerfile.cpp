@@ -12,19 +12,18 @@
 #include <QTextCursor>
 #include <array>
 
-#include "app/globals.h"
-#include "app/listprintout.h"
 #include "business/articleswindow.h"
 #include "business/listmenus.h"
 #include "calculator/calculatorwindow.h"
-#include "calculator/customernames.h"
-#include "calculator/switching.h"
 #include "core/fieldrules.h"
 #include "platform/controltext.h"
 #include "platform/mailto.h"
 #include "platform/textarea.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/customernames.h"
+#include "shell/globals.h"
+#include "shell/listprintout.h"
 
 namespace business {
 
@@ -34,7 +33,7 @@ using platform::ControlKind;
 using platform::ControlRow;
 using namespace platform::control_flag;
 
-const app::ListWindowFrame kFrame = {"Kundenkartei", "Kundenkartei", 1152, 722, true, app::MenuBarKind::MainMenuBar};
+const shell::ListWindowFrame kFrame = {"Kundenkartei", "Kundenkartei", 1152, 722, true, shell::MenuBarKind::MainMenuBar};
 
 // The controls in their order of creation, which is also the tab order.
 // TextFieldKunde and PushButtonSuchen lie below the visible area and stay
@@ -109,8 +108,8 @@ bool askYes(QWidget* parent, const QString& question) {
     return platform::ui().messageDialog(parent, request) == platform::Button::Action;
 }
 
-app::MenuHandlers menuHandlers() {
-    app::MenuHandlers handlers = listWindowMenuHandlers();
+shell::MenuHandlers menuHandlers() {
+    shell::MenuHandlers handlers = listWindowMenuHandlers();
     // The calculator window entries do nothing here.
     handlers.insert(QStringLiteral("DateiOrvik_Zenrech"), [](int) { return true; });
     return handlers;
@@ -120,9 +119,9 @@ app::MenuHandlers menuHandlers() {
 
 // ---- The one window ------------------------------------------------------------
 
-Kundenkartei* Kundenkartei::Instanz() { return app::instance<Kundenkartei>(); }
+Kundenkartei* Kundenkartei::Instanz() { return shell::instance<Kundenkartei>(); }
 
-Kundenkartei* Kundenkartei::existing() { return app::existing<Kundenkartei>(); }
+Kundenkartei* Kundenkartei::existing() { return shell::existing<Kundenkartei>(); }
 
 void Kundenkartei::closeOpen() {
     if (Kundenkartei* open = existing()) open->close();
@@ -141,7 +140,7 @@ Kundenkartei* Kundenkartei::showForAddressSearch(calc::CalculatorWindow* caller,
     Kundenkartei* window = Instanz();
     // its own top-level window, kept in front of the caller
     if (caller) window->setParent(caller, window->windowFlags());
-    app::showInFront(window);
+    shell::showInFront(window);
     platform::setFieldText(*window->searchField(), searchText);
     window->button("PushButtonSuchen")->click();
     return window;
@@ -192,7 +191,7 @@ void Kundenkartei::setKundeText(const QString& text) { platform::setTextAreaText
 bool Kundenkartei::ÖffneDatenbank() {
     copy_.clear();
     copyFailed_ = false;
-    return openDatabase(QFileInfo(app::globals().KundenDatenbankPfad).absoluteFilePath());
+    return openDatabase(QFileInfo(shell::globals().KundenDatenbankPfad).absoluteFilePath());
 }
 
 void Kundenkartei::Event_Open() {
@@ -202,7 +201,7 @@ void Kundenkartei::Event_Open() {
         // the search for the active calculator window's customer.
         if (ÖffneDatenbank()) freshCopy();
         list_->removeAllRows();
-        const app::Globals& g = app::globals();
+        const shell::Globals& g = shell::globals();
         calc::CalculatorWindow* source = openWindowNamed(g.AktivesFenster);
         if (!source) source = calc::CalculatorWindow::existing(calc::Role::Ist);
         if (source) SucheKunden(source->customerName());
@@ -211,7 +210,7 @@ void Kundenkartei::Event_Open() {
 }
 
 void Kundenkartei::Event_Activate() {
-    if (!app::globals().ArtikelBearbeitenOffen) return;
+    if (!shell::globals().ArtikelBearbeitenOffen) return;
     // the articles window, then the article edit dialog in front of it;
     // only windows that are open
     for (const char* name : {"Artikel", "WindowArtikel"}) {
@@ -314,7 +313,7 @@ void Kundenkartei::TextFieldKunde_TextChange() {
 // ---- Selection, double click, mail ----------------------------------------------------
 
 void Kundenkartei::ListboxKundenkartei_Change() {
-    const bool enabled = selectedRow() >= 0 && !app::globals().KundeAngepasst;
+    const bool enabled = selectedRow() >= 0 && !shell::globals().KundeAngepasst;
     button("PushButtonBearbeiten")->setEnabled(enabled);
     button("PushButtonLöschen")->setEnabled(enabled);
 }
@@ -328,10 +327,10 @@ void Kundenkartei::ListboxKundenkartei_DoubleClick() {
         const std::int64_t id = list_->rowId(row);
         // a new connection, on which every name's line breaks become carriage
         // returns; the list shows the old texts until its next fill
-        if (ÖffneDatenbank()) calc::repairCustomerNameLineBreaks(database());
+        if (ÖffneDatenbank()) shell::repairCustomerNameLineBreaks(database());
         setKundeText(QStringLiteral(" "));
         setKundeText(name);
-        app::globals().GewählterKundeText = name;
+        shell::globals().GewählterKundeText = name;
         Artikel* articles = Artikel::Instanz();
         articles->KundenkarteiID = id;
         articles->ÖffneDatenbank();
@@ -365,13 +364,13 @@ bool Kundenkartei::ListboxKundenkartei_ConstructContextualMenu() {
         const std::optional<Customer> customer = readCustomer(database(), list_->rowId(row));
         if (!customer) return;
 
-        app::Globals& g = app::globals();
+        shell::Globals& g = shell::globals();
         calc::CalculatorWindow* caller = openWindowNamed(g.AufrufendesFenster);
-        if (caller) app::showInFront(caller);
+        if (caller) shell::showInFront(caller);
         std::optional<CustomerHeader> written;
         for (calc::Role role : kHandOverOrder) {
             calc::CalculatorWindow* window = calc::CalculatorWindow::existing(role);
-            if (!window || !calc::openFlag(g, role)) continue;
+            if (!window || !shell::openFlag(g, role)) continue;
             CustomerHeader header = *customer;
             header.Telefon = TelefonNormalisieren(customer->Telefon);
             writeHeader(*window, header);
@@ -412,7 +411,7 @@ void Kundenkartei::PushButtonHinzufügen_Action() {
 
 void Kundenkartei::ListboxKundenkartei_CellAction(const platform::EditEnd& edit) {
     if (!hasDatabase()) return;
-    app::writeCell(database(), customerCellTable(), edit.column, edit.id, edit.text);
+    shell::writeCell(database(), customerCellTable(), edit.column, edit.id, edit.text);
     noteWrite(edit.id);
 }
 
@@ -440,7 +439,7 @@ void Kundenkartei::PushButtonBearbeiten_Action() {
             }
         }
         searchFromKundeField();
-        app::globals().KundeAngepasst = true;
+        shell::globals().KundeAngepasst = true;
     });
 }
 
@@ -465,7 +464,7 @@ void Kundenkartei::PushButtonLöschen_Action() {
 // ---- Printout -----------------------------------------------------------------------------
 
 void Kundenkartei::PushButtonDrucken_Action() {
-    handle([&] { app::printList(this, customerListLayout(QDate::currentDate()), list_->cellTexts()); });
+    handle([&] { shell::printList(this, customerListLayout(QDate::currentDate()), list_->cellTexts()); });
 }
 
 }  // namespace business

@@ -24,8 +24,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/listwindow.h"
 #include "business/customers.h"
+#include "shell/listwindow.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,7 +45,7 @@ struct SelectedCustomer {
     QString Email;       // cell 5
 };
 
-class Kundenkartei : public app::ListWindow {
+class Kundenkartei : public shell::ListWindow {
     Q_OBJECT
 
 public:
@@ -124,7 +124,7 @@ private:
     void searchFromKundeField();
 
     platform::EditableList* list_ = nullptr;
-    app::TableCopy copy_;
+    shell::TableCopy copy_;
     bool copyFailed_ = false;  // the last read of the table failed
     bool settingKunde_ = false;
 };

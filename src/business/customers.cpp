@@ -97,7 +97,7 @@ void deleteCustomer(db::Database& database, std::int64_t id) {
 
 // ---- Search ---------------------------------------------------------------------------
 
-app::TableCopy::Source customerTableSource() {
+shell::TableCopy::Source customerTableSource() {
     QStringList columns;
     for (const QString& name : columnNames()) columns << name;
     return {QStringLiteral("SELECT * FROM Kundenkartei"), columns, QString()};
@@ -108,21 +108,21 @@ const std::vector<int>& searchedCustomerColumns() {
     return columns;
 }
 
-std::vector<platform::ListRow> searchCustomers(const app::TableCopy& copy, const QString& searchText) {
+std::vector<platform::ListRow> searchCustomers(const shell::TableCopy& copy, const QString& searchText) {
     return copy.search(searchText, searchedCustomerColumns());
 }
 
-app::CellTable customerCellTable() {
-    app::CellTable table{QStringLiteral("Kundenkartei"), {}};
+shell::CellTable customerCellTable() {
+    shell::CellTable table{QStringLiteral("Kundenkartei"), {}};
     for (const QString& name : columnNames()) table.columns << name;
     return table;
 }
 
 // ---- Printout ------------------------------------------------------------------------------
 
-app::ListPrintLayout customerListLayout(const QDate& today) {
-    app::ListPrintLayout layout;
-    layout.title = app::listTitle(QStringLiteral("Kundenliste"), today);
+shell::ListPrintLayout customerListLayout(const QDate& today) {
+    shell::ListPrintLayout layout;
+    layout.title = shell::listTitle(QStringLiteral("Kundenliste"), today);
     const double x[kCustomerColumnCount] = {10, 150, 240, 290, 360, 430};
     for (int c = 0; c < kCustomerColumnCount; ++c)
         layout.columns.push_back({customerColumnName(c), x[c], x[c], QString()});

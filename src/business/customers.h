@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/listprintout.h"
-#include "app/listwindow.h"
 #include "platform/editablelist.h"
+#include "shell/listprintout.h"
+#include "shell/listwindow.h"
 
 namespace db {
 class Database;
@@ -70,24 +70,24 @@ void deleteCustomer(db::Database& database, std::int64_t id);
 
 // The window's copy of the table: every customer, its cells in list order,
 // in row-id order, the order of the search query.
-app::TableCopy::Source customerTableSource();
+shell::TableCopy::Source customerTableSource();
 // The list columns a search looks at: Kundenname, Adresse, Ort, Telefon.
 const std::vector<int>& searchedCustomerColumns();
 // The customers whose Kundenname, Adresse, Ort or Telefon contains the text
 // by SQLite's LIKE ("%" any run, "_" one character, only A-Z fold case, a
 // null field matches nothing), in row-id order: exactly what the search
 // query lists.
-std::vector<platform::ListRow> searchCustomers(const app::TableCopy& copy, const QString& searchText);
+std::vector<platform::ListRow> searchCustomers(const shell::TableCopy& copy, const QString& searchText);
 
 // The table and columns of the list's cell edits.
-app::CellTable customerCellTable();
+shell::CellTable customerCellTable();
 
 // ---- Printout ------------------------------------------------------------------------
 
 // The printed customer list: "Kundenliste  " and the date (5.3.2025), the
 // six columns, the postcode headed "PLZ" on the first page and
 // "Postleitzahl" on the later ones.
-app::ListPrintLayout customerListLayout(const QDate& today);
+shell::ListPrintLayout customerListLayout(const QDate& today);
 
 // ---- Hand-over to the calculator windows ---------------------------------------------
 

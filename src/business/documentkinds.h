@@ -7,7 +7,7 @@
 #include <QString>
 #include <span>
 
-#include "app/globals.h"
+#include "shell/globals.h"
 
 namespace business {
 
@@ -27,7 +27,7 @@ struct DocumentKind {
     QString closing;       // "Besten Dank für Ihren Auftrag."
     bool receiptBlock;     // place, date and signature under the closing
     // The counter file's setting (RechnungsnummerPfad); nullptr: no number.
-    QString app::Globals::*counterPath;
+    QString shell::Globals::*counterPath;
     QString articleColumn;  // the Artikel column that gets the number: "Rechnungsnr"
     QString table;          // the table of the recorded documents: "Rechnungen"
     QString fileNamePrefix;  // "Artikel von ", a quote "Offerte von "

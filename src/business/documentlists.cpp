@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <vector>
 
-#include "app/globals.h"
 #include "business/documentname.h"
 #include "business/listmenus.h"
 #include "calculator/calculatorwindow.h"
@@ -15,6 +14,7 @@
 #include "platform/fehler.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/globals.h"
 
 namespace business {
 
@@ -24,7 +24,7 @@ using namespace platform::control_flag;
 // ---- The two kinds ---------------------------------------------------------------
 
 struct DocumentListKind {
-    app::ListWindowFrame frame;
+    shell::ListWindowFrame frame;
     const char* listName;      // "ListboxQuittungen"
     QString table;             // "Quittungen"
     QString numberColumn;      // "Quittungsnr"
@@ -50,7 +50,7 @@ constexpr int kNummer = 2;
 constexpr int kStatus = 3;
 
 const DocumentListKind kReceipts{
-    {"Quittungen", "Quittungen", 1200, 716, true, app::MenuBarKind::MainMenuBar},
+    {"Quittungen", "Quittungen", 1200, 716, true, shell::MenuBarKind::MainMenuBar},
     "ListboxQuittungen",
     QStringLiteral("Quittungen"),
     QStringLiteral("Quittungsnr"),
@@ -76,7 +76,7 @@ const DocumentListKind kReceipts{
 };
 
 const DocumentListKind kInvoices{
-    {"Rechnungen", "Rechnungen", 1200, 716, true, app::MenuBarKind::MainMenuBar},
+    {"Rechnungen", "Rechnungen", 1200, 716, true, shell::MenuBarKind::MainMenuBar},
     "ListboxRechnungen",
     QStringLiteral("Rechnungen"),
     QStringLiteral("Rechnungsnr"),
@@ -102,13 +102,13 @@ const DocumentListKind kInvoices{
     },
 };
 
-std::vector<app::TableCopy::OrderKey> dateOrder(bool descending) {
+std::vector<shell::TableCopy::OrderKey> dateOrder(bool descending) {
     // year, month and day of "dd.MM.yyyy", then the number
     return {{kDatum, 7, 4, descending}, {kDatum, 4, 2, descending}, {kDatum, 1, 2, descending}, {kNummer, 0, 0, descending}};
 }
 
-app::MenuHandlers menuHandlersOf(const DocumentListKind& kind) {
-    app::MenuHandlers handlers = listWindowMenuHandlers();
+shell::MenuHandlers menuHandlersOf(const DocumentListKind& kind) {
+    shell::MenuHandlers handlers = listWindowMenuHandlers();
     // its own entry does nothing here
     handlers.insert(kind.ownListItem, [](int) { return true; });
     return handlers;
@@ -212,7 +212,7 @@ void DocumentList::ÖffneDatenbank() {
     handle([this] {
         listbox()->commitEdit();
         copy_.clear();
-        openDatabase(app::globals().KundenDatenbankPfad);
+        openDatabase(shell::globals().KundenDatenbankPfad);
         LadeDatenbank();
     });
 }
@@ -232,7 +232,7 @@ void DocumentList::LadeDatenbank() {
         list->removeAllRows();
         if (!freshCopy()) return;
         const ListStatement s = currentStatement();
-        app::TableCopy::Where where;
+        shell::TableCopy::Where where;
         if (s.status && kind_.withStatus) {
             where.equalColumn = kStatus;
             where.equalText = *s.status;
@@ -249,10 +249,10 @@ void DocumentList::LadeDatenbank() {
 
 void DocumentList::Listbox_CellAction(const platform::EditEnd& edit) {
     if (!hasDatabase()) return;
-    const app::CellTable cells{kind_.table, kind_.tableColumns()};
+    const shell::CellTable cells{kind_.table, kind_.tableColumns()};
     const std::optional<QString> text = checkedCellEdit(listbox(), cells, edit);
     if (!text) return;
-    app::writeCell(database(), cells, edit.column, edit.id, *text);
+    shell::writeCell(database(), cells, edit.column, edit.id, *text);
     copy_.reloadRow(database(), edit.id);
 }
 
@@ -292,7 +292,7 @@ void DocumentList::Listbox_DoubleClick() {
     QLineEdit* kunde = control<QLineEdit>(QStringLiteral("TextFieldKunde"));
     platform::setFieldText(*kunde, core::firstLine(name));
     const QString date = kind_.withStatus ? DatumErgänzen(datum) : datum;
-    const QString& folder = app::globals().DokumentePfad;
+    const QString& folder = shell::globals().DokumentePfad;
     openDocumentPdf(this, documentPath(folder, kArtikelVon, kunde->text(), date, number), folder);
 }
 
@@ -396,32 +396,32 @@ namespace {
 
 template <class W>
 W* loadedWindow() {
-    if (W* open = app::existing<W>()) {
+    if (W* open = shell::existing<W>()) {
         open->ÖffneDatenbank();
         return open;
     }
-    return app::instance<W>();
+    return shell::instance<W>();
 }
 
 }  // namespace
 
 Quittungen::Quittungen() : DocumentList(kReceipts) {}
-Quittungen* Quittungen::Instanz() { return app::instance<Quittungen>(); }
-Quittungen* Quittungen::existing() { return app::existing<Quittungen>(); }
+Quittungen* Quittungen::Instanz() { return shell::instance<Quittungen>(); }
+Quittungen* Quittungen::existing() { return shell::existing<Quittungen>(); }
 Quittungen* Quittungen::loaded() { return loadedWindow<Quittungen>(); }
 Quittungen* Quittungen::showLoaded() {
     Quittungen* w = loaded();
-    app::showInFront(w);
+    shell::showInFront(w);
     return w;
 }
 
 Rechnungen::Rechnungen() : DocumentList(kInvoices) {}
-Rechnungen* Rechnungen::Instanz() { return app::instance<Rechnungen>(); }
-Rechnungen* Rechnungen::existing() { return app::existing<Rechnungen>(); }
+Rechnungen* Rechnungen::Instanz() { return shell::instance<Rechnungen>(); }
+Rechnungen* Rechnungen::existing() { return shell::existing<Rechnungen>(); }
 Rechnungen* Rechnungen::loaded() { return loadedWindow<Rechnungen>(); }
 Rechnungen* Rechnungen::showLoaded() {
     Rechnungen* w = loaded();
-    app::showInFront(w);
+    shell::showInFront(w);
     return w;
 }
 

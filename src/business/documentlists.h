@@ -9,7 +9,7 @@
 // One window class, DocumentList, driven by a table of its two kinds; the
 // two classes only name their kind and their accessor.
 //
-// The window reads its table once into a copy (app::TableCopy) and lists
+// The window reads its table once into a copy (shell::TableCopy) and lists
 // from it what the window's queries list, in their order; the copy is read
 // again after the window's own writes, after a new connection, and before
 // a load when another connection has changed the database.
@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/listwindow.h"
+#include "shell/listwindow.h"
 
 class QComboBox;
 class QLineEdit;
@@ -46,7 +46,7 @@ QVariantList listStatementValues(const ListStatement& statement);
 const DocumentListKind& receiptListKind();
 const DocumentListKind& invoiceListKind();
 
-class DocumentList : public app::ListWindow {
+class DocumentList : public shell::ListWindow {
     Q_OBJECT
 
 public:
@@ -96,7 +96,7 @@ private:
     void applyStatusText(const QString& text);
 
     const DocumentListKind& kind_;
-    app::TableCopy copy_;
+    shell::TableCopy copy_;
     std::int64_t dateDirection_ = 1;
     std::optional<ListStatement> statement_;
     QString appliedStatus_;

@@ -4,13 +4,13 @@
 #include <QDate>
 #include <QGuiApplication>
 
-#include "app/globals.h"
 #include "business/documentname.h"
 #include "core/fieldrules.h"
 #include "db/database.h"
 #include "platform/fehler.h"
 #include "platform/mailto.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 
 namespace business {
 
@@ -64,7 +64,7 @@ QString documentNotFoundText(MailDocument document, const QString& number) {
 
 std::optional<QString> startDocumentMail(QWidget* parent, db::Database& connection, const DocumentMailRequest& request) {
     if (!startsDocumentMail(request.number)) return std::nullopt;
-    const app::Globals& g = app::globals();
+    const shell::Globals& g = shell::globals();
     std::optional<QString> stored;
     try {
         connection.close();

@@ -3,13 +3,13 @@
 #include <QFont>
 #include <algorithm>
 
-#include "app/companyfooter.h"
 #include "business/articles.h"
 #include "business/documenttotals.h"
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "platform/fonts.h"
 #include "platform/page.h"
+#include "shell/companyfooter.h"
 
 namespace business {
 
@@ -181,12 +181,12 @@ private:
     }
 
     void drawFooter() {
-        const app::CompanyFooter footer{doc_.company.FirmaName, doc_.company.FirmaEmail, doc_.company.FirmaTelefon,
+        const shell::CompanyFooter footer{doc_.company.FirmaName, doc_.company.FirmaEmail, doc_.company.FirmaTelefon,
                                         doc_.company.FirmaMobile, doc_.company.FirmaWebSeite};
         // measured in the font it is drawn in, so the last item ends at the
         // span's end
         const QFont font = pageFont(layout_.footerSize);
-        app::drawCompanyFooter(page_, footer, {font, font, layout_.footerSpan, layout_.footerWidth});
+        shell::drawCompanyFooter(page_, footer, {font, font, layout_.footerSpan, layout_.footerWidth});
     }
 
     // A new page with the footer and the table head; the y of its first row.
@@ -229,7 +229,7 @@ private:
 
 }  // namespace
 
-DocumentCompany DocumentCompany::from(const app::Globals& s) {
+DocumentCompany DocumentCompany::from(const shell::Globals& s) {
     return {s.FirmaName,   s.FirmaVorname, s.FirmaNachname, s.FirmaAdresse, s.FirmaPostleitzahl, s.FirmaOrt,
             s.FirmaMwStNr, s.FirmaIBAN,    s.FirmaEmail,    s.FirmaTelefon, s.FirmaMobile,       s.FirmaWebSeite};
 }

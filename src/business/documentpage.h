@@ -44,8 +44,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/globals.h"
 #include "business/documentkinds.h"
+#include "shell/globals.h"
 
 namespace platform {
 class Page;
@@ -84,7 +84,7 @@ struct DocumentCompany {
     QString FirmaMobile;
     QString FirmaWebSeite;
 
-    static DocumentCompany from(const app::Globals& settings);
+    static DocumentCompany from(const shell::Globals& settings);
 };
 
 struct DocumentData {

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/pictures.h"
 #include "business/documentname.h"
 #include "core/counterfile.h"
 #include "core/dates.h"
@@ -12,6 +11,7 @@
 #include "db/database.h"
 #include "platform/fehler.h"
 #include "platform/mailto.h"
+#include "shell/pictures.h"
 
 namespace business {
 
@@ -92,7 +92,7 @@ DocumentTitle documentTitle(const DocumentKind& kind, const ArticleSelection& se
 }
 
 DocumentData documentData(const DocumentKind& kind, const ArticleSelection& selection, const DocumentTitle& title,
-                          const QDate& today, const app::Globals& settings) {
+                          const QDate& today, const shell::Globals& settings) {
     DocumentData d;
     d.kind = &kind;
     const QString topDate = selection.rows.empty() ? QString() : selection.rows.front().Datum;
@@ -103,8 +103,8 @@ DocumentData documentData(const DocumentKind& kind, const ArticleSelection& sele
     d.customer = selection.customer;
     d.rows = selection.rows;
     d.MwStProzent = settings.MwStProzent;
-    if (const QImage* letterhead = app::pictures::Logotest6()) d.letterhead = *letterhead;
-    if (const QImage* signature = app::pictures::TolvanUnterschrift()) d.signature = *signature;
+    if (const QImage* letterhead = shell::pictures::Logotest6()) d.letterhead = *letterhead;
+    if (const QImage* signature = shell::pictures::TolvanUnterschrift()) d.signature = *signature;
     return d;
 }
 
@@ -157,7 +157,7 @@ QString recordDocument(db::Database& db, const PrintedDocument& printed, const Q
     return commitWithCounter(transaction, counterPath, printed.number, previousCounter);
 }
 
-platform::PrintJob documentPrintJob(QWidget* window, const QString& path, app::Globals& settings) {
+platform::PrintJob documentPrintJob(QWidget* window, const QString& path, shell::Globals& settings) {
     platform::PrintJob job;
     job.window = window;
     job.title = path;

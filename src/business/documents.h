@@ -16,10 +16,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/globals.h"
 #include "business/documentkinds.h"
 #include "business/documentpage.h"
 #include "platform/printflow.h"
+#include "shell/globals.h"
 
 class QWidget;
 
@@ -58,7 +58,7 @@ DocumentTitle documentTitle(const DocumentKind& kind, const ArticleSelection& se
 
 // The page of a print, with the company data and pictures of the program.
 DocumentData documentData(const DocumentKind& kind, const ArticleSelection& selection, const DocumentTitle& title,
-                          const QDate& today, const app::Globals& settings);
+                          const QDate& today, const shell::Globals& settings);
 
 // What a print keeps for "Speichern".
 struct PrintedDocument {
@@ -87,7 +87,7 @@ QString numberTakenText(std::int64_t number);
 // title and on the clipboard and as the printer's file in the documents
 // folder, the folder question while DokumentenOrdnerBestätigt is false.
 // The caller adds the drawing.
-platform::PrintJob documentPrintJob(QWidget* window, const QString& path, app::Globals& settings);
+platform::PrintJob documentPrintJob(QWidget* window, const QString& path, shell::Globals& settings);
 
 // The last step of a document's numbering: the counter file written with
 // the number, then COMMIT. A counter that cannot be written leaves the

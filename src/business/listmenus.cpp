@@ -1,18 +1,18 @@
 #include "business/listmenus.h"
 
-#include "calculator/menuwindows.h"
+#include "shell/windowrouting.h"
 
 namespace business {
 
-app::MenuHandlers listWindowMenuHandlers() {
+shell::MenuHandlers listWindowMenuHandlers() {
     using Accessor = QWidget* (*)();
-    const auto showing = [](Accessor accessor) -> app::MenuHandler {
+    const auto showing = [](Accessor accessor) -> shell::MenuHandler {
         return [accessor](int) {
-            calc::menuwindows::showInFront(accessor());
+            shell::windows::showInFront(accessor());
             return true;
         };
     };
-    namespace windows = calc::menuwindows;
+    namespace windows = shell::windows;
     return {
         {QStringLiteral("DateiAuftragsverwaltung"),
          [](int) {

@@ -3,13 +3,13 @@
 // and receipt lists, each shown through its accessor and brought to the
 // front (the order list then connects and loads its rows). "Orvik Zenrech
 // Ist" does nothing here, "Schliessen" closes the window itself
-// (app::ListWindow) and the about entry is the application's.
+// (shell::ListWindow) and the about entry is the application's.
 #pragma once
 
-#include "app/menubars.h"
+#include "shell/menubars.h"
 
 namespace business {
 
-app::MenuHandlers listWindowMenuHandlers();
+shell::MenuHandlers listWindowMenuHandlers();
 
 }  // namespace business

@@ -1,12 +1,12 @@
 #include "business/orderdocument.h"
 
 
-#include "app/pictures.h"
 #include "core/counterfile.h"
 #include "core/dates.h"
 #include "core/fieldrules.h"
 #include "db/database.h"
 #include "platform/page.h"
+#include "shell/pictures.h"
 
 namespace business {
 
@@ -65,7 +65,7 @@ std::optional<OrderDocumentSource> readOrderDocumentSource(db::Database& db, std
 }
 
 DocumentData orderDocumentData(const DocumentKind* kind, const OrderDocumentSource& source, const QString& number,
-                               const QDate& today, const app::Globals& settings) {
+                               const QDate& today, const shell::Globals& settings) {
     DocumentData d;
     d.kind = kind;
     const QString firstDate = source.rows.empty() ? QString() : source.rows.front().Datum;
@@ -76,7 +76,7 @@ DocumentData orderDocumentData(const DocumentKind* kind, const OrderDocumentSour
     d.customer = source.customer;
     d.rows = source.rows;
     d.MwStProzent = settings.MwStProzent;
-    if (const QImage* letterhead = app::pictures::Logotest6()) d.letterhead = *letterhead;
+    if (const QImage* letterhead = shell::pictures::Logotest6()) d.letterhead = *letterhead;
     return d;
 }
 

@@ -36,10 +36,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/globals.h"
 #include "business/documentkinds.h"
 #include "business/documentpage.h"
 #include "business/documents.h"
+#include "shell/globals.h"
 
 namespace db {
 class Database;
@@ -92,7 +92,7 @@ std::optional<OrderDocumentSource> readOrderDocumentSource(db::Database& db, std
 // the number (empty for a quote), the company data and VAT percent of the
 // settings, the letterhead Logotest6.
 DocumentData orderDocumentData(const DocumentKind* kind, const OrderDocumentSource& source, const QString& number,
-                               const QDate& today, const app::Globals& settings);
+                               const QDate& today, const shell::Globals& settings);
 
 // The order list's TitelKundenname, TitelDatum and TitelNummer for the
 // page: the kind's prefix ("Artikel von ", "Offerte von ") with the first

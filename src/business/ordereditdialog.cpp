@@ -9,10 +9,6 @@
 #include <exception>
 #include <vector>
 
-#include "app/fontadjust.h"
-#include "app/globals.h"
-#include "app/menubars.h"
-#include "app/pictures.h"
 #include "business/calendarfile.h"
 #include "business/documentmail.h"
 #include "business/documentname.h"
@@ -30,6 +26,10 @@
 #include "platform/pressandhold.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/fontadjust.h"
+#include "shell/globals.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
 
 namespace business {
 
@@ -192,9 +192,9 @@ WindowAuftragsverwaltung::~WindowAuftragsverwaltung() {
 void WindowAuftragsverwaltung::applyFrame() {
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("Inhalt"));
-    platform::setBackdrop(content, app::pictures::Bildschirmfoto_2015_05_05_um_22_28_18());
+    platform::setBackdrop(content, shell::pictures::Bildschirmfoto_2015_05_05_um_22_28_18());
     setCentralWidget(content);
-    app::installMenuBar(this, app::MenuBarKind::MinMenuBar,
+    shell::installMenuBar(this, shell::MenuBarKind::MinMenuBar,
                         {{QStringLiteral("DateiSchliessen"), [this](int) { return _DateiSchliessen_Action(); }}});
     setWindowTitle(QStringLiteral("Auftragsverwaltung bearbeiten"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -298,7 +298,7 @@ void WindowAuftragsverwaltung::Event_Open() {
     SchriftenAnpassen();
 }
 
-void WindowAuftragsverwaltung::SchriftenAnpassen() { app::adjustFonts(controls_, app::globals()); }
+void WindowAuftragsverwaltung::SchriftenAnpassen() { shell::adjustFonts(controls_, shell::globals()); }
 
 bool WindowAuftragsverwaltung::_DateiSchliessen_Action() {
     close();
@@ -351,7 +351,7 @@ void WindowAuftragsverwaltung::TextFieldà_LostFocus() {
 bool WindowAuftragsverwaltung::openCustomerDatabase() {
     DB.close();
     try {
-        DB = db::Database::openExisting(app::globals().KundenDatenbankPfad);
+        DB = db::Database::openExisting(shell::globals().KundenDatenbankPfad);
         return true;
     } catch (const db::Error& e) {
         platform::messageBox(this, db::errorReportText(e.message()));
@@ -386,7 +386,7 @@ void WindowAuftragsverwaltung::PushButtonKalenderExport_Action() {
     entry.phone = fieldText(QStringLiteral("TextFieldTelefon"));
     entry.description = calendarDesignation(fieldText(QStringLiteral("TextFieldBezeichnung")));
     entry.remarks = fieldText(QStringLiteral("TextFieldInfo"));
-    exportToCalendar(this, DB, fieldText(QStringLiteral("TextFieldAuftragsnr")), entry, app::globals().DokumentePfad,
+    exportToCalendar(this, DB, fieldText(QStringLiteral("TextFieldAuftragsnr")), entry, shell::globals().DokumentePfad,
                      [this](const QString& total) { setFieldText(QStringLiteral("LabelTotalPreis"), total); });
 }
 
@@ -421,7 +421,7 @@ void WindowAuftragsverwaltung::mailDocument(MailDocument document, const QString
 }
 
 void WindowAuftragsverwaltung::TimerEMail2_Action() {
-    const QString folder = app::globals().DokumentePfad;
+    const QString folder = shell::globals().DokumentePfad;
     const QString path = core::partsListPath(folder, core::firstLine(rowCustomerName_), rowFurnitureNumber_);
     raiseOrderListAndThis();
     openPartsListPdf(this, path, folder);

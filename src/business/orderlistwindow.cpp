@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "app/globals.h"
 #include "business/calendarfile.h"
 #include "business/documentname.h"
 #include "business/listmenus.h"
@@ -13,6 +12,7 @@
 #include "core/fieldrules.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/globals.h"
 
 namespace business {
 
@@ -22,8 +22,8 @@ namespace col = order_column;
 using platform::ControlKind;
 using namespace platform::control_flag;
 
-const app::ListWindowFrame kFrame{"Auftragsverwaltung", "Auftragsverwaltung", 1048, 722, true,
-                                  app::MenuBarKind::MainMenuBar};
+const shell::ListWindowFrame kFrame{"Auftragsverwaltung", "Auftragsverwaltung", 1048, 722, true,
+                                  shell::MenuBarKind::MainMenuBar};
 
 // "Bearbeiten", "LabelTotalPreis" and "TextFieldBezeichnung" lie below the
 // lower edge at every size: the button still takes the focus by the
@@ -54,9 +54,9 @@ std::function<void()> action(std::function<void()> handler) { return handler; }
 
 // The other windows are reached through the list bar; this window's own
 // entry and the calculator window's do nothing here.
-app::MenuHandlers menuHandlers() {
-    app::MenuHandlers handlers = listWindowMenuHandlers();
-    const app::MenuHandler nothing = [](int) { return true; };
+shell::MenuHandlers menuHandlers() {
+    shell::MenuHandlers handlers = listWindowMenuHandlers();
+    const shell::MenuHandler nothing = [](int) { return true; };
     handlers.insert(QStringLiteral("DateiAuftragsverwaltung"), nothing);
     handlers.insert(QStringLiteral("DateiOrvik_Zenrech"), nothing);
     return handlers;
@@ -66,16 +66,16 @@ app::MenuHandlers menuHandlers() {
 
 Auftragsverwaltung* Auftragsverwaltung::Instanz() {
     if (Auftragsverwaltung* open = existing()) return open;
-    Auftragsverwaltung* created = app::instance<Auftragsverwaltung>();
+    Auftragsverwaltung* created = shell::instance<Auftragsverwaltung>();
     created->show();
     return created;
 }
 
-Auftragsverwaltung* Auftragsverwaltung::existing() { return app::existing<Auftragsverwaltung>(); }
+Auftragsverwaltung* Auftragsverwaltung::existing() { return shell::existing<Auftragsverwaltung>(); }
 
 void Auftragsverwaltung::showAndOpen() {
     Auftragsverwaltung* w = Instanz();
-    app::showInFront(w);
+    shell::showInFront(w);
     w->ÖffneDatenbank();
 }
 
@@ -136,7 +136,7 @@ void Auftragsverwaltung::ÖffneDatenbank() {
         list->commitEdit();
         list->removeAllRows();
         store_.clear();
-        if (openDatabase(app::globals().KundenDatenbankPfad)) LadeDatenbank();
+        if (openDatabase(shell::globals().KundenDatenbankPfad)) LadeDatenbank();
     });
 }
 
@@ -208,7 +208,7 @@ void Auftragsverwaltung::ListboxArtikel_DoubleClick() {
     const int row = list->selectedRow();
     if (row < 0) return;
     // the name the parts-list printing gives its PDF
-    const QString folder = app::globals().DokumentePfad;
+    const QString folder = shell::globals().DokumentePfad;
     const QString path =
         core::partsListPath(folder, core::firstLine(list->cell(row, col::Kundenname)), list->cell(row, col::Moebelnr));
     openPartsListPdf(this, path, folder);
@@ -279,7 +279,7 @@ void Auftragsverwaltung::PushButtonLöschen_Action() {
     if (hasDatabase()) {
         storeStale_ = true;
         try {
-            const QString folder = app::globals().DokumentePfad;
+            const QString folder = shell::globals().DokumentePfad;
             removeDocuments(deleteOrder(database(), orderDeletionOfRow(cells), folder), folder);
         } catch (const db::Error& e) {
             reportDatabaseError(e.message());
@@ -303,7 +303,7 @@ void Auftragsverwaltung::PushButtonKalenderExport_Action() {
     entry.description = orderCalendarDescription(list->cell(row, col::Bezeichnung));
     entry.remarks = list->cell(row, col::Info);
     QLabel* total = control<QLabel>(QStringLiteral("LabelTotalPreis"));
-    exportToCalendar(this, database(), list->cell(row, col::Auftragsnr), entry, app::globals().DokumentePfad,
+    exportToCalendar(this, database(), list->cell(row, col::Auftragsnr), entry, shell::globals().DokumentePfad,
                      [total](const QString& text) { total->setText(text); });
 }
 

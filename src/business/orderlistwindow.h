@@ -23,15 +23,15 @@
 // the members TitelKundenname, TitelDatum and TitelNummer and LadeDatenbank().
 //
 // Every database failure shows "Datenbankfehler: " + message, at most once
-// in one user action (app::ListWindow).
+// in one user action (shell::ListWindow).
 #pragma once
 
 #include <QString>
 #include <cstdint>
 
-#include "app/listwindow.h"
 #include "business/documentkinds.h"
 #include "business/orders.h"
+#include "shell/listwindow.h"
 
 namespace platform {
 class Page;
@@ -41,7 +41,7 @@ namespace business {
 
 struct DocumentData;
 
-class Auftragsverwaltung final : public app::ListWindow {
+class Auftragsverwaltung final : public shell::ListWindow {
     Q_OBJECT
 
 public:

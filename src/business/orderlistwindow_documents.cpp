@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QPlainTextEdit>
 
-#include "app/globals.h"
 #include "business/documentname.h"
 #include "business/documents.h"
 #include "business/orderdocument.h"
@@ -14,6 +13,7 @@
 #include "platform/fehler.h"
 #include "platform/printflow.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 
 namespace business {
 
@@ -37,7 +37,7 @@ void Auftragsverwaltung::PushButtonDrucken_Action() {
 // its PDF proposed with the next number, the printer dialog, the number
 // stored, the page; a page that could not be printed puts the number back.
 void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t articleId) {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     const std::optional<OrderDocumentSource> source = readOrderDocumentSource(database(), articleId);
     if (!source) {
         platform::messageBox(this, platform::fehler(QStringLiteral("Der Artikel ist nicht mehr vorhanden.")));

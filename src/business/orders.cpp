@@ -64,9 +64,9 @@ std::span<const platform::ListColumn> orderListColumns() {
     return columns;
 }
 
-const app::CellTable& orderCells() {
-    static const app::CellTable table = [] {
-        app::CellTable t{QStringLiteral("Artikel"), {}};
+const shell::CellTable& orderCells() {
+    static const shell::CellTable table = [] {
+        shell::CellTable t{QStringLiteral("Artikel"), {}};
         for (const OrderColumn& c : orderColumns()) t.columns << (c.writtenTo ? QString::fromUtf8(c.writtenTo) : QString());
         return t;
     }();
@@ -501,7 +501,7 @@ std::optional<OrderCellChange> orderTabComputation(int nextColumn, const QString
 void writeOrderCell(db::Database& db, int column, std::int64_t id, const QString& text) {
     if (column < 0 || column >= col::Count || !orderColumns()[std::size_t(column)].writtenTo) return;
     const bool amount = column == col::Anzahl || column == col::Stueckpreis || column == col::Preis;
-    db::Statement update = db.prepare(app::cellUpdateSql(orderCells(), column));
+    db::Statement update = db.prepare(shell::cellUpdateSql(orderCells(), column));
     update.bind(1, amount ? storedAmountValue(text) : QVariant(text));
     update.bindInt(2, id);
     update.run();

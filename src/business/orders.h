@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/listwindow.h"
 #include "platform/editablelist.h"
+#include "shell/listwindow.h"
 
 namespace db {
 class Database;
@@ -73,7 +73,7 @@ std::span<const OrderColumn> orderColumns();
 std::span<const platform::ListColumn> orderListColumns();
 
 // The cell write-back: "UPDATE Artikel SET %Spalte% = ? WHERE ID = ?;".
-const app::CellTable& orderCells();
+const shell::CellTable& orderCells();
 
 // "offen", "pendent", "erledigt": the items of the state box.
 const QStringList& orderStates();

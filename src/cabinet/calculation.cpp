@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "cabinet/gridrules.h"
-#include "core/numbers.h"
 #include "core/messagelines.h"
+#include "core/numbers.h"
 
 namespace calc {
 

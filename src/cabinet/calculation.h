@@ -59,11 +59,11 @@ struct CalculationInput {
     std::array<QString, kInputFieldCount> fields;  // texts by InputField
     bool lenkrolleWeich = false;          // CheckBoxLenkrolleWeich
     bool lenkrolleHart = false;           // CheckBoxLenkrolleHart
-    QString mwStProzent = QStringLiteral("8.1");  // app::globals().MwStProzent
+    QString mwStProzent = QStringLiteral("8.1");  // shell::globals().MwStProzent
     QString totalCaption;                 // LabelPreisTotal before the press
     QString prozentCaption;               // LabelProzentAnzeige before the press
     bool isExoport = false;               // the window's property: an export is running
-    bool löschenAktiv = false;            // app::globals().LöschenAktiv
+    bool löschenAktiv = false;            // shell::globals().LöschenAktiv
 
     // A fresh window: one cabinet, every accessory field "0", no percentage.
     CalculationInput();

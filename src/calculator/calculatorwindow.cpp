@@ -22,31 +22,31 @@
 #include <exception>
 #include <optional>
 
-#include "app/fontadjust.h"
-#include "app/globals.h"
-#include "app/menubars.h"
-#include "app/pictures.h"
-#include "platform/colourswatch.h"
-#include "platform/controlbuilder.h"
-#include "platform/controltext.h"
-#include "platform/eventbinding.h"
-#include "platform/fehler.h"
-#include "app/colours.h"
-#include "calculator/controltable.h"
-#include "calculator/switching.h"
 #include "cabinet/countfield.h"
 #include "cabinet/toboolean.h"
+#include "calculator/controltable.h"
+#include "calculator/switching.h"
 #include "core/counterfile.h"
 #include "core/dates.h"
 #include "core/fieldrules.h"
 #include "core/filenames.h"
 #include "core/numbers.h"
+#include "platform/colourswatch.h"
+#include "platform/controlbuilder.h"
+#include "platform/controltext.h"
+#include "platform/eventbinding.h"
+#include "platform/fehler.h"
 #include "platform/fonts.h"
 #include "platform/imagebutton.h"
 #include "platform/maskedlineedit.h"
 #include "platform/textarea.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/colours.h"
+#include "shell/fontadjust.h"
+#include "shell/globals.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
 
 namespace calc {
 
@@ -66,12 +66,12 @@ std::array<QPointer<CalculatorWindow>, 4>& openWindows() {
 
 WindowFrame windowFrame(Role role) {
     switch (role) {
-    case Role::Ist: return {0xFFFF93, app::pictures::Id::Backdrop_Ist, app::MenuBarKind::MainMenuBarIst};
-    case Role::Soll: return {0xFFFF80, app::pictures::Id::Backdrop_Soll, app::MenuBarKind::MainMenuBarDifferenz};
-    case Role::Ist2: return {0xA2B8FF, app::pictures::Id::Backdrop_Ist2, app::MenuBarKind::MainMenuBarDifferenz};
-    case Role::Soll2: return {0xAED7FF, app::pictures::Id::Backdrop_Soll2, app::MenuBarKind::MainMenuBarDifferenz};
+    case Role::Ist: return {0xFFFF93, shell::pictures::Id::Backdrop_Ist, shell::MenuBarKind::MainMenuBarIst};
+    case Role::Soll: return {0xFFFF80, shell::pictures::Id::Backdrop_Soll, shell::MenuBarKind::MainMenuBarDifferenz};
+    case Role::Ist2: return {0xA2B8FF, shell::pictures::Id::Backdrop_Ist2, shell::MenuBarKind::MainMenuBarDifferenz};
+    case Role::Soll2: return {0xAED7FF, shell::pictures::Id::Backdrop_Soll2, shell::MenuBarKind::MainMenuBarDifferenz};
     }
-    return {0xFFFF93, app::pictures::Id::Backdrop_Ist, app::MenuBarKind::MainMenuBarIst};
+    return {0xFFFF93, shell::pictures::Id::Backdrop_Ist, shell::MenuBarKind::MainMenuBarIst};
 }
 
 namespace {
@@ -130,7 +130,7 @@ const QString kLeftOutField = QStringLiteral("TextFieldAbzug750_350Ist");
 // The calculator window's image buttons: export, show and address search.
 void setImageButtonPictures(platform::ImageButton& button, const ControlRow& row) {
     const QString name = row.objectName();
-    using namespace app::pictures;
+    using namespace shell::pictures;
     const auto picture = [](const QImage* image) { return image ? *image : QImage(); };
     if (name == QLatin1String("BevelButtonExport")) {
         button.setImageNormal(picture(Export_Icon()));
@@ -185,8 +185,8 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role), events_(new platfor
     // list is open: the controls are built in those fonts at once.
     const std::vector<ControlRow> rows = controlTable(role);
     platform::ControlFont font;
-    if (!app::globals().DifferenzlisteOffen)
-        font = [](const QWidget& control) { return app::adjustedFont(control, app::globals()); };
+    if (!shell::globals().DifferenzlisteOffen)
+        font = [](const QWidget& control) { return shell::adjustedFont(control, shell::globals()); };
     platform::BuiltControls built = platform::buildControls(rows, centralWidget(), setImageButtonPictures, font);
     controls_ = std::move(built.inOrder);
     byName_ = std::move(built.byName);
@@ -216,7 +216,7 @@ CalculatorWindow::CalculatorWindow(Role role) : role_(role), events_(new platfor
 
 CalculatorWindow::~CalculatorWindow() {
     if (openWindows()[int(role_)] != this) return;
-    openFlag(app::globals(), role_) = false;
+    openFlag(shell::globals(), role_) = false;
     // A window being destroyed is no longer the open one of its role, also
     // for the windows that end with it.
     openWindows()[int(role_)] = nullptr;
@@ -225,7 +225,7 @@ CalculatorWindow::~CalculatorWindow() {
 void CalculatorWindow::applyFrame() {
     const WindowFrame frame = windowFrame(role_);
     // Backdrop, then menu bar, then the stored frame.
-    const QImage* backdrop = app::pictures::get(frame.backdrop);
+    const QImage* backdrop = shell::pictures::get(frame.backdrop);
     setCentralWidget(new ContentArea(QColor(frame.background), backdrop, this));
     registerMenuHandlers();
 
@@ -515,7 +515,7 @@ bool CalculatorWindow::chooseEntry(const QString& comboName, const QString& entr
 void CalculatorWindow::Push() { pushButton(QStringLiteral("AusrechnenButton"))->click(); }
 
 bool CalculatorWindow::readFurnitureNumber() {
-    const QString path = app::globals().MoebelnummerPfad;
+    const QString path = shell::globals().MoebelnummerPfad;
     if (path.isEmpty()) return false;  // no counter file set up: nothing to read
     QString error;
     const std::optional<std::int64_t> number = core::readCounterFile(path, &error);
@@ -568,7 +568,7 @@ void CalculatorWindow::CountField_LostFocus(const AccessoryField& field) {
 }
 
 void CalculatorWindow::TextFieldAbzug750_350Ist_GotFocus() {
-    if (!app::globals().LöschenAktiv) selectAll(kLeftOutField);
+    if (!shell::globals().LöschenAktiv) selectAll(kLeftOutField);
 }
 
 // ---- Handlers: furniture count and percent ------------------------------------------------
@@ -665,7 +665,7 @@ bool CalculatorWindow::TextFieldTelefon_KeyDown(const QString& key) {
     // The read-only copy in a role window: keys change nothing there.
     if (phone->isReadOnly()) return false;
     core::TextSelection state = phone->state();
-    core::phoneKeyDown(state, key, app::globals().LöschTaste);
+    core::phoneKeyDown(state, key, shell::globals().LöschTaste);
     phone->setState(state);
     return false;
 }
@@ -675,7 +675,7 @@ void CalculatorWindow::TextFieldTelefon_KeyUp(const QString& key) {
     if (phone->isReadOnly()) return;
     core::TextSelection state = phone->state();
     const bool shiftAndControl = (events_->lastKeyModifiers() & Qt::ShiftModifier) && (events_->lastKeyModifiers() & Qt::ControlModifier);
-    core::phoneKeyUp(state, key, shiftAndControl, app::globals().LöschTaste);
+    core::phoneKeyUp(state, key, shiftAndControl, shell::globals().LöschTaste);
     phone->setState(state);
 }
 
@@ -716,7 +716,7 @@ void CalculatorWindow::TextFieldMoebelnummer_Open() {
 void CalculatorWindow::TextFieldMoebelnummer_TextChange() {
     // Every open calculator window, in this order; none is created here.
     for (Role role : {Role::Ist, Role::Ist2, Role::Soll, Role::Soll2}) {
-        if (!openFlag(app::globals(), role)) continue;
+        if (!openFlag(shell::globals(), role)) continue;
         if (CalculatorWindow* window = existing(role)) window->withdrawShowButton();
     }
 }
@@ -730,7 +730,7 @@ void CalculatorWindow::BevelButtonShow_Open() {
 }
 
 void CalculatorWindow::BevelButtonShow_Action() {
-    const QString folder = app::globals().DokumentePfad;
+    const QString folder = shell::globals().DokumentePfad;
     const QString path = core::partsListPath(folder, text(QStringLiteral("TextFieldKunde")),
                                        text(QStringLiteral("TextFieldMoebelnummer")));
     if (!core::isInsideFolder(path, folder)) {
@@ -748,7 +748,7 @@ void CalculatorWindow::TextFieldKundenname_Open() {
 }
 
 void CalculatorWindow::TextFieldKundenname_GotFocus() {
-    app::globals().KundennameAlt = customerName();
+    shell::globals().KundennameAlt = customerName();
     control(QStringLiteral("TextFieldAdresse"))->setVisible(false);
     QWidget* name = control(QStringLiteral("TextFieldKundenname"));
     name->resize(name->width(), 47);
@@ -769,7 +769,7 @@ void CalculatorWindow::TextFieldKundenname_LostFocus() {
 }
 
 void CalculatorWindow::TextFieldKundenname_TextChange() {
-    const bool offer = customerName() == app::globals().KundennameAlt && isView;
+    const bool offer = customerName() == shell::globals().KundennameAlt && isView;
     QWidget* show = control(QStringLiteral("BevelButtonShow"));
     show->setEnabled(offer);
     show->setVisible(offer);
@@ -795,7 +795,7 @@ QString CalculatorWindow::selectCustomerFirstLine() {
 }
 
 void CalculatorWindow::BevelButtonAdresseSuchen_Action() {
-    app::globals().AufrufendesFenster = className();
+    shell::globals().AufrufendesFenster = className();
     const QString line = selectCustomerFirstLine();
     // The customer file (closed if open, shown anew within this window) lists
     // the customers that match the first line of the name.
@@ -866,7 +866,7 @@ QStringList CalculatorWindow::menuHandlerNames() const {
 }
 
 void CalculatorWindow::registerMenuHandlers() {
-    app::MenuHandlers handlers;
+    shell::MenuHandlers handlers;
     for (const MenuEntry& entry : menuEntries(role_)) {
         const MenuMethod method = entry.method;
         handlers.insert(QString::fromUtf8(entry.name), [this, method](int index) {
@@ -878,7 +878,7 @@ void CalculatorWindow::registerMenuHandlers() {
             }
         });
     }
-    app::installMenuBar(this, windowFrame(role_).menuBar, handlers);
+    shell::installMenuBar(this, windowFrame(role_).menuBar, handlers);
 }
 
 // ---- Own methods -------------------------------------------------------------------------------------

@@ -18,12 +18,12 @@
 #include <functional>
 #include <span>
 
-#include "app/menubars.h"
-#include "app/pictures.h"
 #include "cabinet/cabinet.h"
 #include "cabinet/role.h"
 #include "db/database.h"
 #include "platform/eventbinding.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -48,8 +48,8 @@ struct ConfigurationState;
 // picture and menu bar. The accessory windows of a role show its backdrop.
 struct WindowFrame {
     QRgb background;
-    app::pictures::Id backdrop;
-    app::MenuBarKind menuBar;
+    shell::pictures::Id backdrop;
+    shell::MenuBarKind menuBar;
 };
 WindowFrame windowFrame(Role role);
 

@@ -12,24 +12,23 @@
 #include <QPushButton>
 #include <optional>
 
-#include "app/colours.h"
-#include "app/fontadjust.h"
-#include "app/globals.h"
-#include "app/splashscreen.h"
-#include "calculator/calculatorwindow.h"
 #include "cabinet/castors.h"
-#include "calculator/clearing.h"
-#include "calculator/customernames.h"
 #include "cabinet/gridrules.h"
-#include "calculator/menuwindows.h"
+#include "cabinet/toboolean.h"
+#include "calculator/calculatorwindow.h"
+#include "calculator/clearing.h"
 #include "calculator/quitting.h"
 #include "calculator/switching.h"
-#include "cabinet/toboolean.h"
 #include "calculator/tutorials.h"
 #include "core/dates.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/colours.h"
+#include "shell/customernames.h"
+#include "shell/fontadjust.h"
+#include "shell/globals.h"
+#include "shell/windowrouting.h"
 
 namespace calc {
 
@@ -103,7 +102,7 @@ void castorBoxClicked(CalculatorWindow& window, CastorKind kind) {
     // Set by code, the boxes run no handler.
     weich->setChecked(outcome.weichChecked);
     hart->setChecked(outcome.hartChecked);
-    if (app::globals().AktivesFenster != window.className()) return;
+    if (shell::globals().AktivesFenster != window.className()) return;
     window.pushButton(QStringLiteral("AusrechnenButton"))->setFocus();
     window.Push();
 }
@@ -113,13 +112,13 @@ void castorBoxClicked(CalculatorWindow& window, CastorKind kind) {
 // ---- Window events -------------------------------------------------------------------
 
 void CalculatorWindow::Event_Open() {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     // A role window's opening ends with the normal cursor as well, so that a
     // window created without being shown leaves no wait cursor behind.
     std::optional<platform::WaitCursor> wait;
     if (role_ != Role::Ist) wait.emplace();
     openFlag(g, role_) = true;
-    comboBox(QStringLiteral("ComboBoxFarbe"))->addItems(app::colourNames());
+    comboBox(QStringLiteral("ComboBoxFarbe"))->addItems(shell::colourNames());
     control(QStringLiteral("TextFieldKundenname"))->setFocus();
 
     if (role_ == Role::Ist && !g.KundenDatenbankPfad.trimmed().isEmpty()) {
@@ -127,22 +126,22 @@ void CalculatorWindow::Event_Open() {
         // customer database the window opens all the same.
         try {
             DB = db::Database::openExisting(QFileInfo(g.KundenDatenbankPfad).absoluteFilePath());
-            repairCustomerNameLineBreaks(DB);
+            shell::repairCustomerNameLineBreaks(DB);
         } catch (const db::Error&) {
             DB = db::Database();
         }
     }
 
     // Opening a calculator window closes the customer file.
-    menuwindows::closeKundenkartei();
+    shell::windows::closeKundenkartei();
 
     if (role_ == Role::Ist) platform::showNormalCursor();
     if (!g.DifferenzlisteOffen) SchriftenAnpassen();
-    if (role_ == Role::Ist) app::hideSplashWindow();
+    if (role_ == Role::Ist) shell::hideSplashWindow();
 }
 
 void CalculatorWindow::Event_Activate() {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     g.AktivesFenster = className();
     openFlag(g, role_) = true;
     label(QStringLiteral("LabelMwStProzentAktuell"))->setText(QStringLiteral("MwSt. ") + g.MwStProzent + QStringLiteral("%"));
@@ -150,7 +149,7 @@ void CalculatorWindow::Event_Activate() {
 }
 
 void CalculatorWindow::Event_Close() {
-    openFlag(app::globals(), role_) = false;
+    openFlag(shell::globals(), role_) = false;
     // The "Ist" window is the main window: closing it ends the program.
     if (role_ == Role::Ist) quitProgram(0);
 }
@@ -163,9 +162,9 @@ namespace {
 // within another calculator window.
 bool switchTo(Role target) {
     const platform::WaitCursor wait;
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     if (openFlag(g, target)) {
-        menuwindows::showInFront(CalculatorWindow::instance(target));
+        shell::windows::showInFront(CalculatorWindow::instance(target));
         return true;
     }
     Role parentRole = modalParentFor(target, g.SollOffen, g.Ist2Offen, g.Soll2Offen);
@@ -182,7 +181,7 @@ bool switchTo(Role target) {
 bool CalculatorWindow::_DateiOrvik_Zenrech_Action() {
     std::optional<platform::WaitCursor> wait;
     if (role_ != Role::Soll2) wait.emplace();
-    menuwindows::showInFront(instance(Role::Ist));
+    shell::windows::showInFront(instance(Role::Ist));
     return true;
 }
 
@@ -193,8 +192,8 @@ bool CalculatorWindow::_DateiOrvik_ZenrechSoll2_Action() { return switchTo(Role:
 bool CalculatorWindow::_DateiDifferenzliste_Action() {
     const platform::WaitCursor wait;
     // Set before the list opens: it opens the role windows, which read it.
-    app::globals().DifferenzlisteOffen = true;
-    menuwindows::showInFront(menuwindows::Differenzliste());
+    shell::globals().DifferenzlisteOffen = true;
+    shell::windows::showInFront(shell::windows::Differenzliste());
     return true;
 }
 
@@ -206,34 +205,34 @@ bool CalculatorWindow::_DateiSchliessen_Action() {
 // ---- Menu commands: list windows, settings, quitting, tutorials ---------------------------
 
 bool CalculatorWindow::_DateiKundenkartei_Action() {
-    menuwindows::showInFront(menuwindows::Kundenkartei());
+    shell::windows::showInFront(shell::windows::Kundenkartei());
     return true;
 }
 
 bool CalculatorWindow::_DateiLagerliste_Action() {
-    menuwindows::showInFront(menuwindows::WindowLagerListe());
+    shell::windows::showInFront(shell::windows::WindowLagerListe());
     return true;
 }
 
 bool CalculatorWindow::_DateiPreisliste_Action() {
-    menuwindows::showInFront(menuwindows::WindowPreisListe());
+    shell::windows::showInFront(shell::windows::WindowPreisListe());
     return true;
 }
 
 // The order, invoice and receipt lists reload their rows from the customer
 // database each time they are chosen, once they are more than stand-ins.
 bool CalculatorWindow::_DateiAuftragsverwaltung_Action() {
-    menuwindows::openAuftragsverwaltung();
+    shell::windows::openAuftragsverwaltung();
     return true;
 }
 
 bool CalculatorWindow::_DateiRechnungen_Action() {
-    menuwindows::showInFront(menuwindows::Rechnungen());
+    shell::windows::showInFront(shell::windows::Rechnungen());
     return true;
 }
 
 bool CalculatorWindow::_DateiQuittungen_Action() {
-    menuwindows::showInFront(menuwindows::Quittungen());
+    shell::windows::showInFront(shell::windows::Quittungen());
     return true;
 }
 
@@ -243,7 +242,7 @@ bool CalculatorWindow::_DateiBeenden_Action() {
 }
 
 bool CalculatorWindow::_DateiEinstellungen_Action(int) {
-    QPointer<QWidget> settings = menuwindows::WindowEinstellungen();
+    QPointer<QWidget> settings = shell::windows::WindowEinstellungen();
     showModallyWithin(settings, instance(Role::Ist));
     // Back only when the settings window has closed.
     if (!settings || !settings->isVisible()) return true;
@@ -256,7 +255,7 @@ bool CalculatorWindow::_DateiEinstellungen_Action(int) {
 
 bool CalculatorWindow::_TutorialsItem_Action() {
     loadTutorialsAddress();
-    const QString address = app::globals().TutorialsAdresse;
+    const QString address = shell::globals().TutorialsAdresse;
     const QUrl url = tutorialsUrl(address);
     if (!url.isValid()) {
         platform::messageBox(this, platform::fehler(QStringLiteral("Die Adresse der Tutorials-Seite ist ungültig: %1").arg(address)));
@@ -270,7 +269,7 @@ bool CalculatorWindow::_TutorialsItem_Action() {
 // ---- Clearing ----------------------------------------------------------------------------
 
 void CalculatorWindow::PushButtonLöschen_Action() {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     // The role windows keep the customer they took over from the "Ist" window.
     const bool emptiesHeader = role_ == Role::Ist;
     const QStringList& header = customerHeaderFields();
@@ -346,7 +345,7 @@ void CalculatorWindow::PushButtonLöschen_Action() {
 }
 
 void CalculatorWindow::PushButtonLöschen_LostFocus() {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     const bool toCustomerName = g.LöschenAktiv || !firstCellBlank();
     g.LöschenAktiv = false;
     if (toCustomerName) control(QStringLiteral("TextFieldKundenname"))->setFocus();
@@ -386,6 +385,6 @@ std::optional<QColor> priceDisplayColour(const QString& objectName) {
 
 }  // namespace
 
-void CalculatorWindow::SchriftenAnpassen() { app::adjustFonts(controls_, app::globals(), priceDisplayColour); }
+void CalculatorWindow::SchriftenAnpassen() { shell::adjustFonts(controls_, shell::globals(), priceDisplayColour); }
 
 }  // namespace calc

@@ -2,11 +2,11 @@
 
 #include <QStandardPaths>
 
-#include "app/filetypes.h"
-#include "app/globals.h"
 #include "core/filenames.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/filetypes.h"
+#include "shell/globals.h"
 
 namespace calc {
 
@@ -19,10 +19,10 @@ QString suggestedConfigurationPath(const QString& kundenname) {
     return configurationFolder() + core::safeNamePart(kundenname);
 }
 
-QString configurationFileFilter() { return app::fileTypes().Mb350.filter(); }
+QString configurationFileFilter() { return shell::fileTypes().Mb350.filter(); }
 
 SaveOutcome saveConfigurationWithDialog(QWidget* parent, const ConfigurationState& state) {
-    app::globals().DokumentenOrdnerBestätigt = false;
+    shell::globals().DokumentenOrdnerBestätigt = false;
     const QString path = platform::ui().saveFile(parent, QStringLiteral("Datei speichern unter"),
                                                  suggestedConfigurationPath(state.TextFieldKundenname),
                                                  configurationFileFilter());
@@ -34,7 +34,7 @@ SaveOutcome saveConfigurationWithDialog(QWidget* parent, const ConfigurationStat
 }
 
 OpenOutcome openConfigurationWithDialog(QWidget* parent) {
-    app::globals().DokumentenOrdnerBestätigt = false;
+    shell::globals().DokumentenOrdnerBestätigt = false;
     OpenOutcome outcome;
     outcome.path = platform::ui().openFile(parent, QStringLiteral("Datei öffnen"), configurationFolder(),
                                            configurationFileFilter());

@@ -22,7 +22,7 @@
 //      boxes) without running the cell, selector, colour or check-box handlers;
 //      the customer header stays as it was (openedState keeps it);
 //   5. enable the 21 controls of inputControlNames(), in that order;
-//      app::globals().LöschenAktiv = false;
+//      shell::globals().LöschenAktiv = false;
 //      BevelButtonShow hidden, then disabled;
 //      PushButtonDrucken, PopupMenuPreise and BevelButtonExport untouched;
 //   6. furniture numbers: when furnitureNumberLine(MoebelnummerPfad) gives a

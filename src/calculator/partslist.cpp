@@ -9,14 +9,14 @@
 #include <exception>
 #include <vector>
 
-#include "app/companyfooter.h"
-#include "app/globals.h"
-#include "app/pictures.h"
 #include "core/fieldrules.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "platform/fonts.h"
 #include "platform/page.h"
+#include "shell/companyfooter.h"
+#include "shell/globals.h"
+#include "shell/pictures.h"
 
 namespace calc {
 
@@ -109,7 +109,7 @@ private:
         const int x0 = kNameColumn;
 
         page_.setFont(pageFont(8, true));
-        if (QImage* logo = app::pictures::Logotest6()) page_.drawImage(QRectF(92.5, 8, 360, 140), *logo, QRectF(0, 0, 640, 250));
+        if (QImage* logo = shell::pictures::Logotest6()) page_.drawImage(QRectF(92.5, 8, 360, 140), *logo, QRectF(0, 0, 640, 250));
 
         page_.setFont(pageFont(8, true));
         page_.setColor(kDarkBlue);
@@ -185,9 +185,9 @@ private:
     // The items are spaced by their widths in the measuring font, a default
     // font at 12 points, not by the font they are printed in.
     void drawFooter() {
-        const app::CompanyFooter footer{in_.FirmenName, in_.FirmenEmail, in_.FirmenTelefon, in_.FirmenMobile,
+        const shell::CompanyFooter footer{in_.FirmenName, in_.FirmenEmail, in_.FirmenTelefon, in_.FirmenMobile,
                                         in_.FirmenWebSeite};
-        app::drawCompanyFooter(page_, footer, {pageFont(8, false), pageFont(12, false), 545});
+        shell::drawCompanyFooter(page_, footer, {pageFont(8, false), pageFont(12, false), 545});
     }
 
     // --- rows ---
@@ -348,7 +348,7 @@ PartsListResult drawPartsList(platform::Page& page, const PartsListInput& input,
 
 double drawCabinetSketch(platform::Page& page, const PartsListInput& in, int lineCount,
                          const drawing::AfterCell& afterCell) {
-    auto& g = app::globals();
+    auto& g = shell::globals();
     drawing::ExtentsRef extents{g.SummeBreite, g.SummeHöhe, g.LetzteZellenBreite, g.LetzteZellenHöhe};
     const drawing::FrontScope scope(extents);
     page.setColor(QColor(0, 0, 0));

@@ -1,6 +1,6 @@
 #include "calculator/printcommand.h"
-#include "calculator/menuwindows.h"
 #include "calculator/switching.h"
+#include "shell/windowrouting.h"
 
 #include <QFileInfo>
 #include <QAbstractButton>
@@ -8,7 +8,6 @@
 
 #include <exception>
 
-#include "app/globals.h"
 #include "core/fieldrules.h"
 #include "core/filenames.h"
 #include "db/database.h"
@@ -16,6 +15,7 @@
 #include "platform/page.h"
 #include "platform/printflow.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 
 namespace calc {
 
@@ -44,7 +44,7 @@ QString proposedPdfPath(const QString& documentsFolder, const QString& customerN
 
 PrintOutcome printPartsList(const PrintRequest& request) {
     PrintOutcome outcome;
-    auto& g = app::globals();
+    auto& g = shell::globals();
     QWidget* window = request.window;
 
     try {
@@ -57,12 +57,12 @@ PrintOutcome printPartsList(const PrintRequest& request) {
         }
         outcome.started = true;
 
-        Restore<bool> open(openFlag(app::globals(), request.role), true);
+        Restore<bool> open(openFlag(shell::globals(), request.role), true);
         g.AufrufendesFenster = windowClassName(request.role);
         // The customer file closes before the printer dialog: its search
         // would name the first line of the customer, which stays selected.
         if (auto* calculator = qobject_cast<CalculatorWindow*>(window)) calculator->selectCustomerFirstLine();
-        menuwindows::closeKundenkartei();
+        shell::windows::closeKundenkartei();
 
         const QString documents = g.DokumentePfad;
         outcome.TextFieldKunde = core::firstLine(request.list.TextFieldKundenname);
@@ -94,7 +94,7 @@ PrintOutcome printPartsList(const PrintRequest& request) {
         const bool found = QFileInfo::exists(outcome.pdfPath) && core::isInsideFolder(outcome.pdfPath, documents);
         if (found) {
             for (Role r : kRoles) {
-                if (openFlag(app::globals(), r)) outcome.showButton[std::size_t(r)] = false;
+                if (openFlag(shell::globals(), r)) outcome.showButton[std::size_t(r)] = false;
             }
         }
         outcome.showButton[std::size_t(request.role)] = found;
@@ -105,7 +105,7 @@ PrintOutcome printPartsList(const PrintRequest& request) {
 }
 
 PrintRequest printRequestFor(CalculatorWindow& window) {
-    const auto& g = app::globals();
+    const auto& g = shell::globals();
     PrintRequest request;
     request.role = window.role();
     request.window = &window;

@@ -1,16 +1,9 @@
 // Switching between the four calculator windows from their file menus.
 #pragma once
 
-#include "calculator/calculatorwindow.h"
-
-namespace app {
-struct Globals;
-}
+#include "cabinet/role.h"
 
 namespace calc {
-
-// The open flag of the role (IstOffen, SollOffen, Ist2Offen, Soll2Offen).
-bool& openFlag(app::Globals& globals, Role role);
 
 // The calculator window within which a closed "Soll", "Ist2" or "Soll2"
 // window opens modally, from the open flags of the role windows:

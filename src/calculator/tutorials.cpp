@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "app/globals.h"
+#include "shell/globals.h"
 
 namespace calc {
 
@@ -17,7 +17,7 @@ void loadTutorialsAddress(const QString& iniPath) {
     if (!QFileInfo(iniPath).isFile()) return;
     const QSettings ini(iniPath, QSettings::IniFormat);
     const QString address = ini.value(QStringLiteral("TutorialsAdresse")).toString().trimmed();
-    if (!address.isEmpty()) app::globals().TutorialsAdresse = address;
+    if (!address.isEmpty()) shell::globals().TutorialsAdresse = address;
 }
 
 QUrl tutorialsUrl(const QString& address) {

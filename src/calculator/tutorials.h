@@ -4,7 +4,7 @@
 // It is kept in "Tutorials.ini" in the settings folder, key
 // "TutorialsAdresse" (an INI file of its own, so the 22-line settings file
 // keeps its format). Without that file or key the built-in default of
-// app::globals().TutorialsAdresse holds. Example of the file:
+// shell::globals().TutorialsAdresse holds. Example of the file:
 //
 //     [General]
 //     TutorialsAdresse=https://example.org/zenrech/tutorials
@@ -18,7 +18,7 @@ namespace calc {
 // "<settings folder>/Tutorials.ini".
 QString tutorialsSettingsPath();
 
-// Reads the address from the file into app::globals().TutorialsAdresse; a
+// Reads the address from the file into shell::globals().TutorialsAdresse; a
 // missing file or an empty key leaves the address as it is.
 void loadTutorialsAddress(const QString& iniPath = tutorialsSettingsPath());
 

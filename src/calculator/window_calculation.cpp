@@ -8,13 +8,13 @@
 #include <exception>
 #include <stdexcept>
 
-#include "app/globals.h"
 #include "cabinet/cabinetinfo.h"
 #include "cabinet/calculation.h"
-#include "calculator/calculatorwindow.h"
 #include "cabinet/pricing.h"
+#include "calculator/calculatorwindow.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 
 namespace calc {
 
@@ -34,7 +34,7 @@ bool ticked(const CalculatorWindow& window, const QString& name) {
 }
 
 CalculationInput readInput(const CalculatorWindow& window) {
-    const app::Globals& g = app::globals();
+    const shell::Globals& g = shell::globals();
     CalculationInput input;
     input.grid = window.gridTexts();
     input.flags = window.flags();
@@ -50,7 +50,7 @@ CalculationInput readInput(const CalculatorWindow& window) {
 }
 
 void setDescription(CalculatorWindow& window, const CabinetDescription& d) {
-    app::applyDescription(d, app::globals());
+    shell::applyDescription(d, shell::globals());
     window.AnzahlKlapptüre = d.AnzahlKlapptüre;
     window.AnzahlKlapptüre1 = d.AnzahlKlapptüre1;
     window.AnzahlEinschubtüre = d.AnzahlEinschubtüre;
@@ -98,7 +98,7 @@ void play(CalculatorWindow& window, const RunStep& step) {
 void CalculatorWindow::AusrechnenButton_Action() {
     try {
         const CalculationInput input = readInput(*this);
-        db::PriceList prices(app::globals().PreislistePfad);
+        db::PriceList prices(shell::globals().PreislistePfad);
         const CalculationRun run = runCalculation(input, prices);
         for (const RunStep& step : run.steps) play(*this, step);
     } catch (const std::exception& e) {

@@ -7,13 +7,13 @@
 #include <stdexcept>
 #include <variant>
 
-#include "app/globals.h"
 #include "calculator/calculatorwindow.h"
-#include "app/colours.h"
-#include "platform/colourswatch.h"
 #include "calculator/configdialogs.h"
 #include "calculator/switching.h"
+#include "platform/colourswatch.h"
 #include "platform/waitcursor.h"
+#include "shell/colours.h"
+#include "shell/globals.h"
 
 namespace calc {
 
@@ -96,7 +96,7 @@ void putComboText(QComboBox* combo, const QString& text) {
 
 void putColour(CalculatorWindow& window, const QString& name, const QString& colour) {
     putComboText(requireControlOf<QComboBox>(window, name), colour);
-    if (const auto swatch = app::swatchFor(colour, kBlank)) {
+    if (const auto swatch = shell::swatchFor(colour, kBlank)) {
         if (platform::ColourSwatch* rectangle = window.rectangle(QStringLiteral("RectangleFarbe"))) rectangle->setFillColour(*swatch);
     }
 }
@@ -114,7 +114,7 @@ const QString kMoebelnummer = QStringLiteral("TextFieldMoebelnummer");
 // window's field when that window is open; every open role window then takes
 // the "Ist" window's current number. Only windows that are open take part.
 void refreshFurnitureNumbers() {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     const std::optional<QString> line = furnitureNumberLine(g.MoebelnummerPfad);
     if (!line) return;
     CalculatorWindow* ist = CalculatorWindow::existing(Role::Ist);
@@ -201,7 +201,7 @@ bool CalculatorWindow::_DateiÖffnen_Action() {
         const platform::WaitCursor wait;
         applyConfigurationState(openedState(configurationState(), outcome.state));
         for (const QString& name : inputControlNames()) requireControl(*this, name)->setEnabled(true);
-        app::globals().LöschenAktiv = false;
+        shell::globals().LöschenAktiv = false;
         QWidget* show = requireControl(*this, QStringLiteral("BevelButtonShow"));
         show->setVisible(false);
         show->setEnabled(false);

@@ -12,11 +12,11 @@
 #include <exception>
 #include <functional>
 
-#include "calculator/calculatorwindow.h"
-#include "app/colours.h"
-#include "platform/colourswatch.h"
 #include "cabinet/gridrules.h"
+#include "calculator/calculatorwindow.h"
+#include "platform/colourswatch.h"
 #include "platform/ui.h"
+#include "shell/colours.h"
 
 namespace calc {
 
@@ -192,7 +192,7 @@ void CalculatorWindow::ComboBoxBreit_Change(int column) { gridBoxChanged(*this, 
 // ---- Colour box ---------------------------------------------------------------------------------------
 
 void CalculatorWindow::ComboBoxFarbe_TextChanged() {
-    const std::optional<QColor> swatch = app::swatchFor(comboBox(QStringLiteral("ComboBoxFarbe"))->currentText(), kBlank);
+    const std::optional<QColor> swatch = shell::swatchFor(comboBox(QStringLiteral("ComboBoxFarbe"))->currentText(), kBlank);
     if (swatch) rectangle(QStringLiteral("RectangleFarbe"))->setFillColour(*swatch);
 }
 

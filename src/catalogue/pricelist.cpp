@@ -3,20 +3,20 @@
 #include <QDate>
 #include <QHash>
 
-#include "app/colours.h"
 #include "core/numbers.h"
 #include "db/database.h"
+#include "shell/colours.h"
 
 namespace catalogue {
 
-const app::CellTable& priceCells() {
-    static const app::CellTable cells{QStringLiteral("Preisliste"),
+const shell::CellTable& priceCells() {
+    static const shell::CellTable cells{QStringLiteral("Preisliste"),
                                       {QStringLiteral("Artikelnummer"), QStringLiteral("Artikel"),
                                        QStringLiteral("PreisOhneMwSt"), QStringLiteral("PreisMitMwSt")}};
     return cells;
 }
 
-app::TableCopy::Source priceListSource() {
+shell::TableCopy::Source priceListSource() {
     return {QStringLiteral("SELECT * FROM PreisListe"), priceCells().columns, QStringLiteral("Artikel")};
 }
 
@@ -77,9 +77,9 @@ StockRow stockRowOf(std::int64_t id, const QStringList& cells) {
 std::vector<StockRow> colourStockRows(std::int64_t highestId, const QStringList& cells) {
     std::vector<StockRow> rows;
     std::int64_t position = 0;
-    for (const app::Farbe& colour : app::Farbtabelle) {
+    for (const shell::Farbe& colour : shell::Farbtabelle) {
         StockRow row = stockRowOf(highestId + ++position, cells);
-        row.Artikelnummer = app::colouredArticleNumber(row.Artikelnummer, colour);
+        row.Artikelnummer = shell::colouredArticleNumber(row.Artikelnummer, colour);
         row.Farbe = colour.name.toString();
         rows.push_back(row);
     }
@@ -152,9 +152,9 @@ VatPass planVatPass(const std::vector<PriceRowForVat>& priceRows, const std::vec
 
 // ---- The printout
 
-app::ListPrintLayout priceListPrintout(const QDate& today) {
-    app::ListPrintLayout layout;
-    layout.title = app::listTitle(QStringLiteral("Preisliste"), today);
+shell::ListPrintLayout priceListPrintout(const QDate& today) {
+    shell::ListPrintLayout layout;
+    layout.title = shell::listTitle(QStringLiteral("Preisliste"), today);
     layout.titleAt = QPointF(180, 30);
     layout.firstRule = QLineF(10, 85, 530, 85);
     layout.headingY = 80;

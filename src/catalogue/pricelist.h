@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/listprintout.h"
-#include "app/listwindow.h"
+#include "shell/listprintout.h"
+#include "shell/listwindow.h"
 
 class QDate;
 
@@ -23,9 +23,9 @@ namespace catalogue {
 
 // List column -> column of table PreisListe, and the table's name in the
 // cell update ("UPDATE Preisliste SET %Spalte% = ? WHERE ID = ?;").
-const app::CellTable& priceCells();
+const shell::CellTable& priceCells();
 // The copy of the price list the window keeps and searches.
-app::TableCopy::Source priceListSource();
+shell::TableCopy::Source priceListSource();
 // The list columns the search looks in: all four.
 const std::vector<int>& searchedColumns();
 
@@ -124,7 +124,7 @@ VatPass planVatPass(const std::vector<PriceRowForVat>& priceRows, const std::vec
 // Title "Preisliste  <date>" at (180, 30), the rule from 10 to 530 at y 85,
 // the four headings at y 80, rows from y 110, the columns at x 10,
 // 76.47058823529412, 341.1764705882353 and 429.4117647058824.
-app::ListPrintLayout priceListPrintout(const QDate& today);
+shell::ListPrintLayout priceListPrintout(const QDate& today);
 
 // ---- Statements on the price and stock database (throw db::Error)
 

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/globals.h"
-#include "app/listprintout.h"
 #include "catalogue/pricelist.h"
 #include "platform/controltext.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/globals.h"
+#include "shell/listprintout.h"
 
 namespace catalogue {
 
@@ -18,7 +18,7 @@ namespace {
 using platform::ControlKind;
 using namespace platform::control_flag;
 
-const app::ListWindowFrame kFrame{"WindowPreisListe", "Preisliste", 814, 722, false, app::MenuBarKind::MinMenuBar};
+const shell::ListWindowFrame kFrame{"WindowPreisListe", "Preisliste", 814, 722, false, shell::MenuBarKind::MinMenuBar};
 
 const platform::ControlRow kControls[] = {
     {1, ControlKind::ListBox, "ListboxPreisListe", 0, 0, 813, 689, "", 0, TabStop},
@@ -53,9 +53,9 @@ platform::MessageDialogSpec question(const QString& message, const QString& acti
 
 }  // namespace
 
-WindowPreisListe* WindowPreisListe::Instanz() { return app::instance<WindowPreisListe>(); }
+WindowPreisListe* WindowPreisListe::Instanz() { return shell::instance<WindowPreisListe>(); }
 
-WindowPreisListe* WindowPreisListe::existing() { return app::existing<WindowPreisListe>(); }
+WindowPreisListe* WindowPreisListe::existing() { return shell::existing<WindowPreisListe>(); }
 
 WindowPreisListe::WindowPreisListe() : ListWindow(kFrame, kControls, {}), prices_(priceListSource()) {
     platform::EditableList* list = ListboxPreisListe();
@@ -87,7 +87,7 @@ void WindowPreisListe::Event_Open() {
     platform::WaitCursor wait;
     // one connection for the life of the window; a file that is not there
     // is reported here, once
-    if (openDatabase(app::globals().PreislistePfad)) LadeDatenbank();
+    if (openDatabase(shell::globals().PreislistePfad)) LadeDatenbank();
     adjustFonts();
 }
 
@@ -110,23 +110,23 @@ void WindowPreisListe::LadeDatenbank() {
 void WindowPreisListe::ListboxPreisListe_CellAction(const platform::EditEnd& edit) {
     QString text = edit.text;
     if (edit.column == kPriceWithoutVat || edit.column == kPriceWithVat) {
-        const std::optional<QString> number = app::numberCellText(text);
+        const std::optional<QString> number = shell::numberCellText(text);
         if (!number) {
-            refuseCellEdit(ListboxPreisListe(), edit, app::priceNotANumberText());
+            refuseCellEdit(ListboxPreisListe(), edit, shell::priceNotANumberText());
             return;
         }
         text = *number;
         ListboxPreisListe()->setCellOfId(edit.id, edit.column, text);
     }
     if (!hasDatabase()) return;
-    app::writeCell(database(), priceCells(), edit.column, edit.id, text);
+    shell::writeCell(database(), priceCells(), edit.column, edit.id, text);
     prices_.reloadRow(database(), edit.id);
 }
 
 bool WindowPreisListe::ListboxPreisListe_CellKeyDown(const platform::CellKey& key) {
     if (key.key != Qt::Key_Tab && key.key != Qt::Key_Backtab) return false;
     platform::EditableList* list = ListboxPreisListe();
-    if (!app::globals().NeuerArtikelPruefen) {
+    if (!shell::globals().NeuerArtikelPruefen) {
         list->editCell(key.row, tabTarget(key.column));
     } else {
         // while a new article is checked Tab walks along the selected row
@@ -138,7 +138,7 @@ bool WindowPreisListe::ListboxPreisListe_CellKeyDown(const platform::CellKey& ke
 
 void WindowPreisListe::ListboxPreisListe_CellTextChange() {
     platform::EditableList* list = ListboxPreisListe();
-    auto& g = app::globals();
+    auto& g = shell::globals();
     const int row = list->selectedRow();
     g.PreislisteArtikelnummer = list->cell(row, 0);
     g.PreislisteArtikel = list->cell(row, 1);
@@ -173,7 +173,7 @@ void WindowPreisListe::ListboxPreisListe_Change() {
         return;
     }
     setRowButtonsEnabled(true);
-    auto& g = app::globals();
+    auto& g = shell::globals();
     if (g.NeuerArtikelPruefen) checkNewArticle();
     columnListbox = 0;
     if (g.NeuerArtikelPruefen && g.NeuerArtikelLager) generateStockRows();
@@ -181,7 +181,7 @@ void WindowPreisListe::ListboxPreisListe_Change() {
 }
 
 void WindowPreisListe::checkNewArticle() {
-    auto& g = app::globals();
+    auto& g = shell::globals();
     if (prices_.isLoaded() && !prices_.contains(g.NeuerArtikelID)) {
         // the new row is gone: nothing left to check
         g.NeuerArtikelPruefen = false;
@@ -208,7 +208,7 @@ void WindowPreisListe::checkNewArticle() {
 }
 
 void WindowPreisListe::generateStockRows() {
-    auto& g = app::globals();
+    auto& g = shell::globals();
     platform::EditableList* list = ListboxPreisListe();
     const int row = list->rowOfId(g.NeuerArtikelID);
     if (row < 0 || !hasDatabase()) return;
@@ -238,7 +238,7 @@ void WindowPreisListe::PushButtonHinzufügen_Action() {
     // a failing insert is reported (by handle) and starts no check
     insertPlaceholder(database(), id);
 
-    auto& g = app::globals();
+    auto& g = shell::globals();
     // a check still running for an earlier new article ends with this add
     g.NeuerArtikelPruefen = false;
     readCopy();
@@ -312,7 +312,7 @@ void WindowPreisListe::TextFieldSuchen_KeyUp() { showSearch(); }
 
 void WindowPreisListe::PushButtonDrucken_Action() {
     showSearch();
-    app::printList(this, priceListPrintout(QDate::currentDate()), ListboxPreisListe()->cellTexts());
+    shell::printList(this, priceListPrintout(QDate::currentDate()), ListboxPreisListe()->cellTexts());
 }
 
 // ---- The VAT pass
@@ -327,7 +327,7 @@ void WindowPreisListe::PushButtonAbgleich_Action() {
     } restore{button};
     if (!hasDatabase()) return;
     // all of it or nothing: a failure leaves table, search and list as they were
-    runVatPass(database(), app::globals().MwStProzent);
+    runVatPass(database(), shell::globals().MwStProzent);
     setSearchText(QString());
     LadeDatenbank();
 }

@@ -18,11 +18,11 @@
 
 #include <cstdint>
 
-#include "app/listwindow.h"
+#include "shell/listwindow.h"
 
 namespace catalogue {
 
-class WindowPreisListe final : public app::ListWindow {
+class WindowPreisListe final : public shell::ListWindow {
     Q_OBJECT
 
 public:
@@ -67,7 +67,7 @@ private:
     void setRowButtonsEnabled(bool enabled);
     void readCopy();
 
-    app::TableCopy prices_;
+    shell::TableCopy prices_;
 };
 
 }  // namespace catalogue

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/colours.h"
 #include "db/database.h"
+#include "shell/colours.h"
 
 namespace catalogue {
 
@@ -44,26 +44,26 @@ std::vector<platform::ListRow> readRows(db::Statement& select) {
 
 }  // namespace
 
-const app::CellTable& stockCellTable() {
-    static const app::CellTable table{
+const shell::CellTable& stockCellTable() {
+    static const shell::CellTable table{
         QStringLiteral("Lagerliste"),
         {QStringLiteral("Artikelnummer"), QStringLiteral("Artikel"), QStringLiteral("PreisohneMwSt"),
          QStringLiteral("PreismitMwSt"), QStringLiteral("Farbe"), QStringLiteral("Anzahl")}};
     return table;
 }
 
-app::TableCopy::Source stockTableSource() {
+shell::TableCopy::Source stockTableSource() {
     return {QStringLiteral("SELECT * FROM Lagerliste"), readColumns(), QStringLiteral("Artikel")};
 }
 
 std::vector<platform::ListRow> stockOfColour(db::Database& database, const QString& colour) {
-    if (!app::findColour(colour)) return {};
+    if (!shell::findColour(colour)) return {};
     db::Statement select = database.prepare(QStringLiteral("SELECT * FROM Lagerliste Where Farbe = ?"));
     select.bindText(1, colour);
     return readRows(select);
 }
 
-std::vector<platform::ListRow> searchStock(const app::TableCopy& copy, const QString& text) {
+std::vector<platform::ListRow> searchStock(const shell::TableCopy& copy, const QString& text) {
     std::vector<platform::ListRow> rows = copy.search(text, {ColArtikelnummer, ColArtikel, ColFarbe});
     std::sort(rows.begin(), rows.end(), [](const platform::ListRow& a, const platform::ListRow& b) { return a.id < b.id; });
     return rows;
@@ -72,23 +72,23 @@ std::vector<platform::ListRow> searchStock(const app::TableCopy& copy, const QSt
 std::optional<QString> stockCellText(int column, const QString& typed) {
     switch (column) {
     case ColPreisOhne:
-    case ColPreisMit: return app::numberCellText(typed);
-    case ColAnzahl: return app::wholeNumberCellText(typed);
+    case ColPreisMit: return shell::numberCellText(typed);
+    case ColAnzahl: return shell::wholeNumberCellText(typed);
     default: return typed;
     }
 }
 
 QString refusalText(int column) {
-    return column == ColAnzahl ? app::countNotAWholeNumberText() : app::priceNotANumberText();
+    return column == ColAnzahl ? shell::countNotAWholeNumberText() : shell::priceNotANumberText();
 }
 
 }  // namespace catalogue
 
 namespace catalogue {
 
-app::ListPrintLayout stockPrintLayout(const QDate& today) {
-    app::ListPrintLayout layout;
-    layout.title = app::listTitle(QStringLiteral("Lagerliste"), today);
+shell::ListPrintLayout stockPrintLayout(const QDate& today) {
+    shell::ListPrintLayout layout;
+    layout.title = shell::listTitle(QStringLiteral("Lagerliste"), today);
     layout.titleAt = {50, 30};
     layout.firstRule = {30, 65, 460, 65};
     layout.headingY = 60;

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/listprintout.h"
-#include "app/listwindow.h"
 #include "platform/editablelist.h"
+#include "shell/listprintout.h"
+#include "shell/listwindow.h"
 
 namespace db {
 class Database;
@@ -23,11 +23,11 @@ enum StockColumn : int { ColArtikelnummer, ColArtikel, ColPreisOhne, ColPreisMit
 
 // The table's column of each list column, as the cell write spells them
 // ("PreisohneMwSt" for list column 2; SQLite matches names in any case).
-const app::CellTable& stockCellTable();
+const shell::CellTable& stockCellTable();
 
 // The window's copy of the table: every row, kept in the order of
 // "ORDER BY Artikel".
-app::TableCopy::Source stockTableSource();
+shell::TableCopy::Source stockTableSource();
 
 // The rows whose Farbe is `colour`, in the table's order, when `colour` is
 // exactly one of the fourteen colour names; no rows, and no query, for any
@@ -37,7 +37,7 @@ std::vector<platform::ListRow> stockOfColour(db::Database& database, const QStri
 // The rows of the copy whose Artikelnummer, Artikel or Farbe contains `text`
 // by SQLite's LIKE ("%" and "_" keep their meaning), in the table's order,
 // as the query without ORDER BY lists them.
-std::vector<platform::ListRow> searchStock(const app::TableCopy& copy, const QString& text);
+std::vector<platform::ListRow> searchStock(const shell::TableCopy& copy, const QString& text);
 
 // What an edited cell stores: the prices a number, Anzahl a whole number
 // (blanks and "'" dropped, a decimal comma read as a point, an empty cell
@@ -54,6 +54,6 @@ namespace catalogue {
 // the rule and the six headings on every page, one row per list row. The
 // count follows its colour: it starts 4 after a colour that reaches past
 // its x.
-app::ListPrintLayout stockPrintLayout(const QDate& today);
+shell::ListPrintLayout stockPrintLayout(const QDate& today);
 
 }  // namespace catalogue

@@ -6,9 +6,6 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/colours.h"
-#include "app/globals.h"
-#include "app/listprintout.h"
 #include "calculator/calculatorwindow.h"
 #include "catalogue/stocklist.h"
 #include "difference/differenzliste.h"
@@ -17,6 +14,9 @@
 #include "platform/controltext.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/colours.h"
+#include "shell/globals.h"
+#include "shell/listprintout.h"
 
 namespace catalogue {
 
@@ -31,7 +31,7 @@ constexpr std::uint32_t kOff = cf::TabStop | cf::Disabled;
 constexpr std::uint32_t kLeftBottom = cf::FollowBottom;
 constexpr std::uint32_t kRightBottom = cf::FollowRight | cf::FollowBottom;
 
-constexpr app::ListWindowFrame kFrame{"WindowLagerListe", "Lagerliste", 1150, 700, false, app::MenuBarKind::MinMenuBar};
+constexpr shell::ListWindowFrame kFrame{"WindowLagerListe", "Lagerliste", 1150, 700, false, shell::MenuBarKind::MinMenuBar};
 
 // The ten controls in creation order.
 const std::array<ControlRow, 10> kControls = {{
@@ -101,9 +101,9 @@ QString doorFrontsText() {
 
 }  // namespace
 
-WindowLagerListe* WindowLagerListe::Instanz() { return app::instance<WindowLagerListe>(); }
+WindowLagerListe* WindowLagerListe::Instanz() { return shell::instance<WindowLagerListe>(); }
 
-WindowLagerListe* WindowLagerListe::existing() { return app::existing<WindowLagerListe>(); }
+WindowLagerListe* WindowLagerListe::existing() { return shell::existing<WindowLagerListe>(); }
 
 WindowLagerListe::WindowLagerListe() : ListWindow(kFrame, kControls, {}), copy_(stockTableSource()) {
     platform::EditableList* list = ListboxLagerListe();
@@ -116,8 +116,8 @@ WindowLagerListe::WindowLagerListe() : ListWindow(kFrame, kControls, {}), copy_(
 
     using platform::Event;
     bind(QStringLiteral("TextFieldDatum"), Event::Open,
-         [this] { platform::setFieldText(*TextFieldDatum(), app::listPrintDate(QDate::currentDate())); });
-    bind(QStringLiteral("ComboBoxFarbe"), Event::Open, [this] { ComboBoxFarbe()->addItems(app::colourNames()); });
+         [this] { platform::setFieldText(*TextFieldDatum(), shell::listPrintDate(QDate::currentDate())); });
+    bind(QStringLiteral("ComboBoxFarbe"), Event::Open, [this] { ComboBoxFarbe()->addItems(shell::colourNames()); });
     events().runOpenHandlers(controls());
 
     bind(QStringLiteral("PushButtonDrucken"), Event::Action, [this] { PushButtonDrucken_Action(); });
@@ -160,7 +160,7 @@ QLineEdit* WindowLagerListe::TextFieldSuchen() const { return control<QLineEdit>
 // ---- Opening and loading --------------------------------------------------------
 
 void WindowLagerListe::ÖffneDatenbank() {
-    if (!openDatabase(app::globals().PreislistePfad)) return;
+    if (!openDatabase(shell::globals().PreislistePfad)) return;
     for (const auto& [name, enabled] : kOpenedStates) control(QString::fromUtf8(name))->setEnabled(enabled);
     LadeDatenbank();
 }
@@ -212,21 +212,21 @@ void WindowLagerListe::ListboxLagerListe_EditEnded(const platform::EditEnd& end)
     }
     if (*stored != end.text) list->setCellOfId(end.id, end.column, *stored);
     if (!hasDatabase()) return;
-    app::writeCell(database(), stockCellTable(), end.column, end.id, *stored);
+    shell::writeCell(database(), stockCellTable(), end.column, end.id, *stored);
     if (copy_.isLoaded()) copy_.reloadRow(database(), end.id);
 }
 
 // ---- Printing --------------------------------------------------------------------
 
 void WindowLagerListe::PushButtonDrucken_Action() {
-    const app::ListPrintLayout layout = stockPrintLayout(QDate::currentDate());
-    app::printList(this, layout, ListboxLagerListe()->cellTexts());
+    const shell::ListPrintLayout layout = stockPrintLayout(QDate::currentDate());
+    shell::printList(this, layout, ListboxLagerListe()->cellTexts());
 }
 
 // ---- Colour box ------------------------------------------------------------------
 
 void WindowLagerListe::ComboBoxFarbe_TextChanged() {
-    if (const std::optional<QColor> swatch = app::swatchFor(ComboBoxFarbe()->currentText(), QString()))
+    if (const std::optional<QColor> swatch = shell::swatchFor(ComboBoxFarbe()->currentText(), QString()))
         RectangleFarbe()->setFillColour(*swatch);
 }
 

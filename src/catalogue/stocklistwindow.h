@@ -13,8 +13,8 @@
 
 #include <QString>
 
-#include "app/listwindow.h"
 #include "catalogue/stockbooking.h"
+#include "shell/listwindow.h"
 
 class QComboBox;
 class QLineEdit;
@@ -26,7 +26,7 @@ class ColourSwatch;
 
 namespace catalogue {
 
-class WindowLagerListe : public app::ListWindow {
+class WindowLagerListe : public shell::ListWindow {
     Q_OBJECT
 
 public:
@@ -73,7 +73,7 @@ private:
     void book(BookingSign sign, QPushButton* button);
     void showRows(std::vector<platform::ListRow> rows);
 
-    app::TableCopy copy_;
+    shell::TableCopy copy_;
 };
 
 }  // namespace catalogue

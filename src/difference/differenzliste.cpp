@@ -13,13 +13,7 @@
 #include <QKeyEvent>
 #include <memory>
 
-#include "app/colours.h"
-#include "app/fontadjust.h"
-#include "app/globals.h"
-#include "app/menubars.h"
-#include "app/pictures.h"
 #include "calculator/calculatorwindow.h"
-#include "calculator/menuwindows.h"
 #include "core/dates.h"
 #include "core/fieldrules.h"
 #include "db/pricing.h"
@@ -37,6 +31,12 @@
 #include "platform/screenfit.h"
 #include "platform/ui.h"
 #include "platform/waitcursor.h"
+#include "shell/colours.h"
+#include "shell/fontadjust.h"
+#include "shell/globals.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
+#include "shell/windowrouting.h"
 
 namespace diff {
 
@@ -66,7 +66,7 @@ private:
 };
 
 void setExportPictures(platform::ImageButton& button, const platform::ControlRow&) {
-    using namespace app::pictures;
+    using namespace shell::pictures;
     const auto picture = [](const QImage* image) { return image ? *image : QImage(); };
     button.setImageMouseOver(picture(Export_Icon()));
     button.setImageNormal(picture(Export_Icon()));
@@ -136,16 +136,16 @@ Differenzliste::Differenzliste() : events_(new platform::EventBinding(this)) {
 }
 
 Differenzliste::~Differenzliste() {
-    if (openWindow() == this || !openWindow()) app::globals().DifferenzlisteOffen = false;
+    if (openWindow() == this || !openWindow()) shell::globals().DifferenzlisteOffen = false;
 }
 
 void Differenzliste::applyFrame() {
     // Backdrop, then menu bar, then the frame.
-    content_ = new Backdrop(app::pictures::Backdrop_Black2White(), this);
+    content_ = new Backdrop(shell::pictures::Backdrop_Black2White(), this);
     setCentralWidget(content_);
-    app::MenuHandlers handlers;
+    shell::MenuHandlers handlers;
     handlers.insert(QStringLiteral("DateiSchliessen"), [this](int) { return _DateiSchliessen_Action(); });
-    app::installMenuBar(this, app::MenuBarKind::MinMenuBar, handlers);
+    shell::installMenuBar(this, shell::MenuBarKind::MinMenuBar, handlers);
 
     setWindowTitle(QStringLiteral("Material-/ Differenzliste"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -243,7 +243,7 @@ void Differenzliste::setText(const QString& name, const QString& text) {
 // ---- Handlers --------------------------------------------------------------------------
 
 void Differenzliste::PushButtonAusrechnen_Action() {
-    const app::Globals& g = app::globals();
+    const shell::Globals& g = shell::globals();
     db::PriceList prices(g.PreislistePfad);
     if (!prices.usable()) {
         // No price is known: no old total may stand as if it were valid.
@@ -333,10 +333,10 @@ void Differenzliste::TextFieldKundenname_Open() {
     rectangle(kSwatch)->setFillColour(ist->rectangle(kSwatch)->fillColour());
 }
 
-void Differenzliste::ComboBoxFarbe_Open() { comboBox(kColourBox)->addItems(app::colourNames()); }
+void Differenzliste::ComboBoxFarbe_Open() { comboBox(kColourBox)->addItems(shell::colourNames()); }
 
 void Differenzliste::ComboBoxFarbe_TextChanged() {
-    if (const std::optional<QColor> swatch = app::swatchFor(text(kColourBox), kNoColour))
+    if (const std::optional<QColor> swatch = shell::swatchFor(text(kColourBox), kNoColour))
         rectangle(kSwatch)->setFillColour(*swatch);
 }
 
@@ -377,7 +377,7 @@ void Differenzliste::TextFieldTelefon_LostFocus() {
 
 bool Differenzliste::TextFieldTelefon_KeyDown(const QString& key) {
     applyKeyRule(phoneField(*this), [&key](core::TextSelection& state) {
-        core::phoneKeyDown(state, key, app::globals().LöschTaste);
+        core::phoneKeyDown(state, key, shell::globals().LöschTaste);
     });
     return false;
 }
@@ -386,7 +386,7 @@ void Differenzliste::TextFieldTelefon_KeyUp(const QString& key) {
     const Qt::KeyboardModifiers modifiers = events_->lastKeyModifiers();
     const bool shiftAndControl = (modifiers & Qt::ShiftModifier) && (modifiers & Qt::ControlModifier);
     applyKeyRule(phoneField(*this), [&key, shiftAndControl](core::TextSelection& state) {
-        core::phoneKeyUp(state, key, shiftAndControl, app::globals().LöschTaste);
+        core::phoneKeyUp(state, key, shiftAndControl, shell::globals().LöschTaste);
     });
 }
 
@@ -407,7 +407,7 @@ void Differenzliste::Event_Open() {
         window->show();
         window->raise();
     }
-    calc::menuwindows::closeKundenkartei();
+    shell::windows::closeKundenkartei();
     SchriftenAnpassen();
 }
 
@@ -429,7 +429,7 @@ void Differenzliste::Event_Activate() {
     isLoadet = true;
 }
 
-void Differenzliste::Event_Close() { app::globals().DifferenzlisteOffen = false; }
+void Differenzliste::Event_Close() { shell::globals().DifferenzlisteOffen = false; }
 
 bool Differenzliste::_DateiSchliessen_Action() {
     close();
@@ -444,7 +444,7 @@ void Differenzliste::SchriftenAnpassen() {
         {kPercentRest, green},                              {QStringLiteral("LabelProzenteingabeFehlt"), red},
         {QStringLiteral("LabelPreisFehlt"), red},           {kPercentFehlt, red},
     };
-    app::adjustFonts(controls_, app::globals(), [&fixed](const QString& name) -> std::optional<QColor> {
+    shell::adjustFonts(controls_, shell::globals(), [&fixed](const QString& name) -> std::optional<QColor> {
         if (const auto it = fixed.constFind(name); it != fixed.cend()) return *it;
         return std::nullopt;
     });

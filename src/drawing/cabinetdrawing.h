@@ -32,7 +32,7 @@ enum class Medium { Screen, Print };
 // Running extents
 
 // The running drawing position, held by the caller (the program keeps it in
-// app::globals()). The cell drawing writes it only at the very end of a cell,
+// shell::globals()). The cell drawing writes it only at the very end of a cell,
 // so a cell that is not drawn to the end leaves it as it was.
 struct ExtentsRef {
     std::int64_t& SummeBreite;         // x of the current column, before placement

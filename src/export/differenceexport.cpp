@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "app/globals.h"
 #include "difference/differenzliste.h"
 #include "export/differencerows.h"
 #include "export/setname.h"
@@ -16,6 +15,7 @@
 #include "export/transferfile.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 
 namespace orderexport {
 
@@ -35,7 +35,7 @@ void removeSetPictures(QWidget* window) {
 }
 
 void runExport(diff::Differenzliste& window) {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
 
     const ColourCheck colour = checkColour(window.text(kColourBox));
     if (!colour.ok()) {

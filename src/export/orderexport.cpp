@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/globals.h"
 #include "calculator/calculatorwindow.h"
 #include "core/counterfile.h"
 #include "export/setname.h"
@@ -13,6 +12,7 @@
 #include "export/transferfile.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 
 namespace orderexport {
 
@@ -34,7 +34,7 @@ public:
     }
 
     void calculateOneCabinet() {
-        app::globals().ExportGesicherterText = window_->text(kCount);
+        shell::globals().ExportGesicherterText = window_->text(kCount);
         window_->setText(kCount, QStringLiteral("1"));
         countChanged_ = true;
         window_->Push();
@@ -43,7 +43,7 @@ public:
     void restoreCount() {
         if (!countChanged_ || !window_) return;
         countChanged_ = false;
-        window_->setText(kCount, app::globals().ExportGesicherterText);
+        window_->setText(kCount, shell::globals().ExportGesicherterText);
         window_->Push();
     }
 
@@ -55,14 +55,14 @@ private:
 // Puts the furniture number file back to the window's number (the dialog's
 // opening had reserved the next one); a failure is shown.
 void giveBackFurnitureNumber(calc::CalculatorWindow& window, std::int64_t number) {
-    const QString path = app::globals().MoebelnummerPfad;
+    const QString path = shell::globals().MoebelnummerPfad;
     if (path.isEmpty()) return;
     QString error;
     if (!core::writeCounterFile(path, number, &error)) platform::messageBox(&window, platform::fehler(error));
 }
 
 void runExport(calc::CalculatorWindow& window) {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     ExportScope scope(window);
 
     const ColourCheck colour = checkColour(window.text(QStringLiteral("ComboBoxFarbe")));
@@ -124,7 +124,7 @@ TransferInput transferInputOf(const calc::CalculatorWindow& window, const QStrin
     }
     input.colour = colour;
     input.percentText = window.text(QStringLiteral("TextFieldProzentEingabe"));
-    input.setName = app::globals().SetNameRest;
+    input.setName = shell::globals().SetNameRest;
     return input;
 }
 

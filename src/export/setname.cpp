@@ -1,16 +1,16 @@
 #include "export/setname.h"
 
-#include "app/colours.h"
-#include "app/globals.h"
 #include "core/counterfile.h"
 #include "platform/fehler.h"
+#include "shell/colours.h"
+#include "shell/globals.h"
 
 namespace orderexport {
 
 ColourCheck checkColour(const QString& colourBoxText) {
     const QString name = colourBoxText.trimmed();
     if (name.isEmpty()) return {QString(), QStringLiteral("Bitte Farbe auswählen")};
-    const app::Farbe* colour = app::findColour(name);
+    const shell::Farbe* colour = shell::findColour(name);
     if (!colour) return {QString(), platform::fehler(QStringLiteral("Unbekannte Farbe: „%1“").arg(name))};
     return {colour->name.toString(), QString()};
 }
@@ -35,7 +35,7 @@ std::optional<std::int64_t> reservableFurnitureNumber(const QString& fieldText, 
     return std::nullopt;
 }
 
-QString defaultSetName(const QString& countText, const QString& furnitureNumberText, const app::Globals& d,
+QString defaultSetName(const QString& countText, const QString& furnitureNumberText, const shell::Globals& d,
                        const QString& colour) {
     QString name = countText + QStringLiteral(" Orvik Möbel ") + furnitureNumberText + QLatin1Char(' ')
                    + QString::number(d.MöbelSpaltenAnzahl) + QStringLiteral("breit") + d.MöbelBreitenText

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace app {
+namespace shell {
 struct Globals;
 }
 
@@ -37,7 +37,7 @@ std::optional<std::int64_t> reservableFurnitureNumber(const QString& fieldText, 
 // cabinet description the calculation left in the module values, and the
 // colour: "1 Orvik Möbel 17 2breit(750/500), 3hoch(350/350/250), 350mm tief,
 // 2 Klapptüren, Lichtgrau", with every ", ," made ",".
-QString defaultSetName(const QString& countText, const QString& furnitureNumberText, const app::Globals& description,
+QString defaultSetName(const QString& countText, const QString& furnitureNumberText, const shell::Globals& description,
                        const QString& colour);
 
 // The typed name with every carriage return, then every line feed removed;

@@ -11,10 +11,6 @@
 #include <exception>
 #include <vector>
 
-#include "app/fontadjust.h"
-#include "app/globals.h"
-#include "app/pictures.h"
-#include "calculator/switching.h"
 #include "core/counterfile.h"
 #include "core/numbers.h"
 #include "export/setname.h"
@@ -25,6 +21,9 @@
 #include "platform/controltext.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
+#include "shell/fontadjust.h"
+#include "shell/globals.h"
+#include "shell/pictures.h"
 
 namespace orderexport {
 
@@ -40,18 +39,18 @@ const QString kDeductionField = QStringLiteral("TextFieldAbzug750_350Ist");
 // What the four dialogs differ in.
 struct RoleFrame {
     const char* className;
-    app::pictures::Id backdrop;
+    shell::pictures::Id backdrop;
     int canvasHeight;
 };
 
 RoleFrame frameOf(Role role) {
     switch (role) {
-    case Role::Ist: return {"WindowSetName", app::pictures::Id::Backdrop_Ist, 1010};
-    case Role::Soll: return {"WindowSetNameSoll", app::pictures::Id::Backdrop_Soll, 788};
-    case Role::Ist2: return {"WindowSetNameIst2", app::pictures::Id::Backdrop_Ist2, 788};
-    case Role::Soll2: return {"WindowSetNameSoll2", app::pictures::Id::Backdrop_Soll2, 788};
+    case Role::Ist: return {"WindowSetName", shell::pictures::Id::Backdrop_Ist, 1010};
+    case Role::Soll: return {"WindowSetNameSoll", shell::pictures::Id::Backdrop_Soll, 788};
+    case Role::Ist2: return {"WindowSetNameIst2", shell::pictures::Id::Backdrop_Ist2, 788};
+    case Role::Soll2: return {"WindowSetNameSoll2", shell::pictures::Id::Backdrop_Soll2, 788};
     }
-    return {"WindowSetName", app::pictures::Id::Backdrop_Ist, 1010};
+    return {"WindowSetName", shell::pictures::Id::Backdrop_Ist, 1010};
 }
 
 std::vector<ControlRow> makeTable(Role role) {
@@ -194,10 +193,10 @@ void SetNameDialog::CheckBox_Action(const SetNameBox& box) {
     platform::setFieldText(*field, steppedDeduction(field->text(), ticked));
 }
 
-void SetNameDialog::TextFieldSetName_Open() { platform::setFieldText(*TextFieldSetName(), app::globals().SetNameRest); }
+void SetNameDialog::TextFieldSetName_Open() { platform::setFieldText(*TextFieldSetName(), shell::globals().SetNameRest); }
 
 void SetNameDialog::PushButtonAbbrechen_Action() {
-    app::globals().SetNameAbgebrochen = true;
+    shell::globals().SetNameAbgebrochen = true;
     finish(QDialog::Rejected);
 }
 
@@ -208,8 +207,8 @@ void SetNameDialog::PushButtonOK_Action() {
         TextFieldSetName()->setFocus();
         return;
     }
-    app::globals().SetNameRest = name;
-    app::globals().SetNameAbgebrochen = false;
+    shell::globals().SetNameRest = name;
+    shell::globals().SetNameAbgebrochen = false;
     finish(QDialog::Accepted);
 }
 
@@ -228,9 +227,9 @@ void SetNameDialog::finish(int result) {
 // ---- Window events --------------------------------------------------------------------
 
 void SetNameDialog::Event_Open() {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     g.SetNameBildAktiv = true;
-    calc::openFlag(g, role_) = true;
+    shell::openFlag(g, role_) = true;
     g.AufrufendesFenster = calc::windowClassName(role_);
 
     SchriftenAnpassen();
@@ -248,7 +247,7 @@ void SetNameDialog::Event_Open() {
 }
 
 void SetNameDialog::writeFurnitureNumber() {
-    const QString path = app::globals().MoebelnummerPfad;
+    const QString path = shell::globals().MoebelnummerPfad;
     if (path.isEmpty()) return;  // no counter file set up: nothing to reserve
     const QString text = calculatorWindow().text(QStringLiteral("TextFieldMoebelnummer"));
     QString error;
@@ -272,9 +271,9 @@ void SetNameDialog::Canvas1_Paint(QPainter& painter) {
     }
 }
 
-void SetNameDialog::Event_Close() { app::globals().SetNameBildAktiv = false; }
+void SetNameDialog::Event_Close() { shell::globals().SetNameBildAktiv = false; }
 
-void SetNameDialog::SchriftenAnpassen() { app::adjustFonts(controls_, app::globals()); }
+void SetNameDialog::SchriftenAnpassen() { shell::adjustFonts(controls_, shell::globals()); }
 
 // ---- Qt events ----------------------------------------------------------------------------
 
@@ -295,7 +294,7 @@ void SetNameDialog::changeEvent(QEvent* event) {
 void SetNameDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (const QImage* backdrop = app::pictures::get(frameOf(role_).backdrop)) painter.drawImage(QPoint(0, 0), *backdrop);
+    if (const QImage* backdrop = shell::pictures::get(frameOf(role_).backdrop)) painter.drawImage(QPoint(0, 0), *backdrop);
 }
 
 }  // namespace orderexport

@@ -8,14 +8,14 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/fontadjust.h"
-#include "app/globals.h"
-#include "app/pictures.h"
 #include "export/setname.h"
 #include "platform/controlbuilder.h"
 #include "platform/controltext.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
+#include "shell/fontadjust.h"
+#include "shell/globals.h"
+#include "shell/pictures.h"
 
 namespace orderexport {
 
@@ -129,23 +129,23 @@ QPushButton* WindowSetNameDifferenzliste::PushButtonAbbrechen() const {
 // ---- Handlers ---------------------------------------------------------------------------
 
 void WindowSetNameDifferenzliste::TextFieldSetNameRest_Open() {
-    platform::setFieldText(*TextFieldSetNameRest(), app::globals().SetNameRest);
+    platform::setFieldText(*TextFieldSetNameRest(), shell::globals().SetNameRest);
 }
 
 void WindowSetNameDifferenzliste::TextFieldSetNameFehlt_Open() {
-    platform::setFieldText(*TextFieldSetNameFehlt(), app::globals().SetNameFehlt);
+    platform::setFieldText(*TextFieldSetNameFehlt(), shell::globals().SetNameFehlt);
 }
 
 void WindowSetNameDifferenzliste::CheckBoxSetNameRest_Action() {
-    app::globals().ExportRest = CheckBoxSetNameRest()->isChecked();
+    shell::globals().ExportRest = CheckBoxSetNameRest()->isChecked();
 }
 
 void WindowSetNameDifferenzliste::CheckBoxSetNameFehlt_Action() {
-    app::globals().ExportFehlt = CheckBoxSetNameFehlt()->isChecked();
+    shell::globals().ExportFehlt = CheckBoxSetNameFehlt()->isChecked();
 }
 
 void WindowSetNameDifferenzliste::PushButtonAbbrechen_Action() {
-    app::globals().SetNameAbgebrochen = true;
+    shell::globals().SetNameAbgebrochen = true;
     finish(QDialog::Rejected);
 }
 
@@ -164,7 +164,7 @@ void WindowSetNameDifferenzliste::PushButtonOK_Action() {
     const std::optional<std::int64_t> fehltSign = signOf(PopupMenuSetNameFehlt()->currentText());
     if (!fehltSign) return refuse(signRefusal(), PopupMenuSetNameFehlt());
 
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     g.SetNameRest = rest;
     g.SetNameFehlt = fehlt;
     g.RestPlus = *restSign;
@@ -188,7 +188,7 @@ void WindowSetNameDifferenzliste::finish(int result) {
 void WindowSetNameDifferenzliste::Event_Open() {
     CheckBoxSetNameRest()->setChecked(true);
     CheckBoxSetNameFehlt()->setChecked(true);
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     g.ExportRest = true;
     g.ExportFehlt = true;
     g.RestPlus = 1;
@@ -196,7 +196,7 @@ void WindowSetNameDifferenzliste::Event_Open() {
     SchriftenAnpassen();
 }
 
-void WindowSetNameDifferenzliste::SchriftenAnpassen() { app::adjustFonts(controls_, app::globals()); }
+void WindowSetNameDifferenzliste::SchriftenAnpassen() { shell::adjustFonts(controls_, shell::globals()); }
 
 // ---- Qt events ----------------------------------------------------------------------------
 
@@ -213,7 +213,7 @@ void WindowSetNameDifferenzliste::keyPressEvent(QKeyEvent* event) {
 void WindowSetNameDifferenzliste::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (const QImage* backdrop = app::pictures::Backdrop_Black2White()) painter.drawImage(QPoint(0, 0), *backdrop);
+    if (const QImage* backdrop = shell::pictures::Backdrop_Black2White()) painter.drawImage(QPoint(0, 0), *backdrop);
 }
 
 }  // namespace orderexport

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-#include "app/globals.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/printcommand.h"
 #include "db/database.h"
@@ -19,6 +18,7 @@
 #include "platform/page.h"
 #include "platform/picturefile.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 
 namespace orderexport {
 
@@ -35,7 +35,7 @@ QImage pictureOfPoints(QSize size, QImage::Format format) {
 
 // The front is placed by the outer width of the calculator window that
 // AufrufendesFenster names, when that window is open.
-drawing::Placement frontPlacement(const app::Globals& g) {
+drawing::Placement frontPlacement(const shell::Globals& g) {
     const drawing::OpenFlags open{g.IstOffen, g.Ist2Offen, g.SollOffen, g.Soll2Offen};
     const drawing::DimensionsOf dimensionsOf = [](calc::Role role) {
         const calc::CalculatorWindow* window = calc::CalculatorWindow::existing(role);
@@ -51,7 +51,7 @@ drawing::Placement frontPlacement(const app::Globals& g) {
 QString setPicturePath() { return orderProgramFolder() + QLatin1Char('/') + kSetPictureFileName; }
 
 QString paintSetPicture(SetNameDialog& dialog, QPainter& painter) {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     const calc::PrintRequest request = calc::printRequestFor(*calc::CalculatorWindow::instance(dialog.role()));
     g.ZeichenZusatzY = kZeichenZusatzY;
     const drawing::Placement placement = frontPlacement(g);

@@ -41,7 +41,7 @@ inline constexpr std::uint32_t Opaque = 1u << 4;        // label with a backgrou
 inline constexpr std::uint32_t AutoComplete = 1u << 5;  // combo box completes typed text
 inline constexpr std::uint32_t CancelButton = 1u << 6;  // the Escape key presses it
 // How a control follows the edges of a window that can be resized (the list
-// windows' own resizing applies them; see app::ListWindow). Without these a
+// windows' own resizing applies them; see shell::ListWindow). Without these a
 // control keeps its distance to the left and top edges.
 inline constexpr std::uint32_t StretchRight = 1u << 7;  // keeps its distance to the right edge too: grows
 inline constexpr std::uint32_t StretchDown = 1u << 8;   // keeps its distance to the bottom edge too: grows

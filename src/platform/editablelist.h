@@ -42,7 +42,7 @@
 //     opened, and before the rows are replaced, removed or sorted. Another
 //     window or a message box coming to the front, a menu and a popup leave
 //     it open. An edit still open when the list goes is dropped: a window
-//     commits it when it closes (app::ListWindow does).
+//     commits it when it closes (shell::ListWindow does).
 // At the end of an edit the cell of the noted ID and column takes the
 // editor's text, then hooks.editEnded gets the noted ID, the row where that
 // ID now stands, the column, the new text and the text before the edit. A

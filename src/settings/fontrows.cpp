@@ -6,7 +6,7 @@ namespace settings {
 
 namespace {
 
-using G = app::Globals;
+using G = shell::Globals;
 
 constexpr FontRow kRows[] = {
     {"ComboBoxFontTextField", "ComboBoxFontSizeTextField", "CheckBox1", "FontColorTextfield",

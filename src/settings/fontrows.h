@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/globals.h"
+#include "shell/globals.h"
 
 namespace settings {
 
@@ -19,10 +19,10 @@ struct FontRow {
     const char* boldBox;  // "CheckBox1"
     const char* swatch;   // "FontColorTextfield"; "" for combo boxes and push buttons
     const char* preview;  // "TextFieldFontTextField"
-    QString app::Globals::*name;
-    std::int64_t app::Globals::*size;
-    bool app::Globals::*bold;
-    QColor app::Globals::*colour;  // nullptr: the kind has no colour setting
+    QString shell::Globals::*name;
+    std::int64_t shell::Globals::*size;
+    bool shell::Globals::*bold;
+    QColor shell::Globals::*colour;  // nullptr: the kind has no colour setting
     // A size text that matches no entry of the list keeps the size (text
     // fields); for the others the text's number is the size.
     bool sizeOnlyFromList;

@@ -2,13 +2,13 @@
 
 #include <QFileInfo>
 
-#include "app/filetypes.h"
+#include "shell/filetypes.h"
 
 namespace settings {
 
 namespace {
 
-using G = app::Globals;
+using G = shell::Globals;
 
 constexpr PathChooser kChoosers[] = {
     {"TextFieldMöbelnummer", "BevelButtonDirectorySearchMöbelnummer", &G::MoebelnummerPfad, "Möbelnummer",
@@ -46,7 +46,7 @@ platform::FileDialogRequest chooserRequest(const PathChooser& chooser, const QSt
     request.prompt = QString::fromUtf8(chooser.prompt);
     request.actionCaption = QStringLiteral("Auswählen");
     request.folder = chooserStartFolder(fieldText, chooser.dropped);
-    if (chooser.database) request.filter = app::fileTypes().SQLite.filter();
+    if (chooser.database) request.filter = shell::fileTypes().SQLite.filter();
     return request;
 }
 

@@ -5,15 +5,15 @@
 #include <QString>
 #include <span>
 
-#include "app/globals.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 
 namespace settings {
 
 struct PathChooser {
     const char* field;   // "TextFieldMöbelnummer"
     const char* button;  // "BevelButtonDirectorySearchMöbelnummer"
-    QString app::Globals::*setting;
+    QString shell::Globals::*setting;
     const char* title;   // the counter files' dialogs only
     const char* prompt;  // "Möbelnummer auswählen"
     bool database;       // lists only SQLite files

@@ -3,13 +3,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "app/settingsfile.h"
 #include "core/dates.h"
 #include "core/fieldrules.h"
 #include "core/filenames.h"
 #include "core/textfile.h"
 #include "platform/fehler.h"
 #include "platform/ui.h"
+#include "shell/settingsfile.h"
 
 namespace settings {
 
@@ -20,11 +20,11 @@ std::function<QDateTime()>& clockSlot() {
     return clock;
 }
 
-QString baseName() { return app::kSettingsFileName.chopped(4); }  // without ".ini"
+QString baseName() { return shell::kSettingsFileName.chopped(4); }  // without ".ini"
 
 // The font settings a new program starts with.
-void defaultFonts(app::Globals& s) {
-    const app::Globals d;
+void defaultFonts(shell::Globals& s) {
+    const shell::Globals d;
     s.SchriftfarbeTextField = d.SchriftfarbeTextField;
     s.SchriftartTextField = d.SchriftartTextField;
     s.SchriftgrösseTextField = d.SchriftgrösseTextField;
@@ -57,15 +57,15 @@ std::optional<QString> vatPercent(const QString& field) {
     return text;
 }
 
-QStringList settingsLinesWithVat(const app::Globals& settings, const QString& vatField) {
-    QStringList lines = app::settingsFileLines(settings);
+QStringList settingsLinesWithVat(const shell::Globals& settings, const QString& vatField) {
+    QStringList lines = shell::settingsFileLines(settings);
     lines[7] = vatField;
     return lines;
 }
 
 QString datedCopyName(const QDateTime& when) {
     return core::shortDate(when.date()) + QLatin1Char(' ') + when.time().toString(QStringLiteral("HH-mm-ss")) +
-           QLatin1Char(' ') + app::kSettingsFileName;
+           QLatin1Char(' ') + shell::kSettingsFileName;
 }
 
 QString freeDatedCopyPath(const QString& folder, const QDateTime& when) {
@@ -79,30 +79,30 @@ QString freeDatedCopyPath(const QString& folder, const QDateTime& when) {
     }
 }
 
-app::Globals resetSettings(const app::Globals& current, const QString& settingsFolder,
+shell::Globals resetSettings(const shell::Globals& current, const QString& settingsFolder,
                            const QString& documentsFolder) {
-    app::Globals s = current;
-    app::setDefaultPaths(s, settingsFolder, documentsFolder);
+    shell::Globals s = current;
+    shell::setDefaultPaths(s, settingsFolder, documentsFolder);
     s.MwStProzent = current.FirmaMwStProzent;
     defaultFonts(s);
     return s;
 }
 
-FileStep resetSettingsFiles(app::Globals& settings, const QString& vatField, const QString& settingsFolder,
+FileStep resetSettingsFiles(shell::Globals& settings, const QString& vatField, const QString& settingsFolder,
                             const QString& documentsFolder, const QDateTime& when) {
-    const QString file = settingsFolder + app::kSettingsFileName;
+    const QString file = settingsFolder + shell::kSettingsFileName;
     QString error;
     const QStringList asTheyStand = settingsLinesWithVat(settings, vatField);
     if (!core::writeLinesAtomically(file, asTheyStand, &error)) return {false, error, {}};
     const QString copy = freeDatedCopyPath(settingsFolder, when);
     if (!core::writeLinesAtomically(copy, asTheyStand, &error)) return {false, error, {}};
-    const app::Globals defaults = resetSettings(settings, settingsFolder, documentsFolder);
-    if (!core::writeLinesAtomically(file, app::settingsFileLines(defaults), &error)) return {false, error, copy};
+    const shell::Globals defaults = resetSettings(settings, settingsFolder, documentsFolder);
+    if (!core::writeLinesAtomically(file, shell::settingsFileLines(defaults), &error)) return {false, error, copy};
     settings = defaults;
     return {true, {}, copy};
 }
 
-LoadResult loadSettingsFile(const QString& path, app::Globals& settings) {
+LoadResult loadSettingsFile(const QString& path, shell::Globals& settings) {
     LoadResult result;
     const auto refused = [&](const QStringList& problems) {
         QStringList lines = {QStringLiteral(" Fehler "),
@@ -112,15 +112,15 @@ LoadResult loadSettingsFile(const QString& path, app::Globals& settings) {
         result.message = platform::joinMessageLines(lines);
         return result;
     };
-    const app::SettingsText read = app::readSettingsText(path, app::settingsFileLines(settings));
+    const shell::SettingsText read = shell::readSettingsText(path, shell::settingsFileLines(settings));
     if (!read.ok) return refused({read.error});
     if (!read.bytes.isEmpty() && !core::looksLikeText(read.bytes)) return refused({});
     // what start-up would not take whole (an empty file, a line or file too
     // long) is refused here
     if (!read.problems.isEmpty()) return refused(read.problems);
     const QStringList& lines = read.lines;
-    app::Globals candidate = settings;
-    const QStringList problems = app::applySettingsLines(lines, candidate);
+    shell::Globals candidate = settings;
+    const QStringList problems = shell::applySettingsLines(lines, candidate);
     if (!problems.isEmpty()) return refused(problems);
     settings = candidate;
     result.ok = true;

@@ -1,5 +1,5 @@
 // What the settings window's buttons "OK", "initialisieren" and "ini Laden"
-// do with the settings files, as plain functions over app::Globals.
+// do with the settings files, as plain functions over shell::Globals.
 #pragma once
 
 #include <QDateTime>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/globals.h"
+#include "shell/globals.h"
 
 namespace settings {
 
@@ -23,7 +23,7 @@ std::optional<QString> vatPercent(const QString& field);
 inline const QString kVatRefused = QStringLiteral("Die MwSt. muss eine Zahl von 0 bis 100 sein.");
 
 // The 22 lines of the settings file with line 8 taken from the VAT field.
-QStringList settingsLinesWithVat(const app::Globals& settings, const QString& vatField);
+QStringList settingsLinesWithVat(const shell::Globals& settings, const QString& vatField);
 
 // "17.12.2024 09-05-03 Orvik_Zenrech350leicht.ini": the short date, the time
 // and the settings file's name.
@@ -34,7 +34,7 @@ QString freeDatedCopyPath(const QString& folder, const QDateTime& when);
 
 // The settings after a reset: the default paths, the VAT percent of the
 // company data, the default fonts; nothing else changes.
-app::Globals resetSettings(const app::Globals& current, const QString& settingsFolder,
+shell::Globals resetSettings(const shell::Globals& current, const QString& settingsFolder,
                            const QString& documentsFolder);
 
 struct FileStep {
@@ -48,7 +48,7 @@ struct FileStep {
 // the defaults. Each file is written whole; a failing step ends the reset and
 // changes nothing in `settings`, which takes the defaults only when they are
 // on disk.
-FileStep resetSettingsFiles(app::Globals& settings, const QString& vatField, const QString& settingsFolder,
+FileStep resetSettingsFiles(shell::Globals& settings, const QString& vatField, const QString& settingsFolder,
                             const QString& documentsFolder, const QDateTime& when);
 
 // "ini Laden": reads the file whole and checks it by the start-up reader's
@@ -59,6 +59,6 @@ struct LoadResult {
     bool fontsRead = false;
     QString message;  // the whole text of the message box when !ok
 };
-LoadResult loadSettingsFile(const QString& path, app::Globals& settings);
+LoadResult loadSettingsFile(const QString& path, shell::Globals& settings);
 
 }  // namespace settings

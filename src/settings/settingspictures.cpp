@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
-#include "app/storedpictures.h"
+#include "shell/storedpictures.h"
 
 namespace settings {
 
@@ -39,8 +39,8 @@ QRectF narrowedByTwo(QRectF r) {
 
 const PictureSpec& pictureSpec(PictureKind kind) {
     static const PictureSpec letterhead{PictureKind::Letterhead,
-                                        app::kLetterheadFileName,
-                                        app::kLetterheadSize,
+                                        shell::kLetterheadFileName,
+                                        shell::kLetterheadSize,
                                         QSize(355, 71),
                                         QSize(357, 73),
                                         QSize(355, 71),
@@ -51,8 +51,8 @@ const PictureSpec& pictureSpec(PictureKind kind) {
                                         QStringLiteral("CanvasPageHeader"),
                                         QStringLiteral("CanvasPageHeader1")};
     static const PictureSpec signature{PictureKind::Signature,
-                                       app::kSignatureFileName,
-                                       app::kSignatureSize,
+                                       shell::kSignatureFileName,
+                                       shell::kSignatureSize,
                                        QSize(178, 34),
                                        QSize(180, 36),
                                        QSize(180, 36),
@@ -67,18 +67,18 @@ const PictureSpec& pictureSpec(PictureKind kind) {
 
 QRectF storedRect(QSize picture, PictureKind kind) {
     const QSize box = pictureSpec(kind).stored;
-    return kind == PictureKind::Letterhead ? app::fittedCentred(picture, box)
-                                           : narrowedByTwo(app::fittedAtTopLeft(picture, box));
+    return kind == PictureKind::Letterhead ? shell::fittedCentred(picture, box)
+                                           : narrowedByTwo(shell::fittedAtTopLeft(picture, box));
 }
 
 QRectF choicePreviewRect(QSize picture, PictureKind kind) {
     const QSize box = pictureSpec(kind).choiceBox;
-    return kind == PictureKind::Letterhead ? app::fittedCentred(picture, box)
-                                           : narrowedByTwo(app::fittedAtTopLeft(picture, box));
+    return kind == PictureKind::Letterhead ? shell::fittedCentred(picture, box)
+                                           : narrowedByTwo(shell::fittedAtTopLeft(picture, box));
 }
 
 QRectF openingPreviewRect(QSize picture, PictureKind kind) {
-    return app::fittedAtTopLeft(picture, pictureSpec(kind).openingBox);
+    return shell::fittedAtTopLeft(picture, pictureSpec(kind).openingBox);
 }
 
 QImage storedPicture(const QImage& chosen, PictureKind kind) {
@@ -100,7 +100,7 @@ QImage openingPreview(const QImage& stored, PictureKind kind) {
 std::optional<OpeningSource> openingSource(const QString& pictureFolder, PictureKind kind) {
     const QString main = pictureFolder + pictureSpec(kind).fileName;
     if (QFileInfo::exists(main)) return OpeningSource{main, false};
-    const QString standBy = pictureFolder + app::kStandByPictureFileName;
+    const QString standBy = pictureFolder + shell::kStandByPictureFileName;
     if (QFileInfo::exists(standBy)) return OpeningSource{standBy, true};
     return std::nullopt;
 }

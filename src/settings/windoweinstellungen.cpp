@@ -12,15 +12,6 @@
 #include <QTimer>
 #include <exception>
 
-#include "app/companydata.h"
-#include "app/filetypes.h"
-#include "app/fontadjust.h"
-#include "app/globals.h"
-#include "app/menubars.h"
-#include "app/pictures.h"
-#include "app/settingswindowaccess.h"
-#include "app/settingsfile.h"
-#include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
 #include "core/fieldrules.h"
 #include "core/filenames.h"
@@ -41,12 +32,20 @@
 #include "settings/nameboxbinding.h"
 #include "settings/settingscontrols.h"
 #include "settings/settingsfiles.h"
+#include "shell/companydata.h"
+#include "shell/filetypes.h"
+#include "shell/fontadjust.h"
+#include "shell/globals.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
+#include "shell/settingsfile.h"
+#include "shell/storedpictures.h"
 
 namespace settings {
 
 namespace {
 
-using G = app::Globals;
+using G = shell::Globals;
 
 WindowEinstellungen*& openWindow() {
     static WindowEinstellungen* window = nullptr;
@@ -199,7 +198,7 @@ WindowEinstellungen* WindowEinstellungen::existing() { return openWindow(); }
 WindowEinstellungen::WindowEinstellungen() : events_(new platform::EventBinding(this)) {
     // The printouts keep the letterhead and signature the run started with
     // until OK: they are drawn before this window may write the files.
-    app::settleStoredPictures();
+    shell::settleStoredPictures();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("WindowEinstellungen"));
     applyFrame();
@@ -214,8 +213,8 @@ WindowEinstellungen::~WindowEinstellungen() {
 }
 
 void WindowEinstellungen::applyFrame() {
-    setCentralWidget(new ContentArea(app::pictures::Backdrop_Black2White(), this));
-    app::installMenuBar(this, app::MenuBarKind::MinMenuBar,
+    setCentralWidget(new ContentArea(shell::pictures::Backdrop_Black2White(), this));
+    shell::installMenuBar(this, shell::MenuBarKind::MinMenuBar,
                         {{QStringLiteral("DateiSchliessen"), [this](int) { return _DateiSchliessen_Action(); }}});
     setWindowTitle(QStringLiteral("Einstellungen"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -228,7 +227,7 @@ void WindowEinstellungen::applyFrame() {
 
 void WindowEinstellungen::buildControls() {
     const auto folderIcon = [] {
-        const QImage* icon = app::pictures::folder_icon();
+        const QImage* icon = shell::pictures::folder_icon();
         return icon ? *icon : QImage();
     };
     const auto imagePictures = [&](platform::ImageButton& button, const platform::ControlRow&) {
@@ -402,7 +401,7 @@ void WindowEinstellungen::TabPanel1_Change() {
 
 void WindowEinstellungen::PathField_Open(const PathChooser& path) {
     QLineEdit* field = textField(QString::fromUtf8(path.field));
-    platform::setFieldText(*field, app::globals().*path.setting);
+    platform::setFieldText(*field, shell::globals().*path.setting);
     if (path.setting == &G::MoebelnummerPfad) field->setFocus();
 }
 
@@ -412,14 +411,14 @@ void WindowEinstellungen::PathChooser_Action(const PathChooser& path) {
     if (!chosen.isEmpty()) {
         const QString absolute = core::oneLine(absoluteChoice(chosen, path.folder));
         platform::setFieldText(*field, absolute);
-        app::globals().*path.setting = absolute;
+        shell::globals().*path.setting = absolute;
     }
     field->setFocus();
 }
 
 void WindowEinstellungen::showPaths() {
     for (const PathChooser& path : pathChoosers())
-        platform::setFieldText(*textField(QString::fromUtf8(path.field)), app::globals().*path.setting);
+        platform::setFieldText(*textField(QString::fromUtf8(path.field)), shell::globals().*path.setting);
 }
 
 // ---- Pictures --------------------------------------------------------------------
@@ -433,7 +432,7 @@ void WindowEinstellungen::showPreview(PictureKind kind, const QImage& preview) {
 }
 
 void WindowEinstellungen::showOpeningPreview(PictureKind kind) {
-    const QString folder = app::pictureFolder();
+    const QString folder = shell::pictureFolder();
     const std::optional<OpeningSource> source = openingSource(folder, kind);
     if (!source) return;
     const platform::PictureRead read = platform::readPicture(source->path);
@@ -443,12 +442,12 @@ void WindowEinstellungen::showOpeningPreview(PictureKind kind) {
 
 void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
     const PictureSpec& picture = pictureSpec(kind);
-    const QString folder = app::pictureFolder();
+    const QString folder = shell::pictureFolder();
     platform::FileDialogRequest request;
     request.title = picture.dialogTitle;
     request.cancelCaption = QStringLiteral("Abbrechen");
     request.folder = folder + picture.startSubfolder;
-    request.filter = app::fileTypes().AlleGrafiken.filter();
+    request.filter = shell::fileTypes().AlleGrafiken.filter();
     const QString chosen = platform::ui().fileDialog(request);
     if (chosen.isEmpty()) return;
 
@@ -482,7 +481,7 @@ void WindowEinstellungen::PictureChooser_Action(PictureKind kind) {
 
 void WindowEinstellungen::showCompanyData() {
     for (const CompanyFieldBinding& c : kCompanyFields)
-        platform::setFieldText(*textField(QString::fromUtf8(c.field)), app::globals().*c.member);
+        platform::setFieldText(*textField(QString::fromUtf8(c.field)), shell::globals().*c.member);
 }
 
 void WindowEinstellungen::applyFieldRule(const QString& name, const std::function<void(core::TextSelection&)>& rule) {
@@ -503,13 +502,13 @@ void WindowEinstellungen::TextFieldIBAN_GotFocus() {
 
 bool WindowEinstellungen::TextFieldIBAN_KeyDown(const QString& key) {
     applyFieldRule(QStringLiteral("TextFieldIBAN"),
-                   [&](core::TextSelection& s) { core::ibanKeyDown(s, key, app::globals().LöschTaste); });
+                   [&](core::TextSelection& s) { core::ibanKeyDown(s, key, shell::globals().LöschTaste); });
     return false;
 }
 
 void WindowEinstellungen::TextFieldIBAN_KeyUp(const QString& key) {
     applyFieldRule(QStringLiteral("TextFieldIBAN"), [&](core::TextSelection& s) {
-        core::ibanKeyUp(s, key, shiftAndControlHeld(), app::globals().LöschTaste);
+        core::ibanKeyUp(s, key, shiftAndControlHeld(), shell::globals().LöschTaste);
     });
 }
 
@@ -527,13 +526,13 @@ void WindowEinstellungen::PhoneField_LostFocus(const QString& name) {
 }
 
 bool WindowEinstellungen::PhoneField_KeyDown(const QString& name, const QString& key) {
-    applyFieldRule(name, [&](core::TextSelection& s) { core::phoneKeyDown(s, key, app::globals().LöschTaste); });
+    applyFieldRule(name, [&](core::TextSelection& s) { core::phoneKeyDown(s, key, shell::globals().LöschTaste); });
     return false;
 }
 
 void WindowEinstellungen::PhoneField_KeyUp(const QString& name, const QString& key) {
     applyFieldRule(name, [&](core::TextSelection& s) {
-        core::phoneKeyUp(s, key, shiftAndControlHeld(), app::globals().LöschTaste);
+        core::phoneKeyUp(s, key, shiftAndControlHeld(), shell::globals().LöschTaste);
     });
 }
 
@@ -552,7 +551,7 @@ std::int64_t& WindowEinstellungen::nameRowOf(const FontRow& row) {
 }
 
 void WindowEinstellungen::fillNameBox(QComboBox* box) {
-    const QString path = app::globals().KundenDatenbankPfad;
+    const QString path = shell::globals().KundenDatenbankPfad;
     if (path.trimmed().isEmpty()) return;  // no file to connect to
     try {
         DB = db::Database::openExisting(path);
@@ -594,7 +593,7 @@ void WindowEinstellungen::applyNameBox(const FontRow& row, const NameBox& before
 void WindowEinstellungen::FontName_Open(const FontRow& row) {
     QComboBox* box = comboBox(QString::fromUtf8(row.nameBox));
     fillNameBox(box);
-    showInBox(box, app::globals().*row.name, true);
+    showInBox(box, shell::globals().*row.name, true);
 }
 
 void WindowEinstellungen::FontName_TextChanged(const FontRow& row) {
@@ -602,7 +601,7 @@ void WindowEinstellungen::FontName_TextChanged(const FontRow& row) {
     const QString text = box->currentText();
     nameRowOf(row) = box->currentIndex();
     setPreviewFamily(control(QString::fromUtf8(row.preview)), text);
-    app::globals().*row.name = text;
+    shell::globals().*row.name = text;
 }
 
 void WindowEinstellungen::FontName_Change(const FontRow& row) {
@@ -613,7 +612,7 @@ void WindowEinstellungen::FontName_Change(const FontRow& row) {
 void WindowEinstellungen::FontName_GotFocus(const FontRow& row) {
     QComboBox* box = comboBox(QString::fromUtf8(row.nameBox));
     const NameBox before = readNameBox(*box);
-    QString& setting = app::globals().*row.name;
+    QString& setting = shell::globals().*row.name;
     if (!selectName(box, setting)) {
         setting = kDefaultFont;
         if (!selectName(box, setting)) {
@@ -633,7 +632,7 @@ void WindowEinstellungen::FontName_GotFocus(const FontRow& row) {
 
 void WindowEinstellungen::FontName_LostFocus(const FontRow& row) {
     QComboBox* box = comboBox(QString::fromUtf8(row.nameBox));
-    QString& setting = app::globals().*row.name;
+    QString& setting = shell::globals().*row.name;
     const NameBox before = readNameBox(*box);
     if (box->currentText().trimmed().isEmpty()) {
         if (!selectName(box, kDefaultFont)) showInBox(box, kDefaultFont, true);
@@ -666,12 +665,12 @@ void WindowEinstellungen::FontName_KeyUp(const FontRow& row, const QString& key)
 }
 
 void WindowEinstellungen::FontSize_Open(const FontRow& row) {
-    showInBox(comboBox(QString::fromUtf8(row.sizeBox)), QString::number(app::globals().*row.size));
+    showInBox(comboBox(QString::fromUtf8(row.sizeBox)), QString::number(shell::globals().*row.size));
 }
 
 void WindowEinstellungen::FontSize_TextChanged(const FontRow& row) {
     QComboBox* box = comboBox(QString::fromUtf8(row.sizeBox));
-    std::int64_t& size = app::globals().*row.size;
+    std::int64_t& size = shell::globals().*row.size;
     const QString text = box->currentText();
     const CaretState caret = caretOf(*box);
     // Selecting a row leaves the typed text as it is.
@@ -709,7 +708,7 @@ void WindowEinstellungen::FontSize_KeyUp(const FontRow& row, const QString& key)
 }
 
 void WindowEinstellungen::FontColour_Open(const FontRow& row) {
-    static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)))->setFillColour(app::globals().*row.colour);
+    static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)))->setFillColour(shell::globals().*row.colour);
 }
 
 bool WindowEinstellungen::FontColour_MouseDown(const FontRow& row) {
@@ -722,17 +721,17 @@ bool WindowEinstellungen::FontColour_MouseDown(const FontRow& row) {
     QPalette palette = preview->palette();
     palette.setColor(qobject_cast<QLineEdit*>(preview) ? QPalette::Text : QPalette::WindowText, colour);
     preview->setPalette(palette);
-    app::globals().*row.colour = colour;
+    shell::globals().*row.colour = colour;
     SchriftenAnpassen();
     return false;
 }
 
 void WindowEinstellungen::Bold_Open(const FontRow& row) {
-    checkBox(QString::fromUtf8(row.boldBox))->setChecked(app::globals().*row.bold);
+    checkBox(QString::fromUtf8(row.boldBox))->setChecked(shell::globals().*row.bold);
 }
 
 void WindowEinstellungen::Bold_Action(const FontRow& row) {
-    app::globals().*row.bold = checkBox(QString::fromUtf8(row.boldBox))->isChecked();
+    shell::globals().*row.bold = checkBox(QString::fromUtf8(row.boldBox))->isChecked();
     SchriftenAnpassen();
 }
 
@@ -747,7 +746,7 @@ void WindowEinstellungen::ComboBoxPreview_Open() {
 }
 
 void WindowEinstellungen::showFontSettings(bool selectRows) {
-    const G& g = app::globals();
+    const G& g = shell::globals();
     for (const FontRow& row : fontRows()) {
         showInBox(comboBox(QString::fromUtf8(row.nameBox)), g.*row.name, selectRows);
         showInBox(comboBox(QString::fromUtf8(row.sizeBox)), QString::number(g.*row.size));
@@ -766,26 +765,26 @@ std::optional<QString> WindowEinstellungen::checkedVat() {
     if (vat) return vat;
     platform::beep();
     platform::messageBox(this, platform::fehler(kVatRefused));
-    field->setText(app::globals().FirmaMwStProzent);  // the value it had
+    field->setText(shell::globals().FirmaMwStProzent);  // the value it had
     return std::nullopt;
 }
 
 void WindowEinstellungen::PushButton1_Action() {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     const std::optional<QString> checked = checkedVat();
     if (!checked) return;
     const QString vat = *checked;
     QStringList problems;
-    const QString settingsPath = app::settingsFolder() + app::kSettingsFileName;
-    if (!app::writeSettingsFile(settingsPath, settingsLinesWithVat(g, vat)).ok)
+    const QString settingsPath = shell::settingsFolder() + shell::kSettingsFileName;
+    if (!shell::writeSettingsFile(settingsPath, settingsLinesWithVat(g, vat)).ok)
         problems << QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht geschrieben werden.").arg(core::shownPath(settingsPath));
-    app::drawStoredPictures(app::pictureFolder());
+    shell::drawStoredPictures(shell::pictureFolder());
     // Every field is kept on one line of its file.
     for (const CompanyFieldBinding& c : kCompanyFields)
         g.*c.member = core::oneLine(textField(QString::fromUtf8(c.field))->text());
     g.FirmaMwStProzent = vat;
     g.MwStProzent = vat;
-    const app::CompanyDataResult company = app::writeCompanyData(app::companyDataPath(), g);
+    const shell::CompanyDataResult company = shell::writeCompanyData(shell::companyDataPath(), g);
     if (!company.ok) problems << company.error;
     // What could not be kept is told; the window stays open with it.
     if (!problems.isEmpty()) {
@@ -796,11 +795,11 @@ void WindowEinstellungen::PushButton1_Action() {
 }
 
 void WindowEinstellungen::PushButton2_Action() {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     const std::optional<QString> vat = checkedVat();
     if (!vat) return;
-    const FileStep step = resetSettingsFiles(g, *vat, app::settingsFolder(),
-                                             app::documentsFolderDefault(), now());
+    const FileStep step = resetSettingsFiles(g, *vat, shell::settingsFolder(),
+                                             shell::documentsFolderDefault(), now());
     if (!step.ok) {
         platform::messageBox(this, platform::fehler(step.error));
         return;
@@ -815,17 +814,17 @@ void WindowEinstellungen::PushButtonIniLaden_Action() {
     request.title = QStringLiteral("Initialisierung laden");
     request.actionCaption = QStringLiteral("Öffnen");
     request.cancelCaption = QStringLiteral("Abbrechen");
-    request.folder = app::settingsFolder();
-    request.filter = app::fileTypes().Ini.filter();
+    request.folder = shell::settingsFolder();
+    request.filter = shell::fileTypes().Ini.filter();
     const QString chosen = platform::ui().fileDialog(request);
     if (chosen.isEmpty()) return;
-    const LoadResult loaded = loadSettingsFile(chosen, app::globals());
+    const LoadResult loaded = loadSettingsFile(chosen, shell::globals());
     if (!loaded.ok) {
         platform::messageBox(this, loaded.message);
         return;
     }
     if (loaded.fontsRead) showFontSettings(false);
-    platform::setFieldText(*textField(QStringLiteral("TextFieldKundenDatenbank")), app::globals().KundenDatenbankPfad);
+    platform::setFieldText(*textField(QStringLiteral("TextFieldKundenDatenbank")), shell::globals().KundenDatenbankPfad);
     SchriftenAnpassen();
 }
 
@@ -864,11 +863,8 @@ void WindowEinstellungen::closeEvent(QCloseEvent* event) {
 
 void WindowEinstellungen::SchriftenAnpassen(QComboBox* typedInto) {
     const CaretState caret = typedInto ? caretOf(*typedInto) : CaretState();
-    app::adjustFonts(controls_, app::globals());
+    shell::adjustFonts(controls_, shell::globals());
     if (typedInto) restoreCaret(*typedInto, caret);
 }
 
 }  // namespace settings
-
-// The application's accessor of the settings window.
-QWidget* app::settingsWindowInstance() { return settings::WindowEinstellungen::Instanz(); }

@@ -28,7 +28,7 @@ protected:
         const QString priceList = prices_.filePath(QStringLiteral("Lagerliste.sqlite"));
         ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), priceList));
         QFile::setPermissions(priceList, QFile::ReadOwner | QFile::WriteOwner);
-        app::globals().PreislistePfad = priceList;
+        shell::globals().PreislistePfad = priceList;
         accessories::connectCalculatorRequests();
     }
 

@@ -8,8 +8,8 @@
 #include <climits>
 
 #include "accessorytesting.h"
-#include "app/menubars.h"
 #include "cabinet/configfile.h"
+#include "shell/menubars.h"
 
 namespace {
 
@@ -274,7 +274,7 @@ TEST_P(Closing, StoresTheCountInItsOwnRoleAndCalculatesIt) {
     ist2->setText(field, QStringLiteral("7"));
     AccessoryWindow* a = opened(soll, c.field);
     soll->setText(field, QString::fromUtf8(c.fieldText));
-    app::globals().AktivesFenster = ist2->className();
+    shell::globals().AktivesFenster = ist2->className();
     const auto sollCalculations = window_driver::record(soll->pushButton(QStringLiteral("AusrechnenButton")), &QPushButton::clicked);
     const auto ist2Calculations = window_driver::record(ist2->pushButton(QStringLiteral("AusrechnenButton")), &QPushButton::clicked);
 
@@ -327,7 +327,7 @@ TEST_F(DeductionWindow, OpeningShowsTheFlagsAndTheStoredCountOfItsRole) {
     soll2->setFlag(*calc::flagFromName(QStringLiteral("Box3_2_l")), false);
     soll2->AbzugBleche750_250 = 3;
     soll2->setText(QStringLiteral("TextFieldAbzug750_250"), QStringLiteral("12"));
-    app::globals().AktivesFenster = ist->className();
+    shell::globals().AktivesFenster = ist->className();
 
     AccessoryWindow* panels = opened(soll2, "TextFieldAbzug750_250");
     EXPECT_TRUE(panels->checkBox(QStringLiteral("CheckBox2_3_m"))->isChecked());
@@ -385,10 +385,10 @@ TEST_F(DeductionWindow, AFixedWindowWithTheListBarForSidePanelsOnly) {
         QMenuBar* bar = a->findChild<QMenuBar*>();
         EXPECT_EQ(bar != nullptr, k.menuBar);
         if (bar) {
-            EXPECT_FALSE(app::findMenuAction(a, QStringLiteral("HilfeMenu"))->isVisible());
+            EXPECT_FALSE(shell::findMenuAction(a, QStringLiteral("HilfeMenu"))->isVisible());
             QPointer<AccessoryWindow> guard(a);
             w->setText(QString::fromUtf8(k.fieldName), QStringLiteral("-3"));
-            app::findMenuAction(a, QStringLiteral("DateiSchliessen"))->trigger();
+            shell::findMenuAction(a, QStringLiteral("DateiSchliessen"))->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_TRUE(guard.isNull());
             EXPECT_EQ(w->text(QString::fromUtf8(k.fieldName)), "0") << "closed as OK closes";

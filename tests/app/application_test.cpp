@@ -10,14 +10,14 @@
 
 #include "app/aboutbox.h"
 #include "app/application.h"
-#include "app/globals.h"
-#include "app/menubars.h"
-#include "app/pictures.h"
-#include "app/settingswindowaccess.h"
-#include "app/settingsfile.h"
 #include "app/splashscreen.h"
 #include "apptesting.h"
 #include "calculator/calculatorwindow.h"
+#include "settings/windoweinstellungen.h"
+#include "shell/globals.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
+#include "shell/settingsfile.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -27,23 +27,23 @@ using testing_support::fakeUi;
 class Application : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::resetGlobals();
-        QDir(app::settingsFolder()).removeRecursively();
-        QDir(app::documentsFolderDefault()).removeRecursively();
+        shell::resetGlobals();
+        QDir(shell::settingsFolder()).removeRecursively();
+        QDir(shell::documentsFolderDefault()).removeRecursively();
         application.registerMenuHandlers();
     }
     void TearDown() override {
         delete calc::CalculatorWindow::existing(calc::Role::Ist);
         delete app::Windowueber::existing();
-        delete app::globals().SplashFenster.data();
+        delete shell::globals().SplashFenster.data();
         for (const QString& name : {"DateiEinstellungen", "ÜberItem", "DateiOrvik_Zenrech"})
-            app::registerApplicationMenuHandler(name, nullptr);
-        QDir(app::settingsFolder()).removeRecursively();
-        QDir(app::documentsFolderDefault()).removeRecursively();
+            shell::registerApplicationMenuHandler(name, nullptr);
+        QDir(shell::settingsFolder()).removeRecursively();
+        QDir(shell::documentsFolderDefault()).removeRecursively();
         QApplication::restoreOverrideCursor();
     }
     void installTemplates() {
-        const QString docs = app::documentsFolderDefault();
+        const QString docs = shell::documentsFolderDefault();
         QDir().mkpath(docs);
         for (const char* name : {"KundenkarteiInstall.sqlite", "LagerlisteInstall.sqlite"})
             ASSERT_TRUE(QFile::copy(testing_support::templateDir() + "/" + name, docs + name));
@@ -72,7 +72,7 @@ TEST_F(Application, AFullStartEndsInTheIstWindowWithItsMenuBarAndTheSplashHidden
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
     app::WindowSplashScreen::Environment environment = splash->environment();
-    EXPECT_EQ(environment.documentsFolder, app::documentsFolderDefault());
+    EXPECT_EQ(environment.documentsFolder, shell::documentsFolderDefault());
     EXPECT_EQ(environment.pauseMs, 500);
     environment.pauseMs = 0;
     splash->setEnvironment(environment);
@@ -81,12 +81,12 @@ TEST_F(Application, AFullStartEndsInTheIstWindowWithItsMenuBarAndTheSplashHidden
     calc::CalculatorWindow* ist = calc::CalculatorWindow::existing(calc::Role::Ist);
     EXPECT_TRUE(ist->isVisible());
     EXPECT_FALSE(splash->isVisible());
-    EXPECT_EQ(app::globals().SplashFenster.data(), splash);  // hidden, not closed
-    EXPECT_TRUE(QFile::exists(app::documentsFolderDefault() + "Kundenkartei.sqlite"));
+    EXPECT_EQ(shell::globals().SplashFenster.data(), splash);  // hidden, not closed
+    EXPECT_TRUE(QFile::exists(shell::documentsFolderDefault() + "Kundenkartei.sqlite"));
     EXPECT_TRUE(fakeUi().messages.isEmpty());
 
     // the about entry of the Ist window reaches the application's handler
-    QAction* about = app::findMenuAction(ist, "ÜberItem");
+    QAction* about = shell::findMenuAction(ist, "ÜberItem");
     ASSERT_NE(about, nullptr);
     about->trigger();
     app::Windowueber* box = app::Windowueber::existing();
@@ -109,32 +109,32 @@ TEST_F(Application, AFullStartEndsInTheIstWindowWithItsMenuBarAndTheSplashHidden
 
 TEST_F(Application, ASecondNewDocumentEventReplacesTheSplashWindow) {
     application.Event_NewDocument();
-    QPointer<QWidget> first = app::globals().SplashFenster.data();
+    QPointer<QWidget> first = shell::globals().SplashFenster.data();
     application.Event_NewDocument();
-    EXPECT_NE(app::globals().SplashFenster.data(), first.data());
+    EXPECT_NE(shell::globals().SplashFenster.data(), first.data());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
-    app::hideSplashWindow();
-    EXPECT_FALSE(app::globals().SplashFenster->isVisible());
+    shell::hideSplashWindow();
+    EXPECT_FALSE(shell::globals().SplashFenster->isVisible());
 }
 
 TEST_F(Application, TheSettingsEntryOpensOneSettingsWindowThatIsNotModal) {
     QMainWindow window;
-    app::installMenuBar(&window, app::MenuBarKind::MainMenuBarIst, {});
-    app::findMenuAction(&window, "DateiEinstellungen")->trigger();
-    QWidget* settings = app::settingsWindowInstance();
+    shell::installMenuBar(&window, shell::MenuBarKind::MainMenuBarIst, {});
+    shell::findMenuAction(&window, "DateiEinstellungen")->trigger();
+    QWidget* settings = settings::WindowEinstellungen::Instanz();
     EXPECT_EQ(settings->objectName(), "WindowEinstellungen");
     EXPECT_EQ(settings->windowTitle(), "Einstellungen");
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(settings->windowModality(), Qt::NonModal);
-    app::findMenuAction(&window, "DateiEinstellungen")->trigger();
-    EXPECT_EQ(app::settingsWindowInstance(), settings);
+    shell::findMenuAction(&window, "DateiEinstellungen")->trigger();
+    EXPECT_EQ(settings::WindowEinstellungen::Instanz(), settings);
 
     QPointer<QWidget> closed = settings;
     settings->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
-    QWidget* again = app::settingsWindowInstance();
+    QWidget* again = settings::WindowEinstellungen::Instanz();
     EXPECT_NE(again, nullptr);
     EXPECT_FALSE(again->isVisible());  // the caller shows it
     delete again;
@@ -142,8 +142,8 @@ TEST_F(Application, TheSettingsEntryOpensOneSettingsWindowThatIsNotModal) {
 
 TEST_F(Application, TheIstEntryOfAListWindowShowsTheIstWindow) {
     QMainWindow list;
-    app::installMenuBar(&list, app::MenuBarKind::MainMenuBar, {});
-    app::findMenuAction(&list, "DateiOrvik_Zenrech")->trigger();
+    shell::installMenuBar(&list, shell::MenuBarKind::MainMenuBar, {});
+    shell::findMenuAction(&list, "DateiOrvik_Zenrech")->trigger();
     calc::CalculatorWindow* ist = calc::CalculatorWindow::existing(calc::Role::Ist);
     ASSERT_NE(ist, nullptr);
     EXPECT_TRUE(ist->isVisible());
@@ -153,8 +153,8 @@ TEST_F(Application, TheIstEntryOfAListWindowShowsTheIstWindow) {
 // told, each once, nothing of them is written, and the "Ist" window opens as
 // fast as on a normal start.
 TEST_F(Application, AStartWithDamagedFilesTellsEachOnceAndOpensTheIstWindow) {
-    const QString settingsFile = app::settingsFolder() + app::kSettingsFileName;
-    const QString customer = app::documentsFolderDefault() + "Kundenkartei.sqlite";
+    const QString settingsFile = shell::settingsFolder() + shell::kSettingsFileName;
+    const QString customer = shell::documentsFolderDefault() + "Kundenkartei.sqlite";
     const auto bytesOf = apptesting::fileBytes;
     const auto write = [](const QString& path, const QByteArray& data) { ASSERT_TRUE(apptesting::writeFile(path, data)); };
     const QString hugeLine(10 * 1024 * 1024, 'p');
@@ -186,7 +186,7 @@ TEST_F(Application, AStartWithDamagedFilesTellsEachOnceAndOpensTheIstWindow) {
         {"settings file of 0 bytes", [&] { write(settingsFile, {}); }, {settingsProblem + "Die Datei ist leer."}},
         {"settings file with a line 1 of 10 MB",
          [&] {
-             QStringList lines = app::settingsFileLines(app::defaultSettings(app::settingsFolder(), app::documentsFolderDefault()));
+             QStringList lines = shell::settingsFileLines(shell::defaultSettings(shell::settingsFolder(), shell::documentsFolderDefault()));
              lines[0] = hugeLine;
              write(settingsFile, (lines.join('\n') + '\n').toUtf8());
          },
@@ -198,19 +198,19 @@ TEST_F(Application, AStartWithDamagedFilesTellsEachOnceAndOpensTheIstWindow) {
         SCOPED_TRACE(c.what);
         // an installed program: settings, counters and working databases in place
         delete calc::CalculatorWindow::existing(calc::Role::Ist);
-        delete app::globals().SplashFenster.data();
-        QDir(app::settingsFolder()).removeRecursively();
-        QDir(app::documentsFolderDefault()).removeRecursively();
-        app::resetGlobals();
+        delete shell::globals().SplashFenster.data();
+        QDir(shell::settingsFolder()).removeRecursively();
+        QDir(shell::documentsFolderDefault()).removeRecursively();
+        shell::resetGlobals();
         installTemplates();
-        QFile::copy(app::documentsFolderDefault() + "KundenkarteiInstall.sqlite", customer);
-        QFile::copy(app::documentsFolderDefault() + "LagerlisteInstall.sqlite",
-                    app::documentsFolderDefault() + "Lagerliste.sqlite");
-        ASSERT_TRUE(app::settingsStartUp(app::settingsFolder(), app::documentsFolderDefault()).ok);
+        QFile::copy(shell::documentsFolderDefault() + "KundenkarteiInstall.sqlite", customer);
+        QFile::copy(shell::documentsFolderDefault() + "LagerlisteInstall.sqlite",
+                    shell::documentsFolderDefault() + "Lagerliste.sqlite");
+        ASSERT_TRUE(shell::settingsStartUp(shell::settingsFolder(), shell::documentsFolderDefault()).ok);
         c.damage();
         const QByteArray customerBefore = bytesOf(customer);
         const QByteArray settingsBefore = bytesOf(settingsFile);
-        app::resetGlobals();
+        shell::resetGlobals();
         fakeUi().clear();
 
         QElapsedTimer clock;
@@ -235,8 +235,8 @@ TEST_F(Application, AStartWithDamagedFilesTellsEachOnceAndOpensTheIstWindow) {
         if (damagedDatabase) EXPECT_EQ(bytesOf(customer), customerBefore);
         else EXPECT_NE(bytesOf(customer), customerBefore);
         EXPECT_EQ(bytesOf(settingsFile), settingsBefore);
-        EXPECT_EQ(app::globals().KundenDatenbankPfad, customer);
-        EXPECT_EQ(app::globals().MoebelnummerPfad, app::settingsFolder() + "Möbelnummer");
+        EXPECT_EQ(shell::globals().KundenDatenbankPfad, customer);
+        EXPECT_EQ(shell::globals().MoebelnummerPfad, shell::settingsFolder() + "Möbelnummer");
     }
 }
 

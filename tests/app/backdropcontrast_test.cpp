@@ -16,8 +16,6 @@
 
 #include "app/aboutbox.h"
 #include "app/apptesting.h"
-#include "app/globals.h"
-#include "app/settingsfile.h"
 #include "business/articleeditdialog.h"
 #include "business/ordereditdialog.h"
 #include "calculator/calculatorwindow.h"
@@ -29,6 +27,8 @@
 #include "platform/screenfit.h"
 #include "platform/tabpanel.h"
 #include "settings/windoweinstellungen.h"
+#include "shell/globals.h"
+#include "shell/settingsfile.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ protected:
         WindowTest::SetUp();
         // A desktop screen: every window shows whole, none needs to scroll.
         platform::setAvailableScreenAreaForTesting(QRect(0, 0, 1920, 1200));
-        ASSERT_TRUE(app::settingsStartUp(app::settingsFolder(), app::documentsFolderDefault()).ok);
+        ASSERT_TRUE(shell::settingsStartUp(shell::settingsFolder(), shell::documentsFolderDefault()).ok);
         ASSERT_TRUE(QDir().mkpath(orderexport::orderProgramFolder()));
     }
     void TearDown() override {

@@ -15,9 +15,9 @@
 #include <QTranslator>
 #include <functional>
 
-#include "app/menubars.h"
 #include "platform/qttranslation.h"
 #include "platform/ui.h"
+#include "shell/menubars.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -95,8 +95,8 @@ TEST_F(QtGerman, EachKindOfDialogAndTheMenuShortcutsReadGerman) {
     EXPECT_EQ(choice.buttons, QStringList({"OK", "Abbrechen"}));
 
     QMainWindow window;
-    app::installMenuBar(&window, app::MenuBarKind::MinMenuBar, {});
-    QAction* copy = app::findMenuAction(&window, QStringLiteral("EditCopy"));
+    shell::installMenuBar(&window, shell::MenuBarKind::MinMenuBar, {});
+    QAction* copy = shell::findMenuAction(&window, QStringLiteral("EditCopy"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->shortcut().toString(QKeySequence::NativeText), "Strg+C");
     EXPECT_EQ(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C)) << "the key itself is the same";

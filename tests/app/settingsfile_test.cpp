@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 
 #include "app/application.h"
-#include "app/globals.h"
-#include "app/settingsfile.h"
 #include "apptesting.h"
 #include "core/textfile.h"
+#include "shell/globals.h"
+#include "shell/settingsfile.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -24,12 +24,12 @@ void writeText(const QString& path, const QByteArray& data) { ASSERT_TRUE(apptes
 class SettingsStartUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::resetGlobals();
+        shell::resetGlobals();
         ASSERT_TRUE(dir.isValid());
         settings = dir.path() + "/data/Pelmora/Orvik Zenrech/";
         documents = dir.path() + "/Documents/Orvik Zenrech/";
     }
-    QString settingsFile() const { return settings + app::kSettingsFileName; }
+    QString settingsFile() const { return settings + shell::kSettingsFileName; }
 
     QTemporaryDir dir;
     QString settings;
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(SettingsStartUp, FirstStartCreatesFoldersCountersAndTheTwentyTwoLines) {
-    const app::SettingsFileResult result = app::settingsStartUp(settings, documents);
+    const shell::SettingsFileResult result = shell::settingsStartUp(settings, documents);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_TRUE(result.problems.isEmpty());
 
@@ -74,13 +74,13 @@ TEST_F(SettingsStartUp, FirstStartCreatesFoldersCountersAndTheTwentyTwoLines) {
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(QString::fromUtf8(bytes), expected.join('\n') + '\n');
     EXPECT_TRUE(documents.endsWith('/'));
-    EXPECT_EQ(app::globals().MwStProzent, "8.1");
-    EXPECT_EQ(app::globals().DokumentePfad, documents);
+    EXPECT_EQ(shell::globals().MwStProzent, "8.1");
+    EXPECT_EQ(shell::globals().DokumentePfad, documents);
     EXPECT_FALSE(QFileInfo::exists(documents));  // the installation provides it
 }
 
 TEST_F(SettingsStartUp, SecondStartWritesNothing) {
-    ASSERT_TRUE(app::settingsStartUp(settings, documents).ok);
+    ASSERT_TRUE(shell::settingsStartUp(settings, documents).ok);
     const QDateTime old = QDateTime::currentDateTime().addYears(-3);
     QStringList files = QDir(settings).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 5);
@@ -92,8 +92,8 @@ TEST_F(SettingsStartUp, SecondStartWritesNothing) {
         before[name] = fileBytes(settings + name);
     }
 
-    app::resetGlobals();
-    ASSERT_TRUE(app::settingsStartUp(settings, documents).ok);
+    shell::resetGlobals();
+    ASSERT_TRUE(shell::settingsStartUp(settings, documents).ok);
 
     EXPECT_EQ(QDir(settings).entryList(QDir::Files), files);
     for (const QString& name : files) {
@@ -101,7 +101,7 @@ TEST_F(SettingsStartUp, SecondStartWritesNothing) {
         EXPECT_EQ(QFileInfo(settings + name).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch())
             << name.toStdString();
     }
-    EXPECT_EQ(app::globals().KundenDatenbankPfad, documents + "Kundenkartei.sqlite");
+    EXPECT_EQ(shell::globals().KundenDatenbankPfad, documents + "Kundenkartei.sqlite");
 }
 
 TEST_F(SettingsStartUp, ExistingCounterFilesAreNeverReadOrChanged) {
@@ -110,12 +110,12 @@ TEST_F(SettingsStartUp, ExistingCounterFilesAreNeverReadOrChanged) {
     writeText(settings + "Rechnungsnummer", "kaputt\r\nx");  // no number
     ASSERT_TRUE(QDir().mkpath(settings + "Quittungsnummer"));  // cannot be read at all
     // the settings file names counters elsewhere; the default one is still made
-    QStringList lines = app::settingsFileLines(app::globals());
+    QStringList lines = shell::settingsFileLines(shell::globals());
     lines[0] = dir.path() + "/anderswo/Möbelnummer";
     lines[6] = dir.path() + "/anderswo/Auftragsnummer";
     ASSERT_TRUE(core::writeLinesAtomically(settingsFile(), lines));
 
-    const app::SettingsFileResult result = app::settingsStartUp(settings, documents);
+    const shell::SettingsFileResult result = shell::settingsStartUp(settings, documents);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
 
     EXPECT_EQ(fileBytes(settings + "Möbelnummer"), "");
@@ -123,7 +123,7 @@ TEST_F(SettingsStartUp, ExistingCounterFilesAreNeverReadOrChanged) {
     EXPECT_TRUE(QFileInfo(settings + "Quittungsnummer").isDir());
     EXPECT_EQ(fileBytes(settings + "Auftragsnummer"), "9999\n");
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/anderswo"));
-    EXPECT_EQ(app::globals().MoebelnummerPfad, dir.path() + "/anderswo/Möbelnummer");
+    EXPECT_EQ(shell::globals().MoebelnummerPfad, dir.path() + "/anderswo/Möbelnummer");
 }
 
 TEST_F(SettingsStartUp, WhatCannotBeCreatedOrReadStopsWithAMessageAndWritesNothing) {
@@ -140,7 +140,7 @@ TEST_F(SettingsStartUp, WhatCannotBeCreatedOrReadStopsWithAMessageAndWritesNothi
              f.open(QIODevice::WriteOnly);
          },
          "Der Einstellungsordner"},
-        {"settings file is a folder", [](const QString& s) { QDir().mkpath(s + app::kSettingsFileName); },
+        {"settings file is a folder", [](const QString& s) { QDir().mkpath(s + shell::kSettingsFileName); },
          "Die Einstellungsdatei"},
         {"counter file cannot be made",
          [](const QString& s) {
@@ -155,22 +155,22 @@ TEST_F(SettingsStartUp, WhatCannotBeCreatedOrReadStopsWithAMessageAndWritesNothi
         QTemporaryDir base;
         const QString s = base.path() + "/Pelmora/Orvik Zenrech/";
         c.prepare(s);
-        const app::SettingsFileResult result = app::settingsStartUp(s, documents);
+        const shell::SettingsFileResult result = shell::settingsStartUp(s, documents);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.messagePart))) << result.error.toStdString();
-        EXPECT_TRUE(app::settingsMessage(s + app::kSettingsFileName, result).startsWith(" Fehler \r"));
-        EXPECT_FALSE(QFileInfo(s + app::kSettingsFileName).isFile());
+        EXPECT_TRUE(shell::settingsMessage(s + shell::kSettingsFileName, result).startsWith(" Fehler \r"));
+        EXPECT_FALSE(QFileInfo(s + shell::kSettingsFileName).isFile());
     }
 }
 
 // The reading rules, on the lines of a settings file.
 class SettingsReading : public ::testing::Test {
 protected:
-    void SetUp() override { app::resetGlobals(); }
+    void SetUp() override { shell::resetGlobals(); }
     static QStringList defaultLines() {
-        app::Globals g;
-        app::setDefaultPaths(g, "/s/", "/d/");
-        return app::settingsFileLines(g);
+        shell::Globals g;
+        shell::setDefaultPaths(g, "/s/", "/d/");
+        return shell::settingsFileLines(g);
     }
 };
 
@@ -189,10 +189,10 @@ TEST_F(SettingsReading, ShortFilesAndABlankLineNineKeepTheFontDefaults) {
     const std::vector<Case> cases = {{"eight lines", eight}, {"line 9 of blanks", blank9}, {"empty file", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app::Globals g;
+        shell::Globals g;
         g.SchriftartTextField = "Vorher";
         g.FettTextField = true;
-        const QStringList problems = app::applySettingsLines(c.lines, g);
+        const QStringList problems = shell::applySettingsLines(c.lines, g);
         EXPECT_TRUE(problems.isEmpty());
         EXPECT_EQ(g.SchriftartTextField, "Vorher");
         EXPECT_TRUE(g.FettTextField);
@@ -217,8 +217,8 @@ TEST_F(SettingsReading, BooleanLinesAreTrueOnlyForTrueInAnyCase) {
         QStringList lines = defaultLines();
         lines[11] = text;   // text fields bold
         lines[15] = text;   // labels bold
-        app::Globals g;
-        app::applySettingsLines(lines, g);
+        shell::Globals g;
+        shell::applySettingsLines(lines, g);
         EXPECT_EQ(g.FettTextField, bold);
         EXPECT_EQ(g.FettLabel, bold);
     }
@@ -240,9 +240,9 @@ TEST_F(SettingsReading, SizeLinesAreCutTowardZeroAndANonNumberKeepsTheOldSize) {
         SCOPED_TRACE(c.text.toStdString());
         QStringList lines = defaultLines();
         lines[17] = c.text;  // combo box size
-        app::Globals g;
+        shell::Globals g;
         g.SchriftgrösseComboBox = 11;
-        const QStringList problems = app::applySettingsLines(lines, g);
+        const QStringList problems = shell::applySettingsLines(lines, g);
         EXPECT_EQ(g.SchriftgrösseComboBox, c.size);
         ASSERT_EQ(problems.size(), c.problem ? 1 : 0);
         if (c.problem) EXPECT_TRUE(problems[0].startsWith("Zeile 18: ")) << problems[0].toStdString();
@@ -273,10 +273,10 @@ TEST_F(SettingsReading, ColourLines) {
         SCOPED_TRACE(c.text.toStdString());
         QColor colour(1, 2, 3);
         QString error;
-        EXPECT_EQ(app::parseColorLine(c.text, &colour, &error), c.ok);
+        EXPECT_EQ(shell::parseColorLine(c.text, &colour, &error), c.ok);
         if (c.ok) {
             EXPECT_EQ(colour, c.colour);
-            EXPECT_EQ(app::colorLine(colour).toLower(), QString("&h%1").arg(c.text.mid(2).rightJustified(8, '0')).toLower());
+            EXPECT_EQ(shell::colorLine(colour).toLower(), QString("&h%1").arg(c.text.mid(2).rightJustified(8, '0')).toLower());
         } else {
             EXPECT_EQ(colour, QColor(1, 2, 3));
             EXPECT_TRUE(error.startsWith(c.text + " is not a hex color value.")) << error.toStdString();
@@ -284,7 +284,7 @@ TEST_F(SettingsReading, ColourLines) {
     }
     QString error;
     QColor colour;
-    app::parseColorLine("schwarz", &colour, &error);
+    shell::parseColorLine("schwarz", &colour, &error);
     EXPECT_EQ(error, "schwarz is not a hex color value. Be sure to use the &h prefix.");
 }
 
@@ -293,9 +293,9 @@ TEST_F(SettingsReading, ABadColourLineIsReportedAndTheRestIsStillRead) {
     lines[8] = "000000";       // text field colour without &h
     lines[12] = "&h00336699";  // label colour
     lines[13] = "Label Schrift";
-    app::Globals g;
+    shell::Globals g;
     g.SchriftfarbeTextField = QColor(10, 20, 30);
-    const QStringList problems = app::applySettingsLines(lines, g);
+    const QStringList problems = shell::applySettingsLines(lines, g);
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems[0], "Zeile 9: 000000 is not a hex color value. Be sure to use the &h prefix.");
     EXPECT_EQ(g.SchriftfarbeTextField, QColor(10, 20, 30));
@@ -305,8 +305,8 @@ TEST_F(SettingsReading, ABadColourLineIsReportedAndTheRestIsStillRead) {
 
 TEST_F(SettingsReading, TruncatedFileTakesEmptyTextAndReportsTheMissingNumberAndColourLines) {
     QStringList lines = defaultLines().mid(0, 10);  // ends after the text field font
-    app::Globals g;
-    const QStringList problems = app::applySettingsLines(lines, g);
+    shell::Globals g;
+    const QStringList problems = shell::applySettingsLines(lines, g);
     EXPECT_EQ(g.SchriftartTextField, "Frutiger LT 45 Light");
     EXPECT_EQ(g.SchriftartLabel, "");  // a read past the end gives empty text
     EXPECT_FALSE(g.FettComboBox);
@@ -317,8 +317,8 @@ TEST_F(SettingsReading, TruncatedFileTakesEmptyTextAndReportsTheMissingNumberAnd
 }
 
 TEST_F(SettingsReading, WriterAndReaderRoundTripEveryValue) {
-    app::Globals& g = app::globals();
-    app::setDefaultPaths(g, "/home/anna/Einstellungen/", "/home/anna/Dokumente mit Ümlaut/");
+    shell::Globals& g = shell::globals();
+    shell::setDefaultPaths(g, "/home/anna/Einstellungen/", "/home/anna/Dokumente mit Ümlaut/");
     g.MwStProzent = "7.7";
     g.SchriftfarbeTextField = QColor(0x12, 0x34, 0x56);
     g.SchriftfarbeLabel = QColor(0xAB, 0xCD, 0xEF, 0x7F);
@@ -329,21 +329,21 @@ TEST_F(SettingsReading, WriterAndReaderRoundTripEveryValue) {
     g.SchriftartComboBox = "O'Neil Sans";
     g.SchriftgrösseComboBox = 30;
     g.FettPushButton = true;
-    const app::Globals written = g;
+    const shell::Globals written = g;
 
     QTemporaryDir dir;
-    const QString path = dir.path() + "/" + app::kSettingsFileName;
-    ASSERT_TRUE(app::writeSettingsFile(path).ok);
+    const QString path = dir.path() + "/" + shell::kSettingsFileName;
+    ASSERT_TRUE(shell::writeSettingsFile(path).ok);
     EXPECT_EQ(core::splitLines(QString::fromUtf8(fileBytes(path))).size(), 22);
     EXPECT_EQ(core::splitLines(QString::fromUtf8(fileBytes(path)))[8], "&h00123456");
     EXPECT_EQ(core::splitLines(QString::fromUtf8(fileBytes(path)))[12], "&h80ABCDEF");
 
-    app::resetGlobals();
-    const app::SettingsFileResult result = app::readSettingsFile(path);
+    shell::resetGlobals();
+    const shell::SettingsFileResult result = shell::readSettingsFile(path);
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.problems.isEmpty());
-    EXPECT_EQ(app::settingsFileLines(app::globals()), app::settingsFileLines(written));
-    EXPECT_EQ(app::globals().SchriftartTextField, " Schrift mit Blank ");
+    EXPECT_EQ(shell::settingsFileLines(shell::globals()), shell::settingsFileLines(written));
+    EXPECT_EQ(shell::globals().SchriftartTextField, " Schrift mit Blank ");
 }
 
 TEST_F(SettingsReading, CrLfFilesReadLikeLfFiles) {
@@ -352,10 +352,10 @@ TEST_F(SettingsReading, CrLfFilesReadLikeLfFiles) {
     QStringList lines = defaultLines();
     lines[11] = "False";
     writeText(path, lines.join("\r\n").toUtf8() + "\r\n");
-    ASSERT_TRUE(app::readSettingsFile(path).ok);
-    EXPECT_EQ(app::globals().DokumentePfad, "/d/");
-    EXPECT_FALSE(app::globals().FettTextField);
-    EXPECT_EQ(app::globals().SchriftartPushButton, "Frutiger LT 45 Light");
+    ASSERT_TRUE(shell::readSettingsFile(path).ok);
+    EXPECT_EQ(shell::globals().DokumentePfad, "/d/");
+    EXPECT_FALSE(shell::globals().FettTextField);
+    EXPECT_EQ(shell::globals().SchriftartPushButton, "Frutiger LT 45 Light");
 }
 
 // Reading within the limits: what passes them, and an empty file, takes the
@@ -367,9 +367,9 @@ TEST_F(SettingsReading, WhatPassesTheLimitsTakesItsDefaultsAndIsTold) {
     file[5] = "/home/anna/Dokumente mit Ümlaut/";
     file[7] = "7.7";
     file[14] = "15";
-    app::Globals defaults;
-    app::setDefaultPaths(defaults, "/standard/", "/standard-dokumente/");
-    const QStringList standard = app::settingsFileLines(defaults);
+    shell::Globals defaults;
+    shell::setDefaultPaths(defaults, "/standard/", "/standard-dokumente/");
+    const QStringList standard = shell::settingsFileLines(defaults);
     const QString huge(10 * 1024 * 1024, 'a');
     const QByteArray lines = (file.join('\n') + '\n').toUtf8();
     // lines 1 to 13, then a line of "ä" (two bytes each) that the 64 KiB limit
@@ -416,7 +416,7 @@ TEST_F(SettingsReading, WhatPassesTheLimitsTakesItsDefaultsAndIsTold) {
         SCOPED_TRACE(c.what);
         const QString path = dir.path() + "/einstellungen.ini";
         writeText(path, c.content);
-        const app::SettingsText read = app::readSettingsText(path, standard);
+        const shell::SettingsText read = shell::readSettingsText(path, standard);
         ASSERT_TRUE(read.ok);
         EXPECT_EQ(read.problems, c.problems);
         QStringList expected = c.expected();
@@ -424,28 +424,28 @@ TEST_F(SettingsReading, WhatPassesTheLimitsTakesItsDefaultsAndIsTold) {
         EXPECT_EQ(taken, expected);
 
         // start-up reads the same lines into the settings and tells the problems
-        app::resetGlobals();
-        const app::SettingsFileResult result = app::readSettingsFile(path, defaults);
+        shell::resetGlobals();
+        const shell::SettingsFileResult result = shell::readSettingsFile(path, defaults);
         ASSERT_TRUE(result.ok);
         EXPECT_EQ(result.problems, c.problems);
-        EXPECT_EQ(app::settingsFileLines(app::globals()), expected);
+        EXPECT_EQ(shell::settingsFileLines(shell::globals()), expected);
         EXPECT_EQ(fileBytes(path), c.content);  // nothing written back
     }
 }
 
 TEST_F(SettingsReading, EveryWrittenValueStaysOnItsLine) {
-    app::Globals g;
-    app::setDefaultPaths(g, "/s/", "/d/");
+    shell::Globals g;
+    shell::setDefaultPaths(g, "/s/", "/d/");
     g.MwStProzent = "8.1\n";
     g.KundenDatenbankPfad = "/d/Kunden\r\nkartei.sqlite";
     g.SchriftartLabel = QString(1200, 'f');
-    const QStringList lines = app::settingsFileLines(g);
+    const QStringList lines = shell::settingsFileLines(g);
     ASSERT_EQ(lines.size(), 22);
     EXPECT_EQ(lines[3], "/d/Kunden  kartei.sqlite");
     EXPECT_EQ(lines[7], "8.1 ");
     EXPECT_EQ(lines[13], QString(1000, 'f'));
     QTemporaryDir dir;
-    ASSERT_TRUE(app::writeSettingsFile(dir.path() + "/x.ini", lines).ok);
+    ASSERT_TRUE(shell::writeSettingsFile(dir.path() + "/x.ini", lines).ok);
     EXPECT_EQ(core::splitLines(QString::fromUtf8(fileBytes(dir.path() + "/x.ini"))).size(), 22);
 }
 
@@ -453,30 +453,30 @@ TEST_F(SettingsReading, EveryWrittenValueStaysOnItsLine) {
 class OpenEvent : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::resetGlobals();
-        QDir(app::settingsFolder()).removeRecursively();
+        shell::resetGlobals();
+        QDir(shell::settingsFolder()).removeRecursively();
     }
-    void TearDown() override { QDir(app::settingsFolder()).removeRecursively(); }
+    void TearDown() override { QDir(shell::settingsFolder()).removeRecursively(); }
 };
 
 TEST_F(OpenEvent, UsesTheSettingsFolderOfTheHomeAndShowsNothing) {
-    EXPECT_TRUE(app::settingsFolder().endsWith("/.local/share/Pelmora/Orvik Zenrech/"));
-    EXPECT_TRUE(app::documentsFolderDefault().endsWith("/Documents/Orvik Zenrech/"));
+    EXPECT_TRUE(shell::settingsFolder().endsWith("/.local/share/Pelmora/Orvik Zenrech/"));
+    EXPECT_TRUE(shell::documentsFolderDefault().endsWith("/Documents/Orvik Zenrech/"));
     app::App application;
     EXPECT_TRUE(application.Event_Open());
     EXPECT_TRUE(fakeUi().messages.isEmpty());
-    EXPECT_TRUE(QFileInfo(app::settingsFolder() + app::kSettingsFileName).isFile());
-    EXPECT_EQ(app::globals().MwStProzent, "8.1");
+    EXPECT_TRUE(QFileInfo(shell::settingsFolder() + shell::kSettingsFileName).isFile());
+    EXPECT_EQ(shell::globals().MwStProzent, "8.1");
 }
 
 TEST_F(OpenEvent, ABadColourLineGivesOneClearMessageAndTheProgramGoesOn) {
-    QDir().mkpath(app::settingsFolder());
-    QStringList lines = app::settingsFileLines(app::globals());
+    QDir().mkpath(shell::settingsFolder());
+    QStringList lines = shell::settingsFileLines(shell::globals());
     lines[0] = "/pfad/Möbelnummer";
     lines[8] = "schwarz";
     lines[14] = "gross";
-    ASSERT_TRUE(core::writeLinesAtomically(app::settingsFolder() + app::kSettingsFileName, lines));
-    const QByteArray before = fileBytes(app::settingsFolder() + app::kSettingsFileName);
+    ASSERT_TRUE(core::writeLinesAtomically(shell::settingsFolder() + shell::kSettingsFileName, lines));
+    const QByteArray before = fileBytes(shell::settingsFolder() + shell::kSettingsFileName);
 
     app::App application;
     EXPECT_TRUE(application.Event_Open());
@@ -485,13 +485,13 @@ TEST_F(OpenEvent, ABadColourLineGivesOneClearMessageAndTheProgramGoesOn) {
     EXPECT_TRUE(message.startsWith(" Fehler \r"));
     EXPECT_TRUE(message.contains("\rZeile 9: schwarz is not a hex color value. Be sure to use the &h prefix."));
     EXPECT_TRUE(message.contains("\rZeile 15: \"gross\" ist keine Zahl"));
-    EXPECT_EQ(app::globals().MoebelnummerPfad, "/pfad/Möbelnummer");
-    EXPECT_EQ(fileBytes(app::settingsFolder() + app::kSettingsFileName), before);
+    EXPECT_EQ(shell::globals().MoebelnummerPfad, "/pfad/Möbelnummer");
+    EXPECT_EQ(fileBytes(shell::settingsFolder() + shell::kSettingsFileName), before);
 }
 
 TEST_F(OpenEvent, AnEmptySettingsFileIsToldAndTheDefaultsServeThisRun) {
-    QDir().mkpath(app::settingsFolder());
-    const QString path = app::settingsFolder() + app::kSettingsFileName;
+    QDir().mkpath(shell::settingsFolder());
+    const QString path = shell::settingsFolder() + shell::kSettingsFileName;
     writeText(path, "");
     app::App application;
     EXPECT_TRUE(application.Event_Open());
@@ -500,20 +500,20 @@ TEST_F(OpenEvent, AnEmptySettingsFileIsToldAndTheDefaultsServeThisRun) {
               QString(" Fehler \rDie Einstellungsdatei \"%1\" enthält Werte, die nicht übernommen wurden; "
                       "es gelten dafür die Standardwerte:\rDie Datei ist leer.")
                   .arg(path));
-    EXPECT_EQ(app::globals().KundenDatenbankPfad, app::documentsFolderDefault() + "Kundenkartei.sqlite");
-    EXPECT_EQ(app::globals().DokumentePfad, app::documentsFolderDefault());
-    EXPECT_EQ(app::globals().MwStProzent, "8.1");
+    EXPECT_EQ(shell::globals().KundenDatenbankPfad, shell::documentsFolderDefault() + "Kundenkartei.sqlite");
+    EXPECT_EQ(shell::globals().DokumentePfad, shell::documentsFolderDefault());
+    EXPECT_EQ(shell::globals().MwStProzent, "8.1");
     EXPECT_EQ(fileBytes(path), "");
 }
 
 TEST_F(OpenEvent, AnUnreadableSettingsFileEndsTheStartWithAMessage) {
-    QDir().mkpath(app::settingsFolder() + app::kSettingsFileName);
+    QDir().mkpath(shell::settingsFolder() + shell::kSettingsFileName);
     app::App application;
     EXPECT_FALSE(application.Event_Open());
     ASSERT_EQ(fakeUi().messages.size(), 1);
     EXPECT_TRUE(fakeUi().messages[0].contains("kann nicht gelesen werden"));
     EXPECT_TRUE(fakeUi().messages[0].endsWith("\rOrvik Zenrech 350 leicht wird beendet."));
-    EXPECT_TRUE(QFileInfo(app::settingsFolder() + app::kSettingsFileName).isDir());
+    EXPECT_TRUE(QFileInfo(shell::settingsFolder() + shell::kSettingsFileName).isDir());
 }
 
 }  // namespace

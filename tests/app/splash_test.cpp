@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/globals.h"
-#include "app/menubars.h"
-#include "app/pictures.h"
 #include "app/splashscreen.h"
-#include "app/workingdatabases.h"
 #include "apptesting.h"
 #include "calculator/calculatorwindow.h"
 #include "db/database.h"
+#include "shell/globals.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
+#include "shell/workingdatabases.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -53,12 +53,12 @@ std::vector<FontRow> fontRows(const QString& path) {
 class SplashWork : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::resetGlobals();
+        shell::resetGlobals();
         ASSERT_TRUE(dir.isValid());
         documents = dir.path() + "/Documents/Orvik Zenrech/";
         QDir().mkpath(documents);
-        app::globals().KundenDatenbankPfad = documents + "Kundenkartei.sqlite";
-        app::globals().PreislistePfad = documents + "Lagerliste.sqlite";
+        shell::globals().KundenDatenbankPfad = documents + "Kundenkartei.sqlite";
+        shell::globals().PreislistePfad = documents + "Lagerliste.sqlite";
     }
     void TearDown() override {
         delete calc::CalculatorWindow::existing(calc::Role::Ist);
@@ -88,10 +88,10 @@ TEST_F(SplashWork, InstallsTheDatabasesFillsTheFontsAndOpensTheIstWindow) {
     // the fonts go into the database that the setting names, wherever it lies
     const QString other = dir.path() + "/Andere Kundenkartei.sqlite";
     copyTemplate(kCustomerTemplate, other);
-    app::globals().KundenDatenbankPfad = other;
+    shell::globals().KundenDatenbankPfad = other;
 
     auto splash = makeSplash({"Alpha", "O'Brien Sans", "Zeta"}, 30);
-    app::globals().SplashFenster = splash.get();
+    shell::globals().SplashFenster = splash.get();
     splash->show();
     EXPECT_EQ(splash->size(), QSize(972, 608));
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
@@ -122,7 +122,7 @@ TEST_F(SplashWork, InstallsTheDatabasesFillsTheFontsAndOpensTheIstWindow) {
     calc::CalculatorWindow* ist = calc::CalculatorWindow::existing(calc::Role::Ist);
     ASSERT_NE(ist, nullptr);
     EXPECT_TRUE(ist->isVisible());
-    EXPECT_NE(app::findMenuAction(ist, "DateiBeenden"), nullptr);
+    EXPECT_NE(shell::findMenuAction(ist, "DateiBeenden"), nullptr);
     EXPECT_EQ(finished, 1);
 }
 
@@ -243,8 +243,8 @@ TEST_F(SplashWork, ADamagedWorkingDatabaseIsToldOnceAndLeftAsItIs) {
         const QString path = longFolder + QStringLiteral("/Kaputt %1.sqlite").arg(++n);
         if (c.make) c.make(path);
         const QByteArray before = fileBytes(path);
-        app::globals().KundenDatenbankPfad = c.customer ? path : documents + "Kundenkartei.sqlite";
-        app::globals().PreislistePfad = c.customer ? documents + "Lagerliste.sqlite" : path;
+        shell::globals().KundenDatenbankPfad = c.customer ? path : documents + "Kundenkartei.sqlite";
+        shell::globals().PreislistePfad = c.customer ? documents + "Lagerliste.sqlite" : path;
 
         auto splash = makeSplash({"Alpha", "Beta"});
         splash->show();
@@ -271,15 +271,15 @@ TEST_F(SplashWork, ADocumentsFolderThatIsAFileIsToldAndTheStartGoesOn) {
     QDir().mkpath(elsewhere);
     copyTemplate(kCustomerTemplate, elsewhere + "Kundenkartei.sqlite");
     copyTemplate(kPriceTemplate, elsewhere + "Lagerliste.sqlite");
-    app::globals().KundenDatenbankPfad = elsewhere + "Kundenkartei.sqlite";
-    app::globals().PreislistePfad = elsewhere + "Lagerliste.sqlite";
+    shell::globals().KundenDatenbankPfad = elsewhere + "Kundenkartei.sqlite";
+    shell::globals().PreislistePfad = elsewhere + "Lagerliste.sqlite";
     for (const QString& configured : {documents, elsewhere, dir.path() + "/Datei/"}) {
         SCOPED_TRACE(configured.toStdString());
         fakeUi().clear();
         finished = 0;
         delete calc::CalculatorWindow::existing(calc::Role::Ist);
         writeBytes(dir.path() + "/Datei", "auch kein Ordner");
-        app::globals().DokumentePfad = configured;
+        shell::globals().DokumentePfad = configured;
 
         auto splash = makeSplash({"Alpha"});
         splash->show();
@@ -300,7 +300,7 @@ TEST_F(SplashWork, TheSplashShowsTheStartUpPicture) {
     auto splash = makeSplash({});
     splash->LabelInfo()->setText("Schrift 3 / 9 wird geladen");
     const QImage shot = apptesting::render(splash.get(), "splash");
-    const QImage* picture = app::pictures::StartUp();
+    const QImage* picture = shell::pictures::StartUp();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(shot.size(), QSize(972, 608));
     EXPECT_EQ(shot.pixelColor(20, 20), picture->pixelColor(20, 20));
@@ -313,20 +313,20 @@ TEST_F(SplashWork, HiddenForTheIstWindowItGivesBackItsScreenMemoryAndShowsAgainA
     copyTemplate(kCustomerTemplate, documents + kCustomerTemplate);
     copyTemplate(kPriceTemplate, documents + kPriceTemplate);
     auto splash = makeSplash({});
-    app::globals().SplashFenster = splash.get();
+    shell::globals().SplashFenster = splash.get();
     splash->show();
     const QImage before = apptesting::render(splash.get(), "splash-before");
     ASSERT_TRUE(apptesting::waitFor([&] { return ended(); }));
     EXPECT_FALSE(splash->isVisible());
-    EXPECT_FALSE(app::pictures::isLoaded(app::pictures::Id::StartUp));
+    EXPECT_FALSE(shell::pictures::isLoaded(shell::pictures::Id::StartUp));
     EXPECT_FALSE(splash->testAttribute(Qt::WA_WState_Created));
-    app::hideSplashWindow();  // again: harmless
+    shell::hideSplashWindow();  // again: harmless
 
     splash->show();
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(apptesting::render(splash.get(), "splash-again") == before);
     splash->releaseScreenMemory();  // visible: kept
-    EXPECT_TRUE(app::pictures::isLoaded(app::pictures::Id::StartUp));
+    EXPECT_TRUE(shell::pictures::isLoaded(shell::pictures::Id::StartUp));
     splash->hide();
 }
 
@@ -339,10 +339,10 @@ protected:
         database = db::Database::openExisting(path);
     }
     bool rebuild(const QStringList& fonts) {
-        app::FontsTableCallbacks callbacks;
+        shell::FontsTableCallbacks callbacks;
         callbacks.progress = [this](const QString& t) { progress << t; };
         callbacks.error = [this](const QString& t) { errors << t; };
-        return app::syncFontsTable(database, fonts, callbacks);
+        return shell::syncFontsTable(database, fonts, callbacks);
     }
     bool hasTable() { return database.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'Fonts'").toInt() == 1; }
 
@@ -371,7 +371,7 @@ TEST_F(FontsTable, AsManyRowsAsFontsLeavesTheTableAlone) {
 
 TEST_F(FontsTable, ADatabaseWithoutTheTableIsLeftAlone) {
     database.exec("DROP TABLE Fonts");
-    EXPECT_EQ(app::fontsTableRowCount(database), 0);
+    EXPECT_EQ(shell::fontsTableRowCount(database), 0);
     for (const QStringList& fonts : {QStringList(), QStringList{"Alpha", "Beta"}}) {
         EXPECT_FALSE(rebuild(fonts));
         EXPECT_FALSE(hasTable());
@@ -400,15 +400,15 @@ TEST_F(FontsTable, FailingStatementsAreReportedOnceEachAndTheWorkGoesOn) {
 
 TEST(WorkingDatabase, CopiesOnlyWhatIsMissingAndNeverReplaces) {
     QTemporaryDir dir;
-    const app::WorkingDatabase customer = app::workingDatabases()[0];
+    const shell::WorkingDatabase customer = shell::workingDatabases()[0];
     EXPECT_EQ(customer.workingName, "Kundenkartei.sqlite");
-    EXPECT_EQ(app::installWorkingDatabase(dir.path(), customer), app::InstallOutcome::TemplateMissing);
+    EXPECT_EQ(shell::installWorkingDatabase(dir.path(), customer), shell::InstallOutcome::TemplateMissing);
     QDir().mkpath(dir.path() + "/" + customer.templateName);  // a folder is no template
-    EXPECT_EQ(app::installWorkingDatabase(dir.path(), customer), app::InstallOutcome::TemplateMissing);
+    EXPECT_EQ(shell::installWorkingDatabase(dir.path(), customer), shell::InstallOutcome::TemplateMissing);
     QDir(dir.path() + "/" + customer.templateName).removeRecursively();
 
     copyTemplate(kCustomerTemplate, dir.path() + "/" + customer.templateName);
-    EXPECT_EQ(app::installWorkingDatabase(dir.path(), customer), app::InstallOutcome::Copied);
+    EXPECT_EQ(shell::installWorkingDatabase(dir.path(), customer), shell::InstallOutcome::Copied);
     QFile f(dir.path() + "/Kundenkartei.sqlite");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QFile t(templateDir() + "/" + kCustomerTemplate);
@@ -417,14 +417,14 @@ TEST(WorkingDatabase, CopiesOnlyWhatIsMissingAndNeverReplaces) {
     f.close();
 
     QFile::remove(dir.path() + "/" + customer.templateName);
-    EXPECT_EQ(app::installWorkingDatabase(dir.path(), customer), app::InstallOutcome::Present);
+    EXPECT_EQ(shell::installWorkingDatabase(dir.path(), customer), shell::InstallOutcome::Present);
 
     // a copy that cannot be written leaves no working file behind
-    const app::WorkingDatabase price = app::workingDatabases()[1];
+    const shell::WorkingDatabase price = shell::workingDatabases()[1];
     copyTemplate(kPriceTemplate, dir.path() + "/" + price.templateName);
     ASSERT_TRUE(QFile::link(dir.path() + "/fehlt/Lagerliste.sqlite", dir.path() + "/Lagerliste.sqlite"));
     QString error;
-    EXPECT_EQ(app::installWorkingDatabase(dir.path(), price, &error), app::InstallOutcome::CopyFailed);
+    EXPECT_EQ(shell::installWorkingDatabase(dir.path(), price, &error), shell::InstallOutcome::CopyFailed);
     EXPECT_TRUE(error.startsWith("Die Datenbank")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/fehlt"));
 }

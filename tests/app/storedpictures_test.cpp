@@ -10,20 +10,20 @@
 #include <QPainter>
 
 #include "app/application.h"
-#include "app/globals.h"
-#include "app/pictures.h"
-#include "app/settingsfile.h"
-#include "app/storedpictures.h"
 #include "business/documentkinds.h"
 #include "business/documentpage.h"
 #include "business/documents.h"
 #include "calculator/partslist.h"
 #include "platform/page.h"
+#include "shell/globals.h"
+#include "shell/pictures.h"
+#include "shell/settingsfile.h"
+#include "shell/storedpictures.h"
 #include "support/fakeui.h"
 
 namespace {
 
-using app::pictures::Id;
+using shell::pictures::Id;
 using platform::RecordingPage;
 
 constexpr Id kPrintoutPictures[] = {Id::Logotest6, Id::Logotest61, Id::TolvanUnterschrift, Id::TolvanUnterschrift1};
@@ -55,27 +55,27 @@ protected:
     void SetUp() override { clean(); }
     void TearDown() override { clean(); }
     static void clean() {
-        app::resetGlobals();
-        QDir(app::settingsFolder()).removeRecursively();
-        QDir(app::pictureFolder()).removeRecursively();
-        app::pictures::forgetLoadedPictures();
+        shell::resetGlobals();
+        QDir(shell::settingsFolder()).removeRecursively();
+        QDir(shell::pictureFolder()).removeRecursively();
+        shell::pictures::forgetLoadedPictures();
         testing_support::fakeUi().messages.clear();
     }
 
     static void store(const QString& name, const QImage& image) {
-        QDir().mkpath(app::pictureFolder());
-        ASSERT_TRUE(image.save(app::pictureFolder() + name, "PNG"));
+        QDir().mkpath(shell::pictureFolder());
+        ASSERT_TRUE(image.save(shell::pictureFolder() + name, "PNG"));
     }
     static void storeText(const QString& name) {
-        QDir().mkpath(app::pictureFolder());
-        QFile file(app::pictureFolder() + name);
+        QDir().mkpath(shell::pictureFolder());
+        QFile file(shell::pictureFolder() + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("kein Bild");
     }
 
     // A fresh run's start: the settings, the company data, the pictures.
     static void start() {
-        app::pictures::forgetLoadedPictures();
+        shell::pictures::forgetLoadedPictures();
         app::App application;
         ASSERT_TRUE(application.Event_Open());
     }
@@ -102,7 +102,7 @@ protected:
             EXPECT_NE(kind, nullptr) << kindText;
             if (!kind) continue;
             const business::DocumentTitle title = business::documentTitle(*kind, selection, 41, today);
-            const business::DocumentData data = business::documentData(*kind, selection, title, today, app::globals());
+            const business::DocumentData data = business::documentData(*kind, selection, title, today, shell::globals());
             printed.push_back({kind->text, RecordingPage()});
             business::drawDocument(printed.back().page, data);
         }
@@ -148,18 +148,18 @@ protected:
 };
 
 TEST_F(StoredPicturesOnFirstUse, TheStartDecodesNoPrintoutPictureAndAPageDecodesWhatItShows) {
-    store(app::kLetterheadFileName, patterned(app::kLetterheadSize, 1));
-    store(app::kSignatureFileName, patterned(app::kSignatureSize, 2));
+    store(shell::kLetterheadFileName, patterned(shell::kLetterheadSize, 1));
+    store(shell::kSignatureFileName, patterned(shell::kSignatureSize, 2));
     start();
-    for (const Id id : kPrintoutPictures) EXPECT_FALSE(app::pictures::isLoaded(id)) << app::pictures::fileName(id).toStdString();
+    for (const Id id : kPrintoutPictures) EXPECT_FALSE(shell::pictures::isLoaded(id)) << shell::pictures::fileName(id).toStdString();
 
     // the parts list shows the letterhead only
     calc::PartsListInput list;
     RecordingPage page;
     calc::drawPartsList(page, list, [](int) { return std::optional<double>(); });
-    EXPECT_TRUE(app::pictures::isLoaded(Id::Logotest6));
-    EXPECT_FALSE(app::pictures::isLoaded(Id::TolvanUnterschrift));
-    EXPECT_FALSE(app::pictures::isLoaded(Id::TolvanUnterschrift1));
+    EXPECT_TRUE(shell::pictures::isLoaded(Id::Logotest6));
+    EXPECT_FALSE(shell::pictures::isLoaded(Id::TolvanUnterschrift));
+    EXPECT_FALSE(shell::pictures::isLoaded(Id::TolvanUnterschrift1));
 }
 
 TEST_F(StoredPicturesOnFirstUse, PagesPrintedRightAfterTheStartAreThoseOfAStartThatDrewThePicturesAtOnce) {
@@ -178,14 +178,14 @@ TEST_F(StoredPicturesOnFirstUse, PagesPrintedRightAfterTheStartAreThoseOfAStartT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clean();
-        const QImage header = patterned(app::kLetterheadSize, 3);
-        if (c.letterhead) store(app::kLetterheadFileName, header);
-        if (c.letterheadText) storeText(app::kLetterheadFileName);
-        if (c.signature) store(app::kSignatureFileName, patterned(QSize(400, 100), 4));
+        const QImage header = patterned(shell::kLetterheadSize, 3);
+        if (c.letterhead) store(shell::kLetterheadFileName, header);
+        if (c.letterheadText) storeText(shell::kLetterheadFileName);
+        if (c.signature) store(shell::kSignatureFileName, patterned(QSize(400, 100), 4));
 
         // As the start drew them before: at once, from the same files.
         start();
-        app::drawStoredPictures(app::pictureFolder());
+        shell::drawStoredPictures(shell::pictureFolder());
         const std::vector<Printout> atOnce = printAll();
 
         start();
@@ -194,12 +194,12 @@ TEST_F(StoredPicturesOnFirstUse, PagesPrintedRightAfterTheStartAreThoseOfAStartT
 
         // and the letterhead is the stored one
         const QImage letterhead = letterheadOf(onFirstUse);
-        ASSERT_EQ(letterhead.size(), app::kLetterheadSize);
+        ASSERT_EQ(letterhead.size(), shell::kLetterheadSize);
         if (c.letterhead) {
             EXPECT_EQ(letterhead.pixelColor(200, 100), header.pixelColor(200, 100));
             EXPECT_EQ(letterhead.pixelColor(2115, 415), header.pixelColor(2115, 415));
         } else {
-            EXPECT_EQ(letterhead.pixelColor(200, 100), app::pictures::Logotest61()->pixelColor(200, 100));
+            EXPECT_EQ(letterhead.pixelColor(200, 100), shell::pictures::Logotest61()->pixelColor(200, 100));
         }
         EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty());
     }
@@ -213,12 +213,12 @@ TEST_F(StoredPicturesOnFirstUse, APictureStoredAfterTheStartWaitsForOk) {
         clean();
         start();
         if (printedBefore) printAll();
-        app::settleStoredPictures();  // as the settings window does when it opens
-        const QImage header = patterned(app::kLetterheadSize, 5);
-        store(app::kLetterheadFileName, header);
+        shell::settleStoredPictures();  // as the settings window does when it opens
+        const QImage header = patterned(shell::kLetterheadSize, 5);
+        store(shell::kLetterheadFileName, header);
         EXPECT_NE(letterheadOf(printAll()).pixelColor(200, 100), header.pixelColor(200, 100));
 
-        app::drawStoredPictures(app::pictureFolder());  // OK
+        shell::drawStoredPictures(shell::pictureFolder());  // OK
         EXPECT_EQ(letterheadOf(printAll()).pixelColor(200, 100), header.pixelColor(200, 100));
     }
 }

@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
-#include "app/menubars.h"
-#include "app/pictures.h"
 #include "business/articleeditdialog.h"
 #include "business/articlesfixture.h"
 #include "platform/pressandhold.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
 #include "support/manualclock.h"
 
 namespace {
@@ -134,14 +134,14 @@ TEST_F(ArticleEditTest, TheDialogShowsItsTwentyEightControlsOverTheBackdrop) {
     EXPECT_EQ(edit(d, "TextFieldDatum")->toolTip(), "Bitte Datum eingeben");
 
     // the minimal menu bar, its help menu hidden
-    EXPECT_NE(app::findMenuAction(d, "DateiSchliessen"), nullptr);
-    ASSERT_NE(app::findMenuAction(d, "HilfeMenu"), nullptr);
-    EXPECT_FALSE(app::findMenuAction(d, "HilfeMenu")->isVisible());
-    EXPECT_EQ(app::findMenuAction(d, "DateiÖffnen"), nullptr);
+    EXPECT_NE(shell::findMenuAction(d, "DateiSchliessen"), nullptr);
+    ASSERT_NE(shell::findMenuAction(d, "HilfeMenu"), nullptr);
+    EXPECT_FALSE(shell::findMenuAction(d, "HilfeMenu")->isVisible());
+    EXPECT_EQ(shell::findMenuAction(d, "DateiÖffnen"), nullptr);
 
     // the backdrop from the content's top left corner, behind the labels
     const QImage shot = d->grab().toImage();
-    const QImage* backdrop = app::pictures::Bildschirmfoto_2015_05_05_um_22_28_18();
+    const QImage* backdrop = shell::pictures::Bildschirmfoto_2015_05_05_um_22_28_18();
     ASSERT_NE(backdrop, nullptr);
     for (const QPoint at : {QPoint(250, 1), QPoint(250, 60), QPoint(150, 430), QPoint(60, 20)})
         EXPECT_EQ(shot.pixelColor(d->content()->mapTo(d, at)), backdrop->pixelColor(at)) << at.x() << "," << at.y();
@@ -150,7 +150,7 @@ TEST_F(ArticleEditTest, TheDialogShowsItsTwentyEightControlsOverTheBackdrop) {
 TEST_F(ArticleEditTest, StatusListHelpTagsAndCompletion) {
     // as it opens, before any fill
     WindowArtikel* d = WindowArtikel::Instanz();
-    EXPECT_TRUE(app::globals().ArtikelBearbeitenOffen);
+    EXPECT_TRUE(shell::globals().ArtikelBearbeitenOffen);
     auto* status = d->control<QComboBox>("ComboBoxStatus");
     QStringList items;
     for (int i = 0; i < status->count(); ++i) items << status->itemText(i);
@@ -198,7 +198,7 @@ TEST_F(ArticleEditTest, EscapeCancelsAndReturnPressesNothing) {
         focus(d, where);
         key(Qt::Key_Escape);
         EXPECT_EQ(WindowArtikel::existing(), nullptr) << where;
-        EXPECT_FALSE(app::globals().ArtikelBearbeitenOffen) << where;
+        EXPECT_FALSE(shell::globals().ArtikelBearbeitenOffen) << where;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(field(id, "Auftragsnr").isNull());
@@ -222,10 +222,10 @@ TEST_F(ArticleEditTest, WithoutASelectedRowNothingOpensAndTheFlagStays) {
     addArticle(customer);
     Artikel* w = handOver(customer, kMuster);
     for (bool flag : {false, true}) {
-        app::globals().ArtikelBearbeitenOffen = flag;
+        shell::globals().ArtikelBearbeitenOffen = flag;
         rightClick(w, -1);
         EXPECT_EQ(WindowArtikel::existing(), nullptr);
-        EXPECT_EQ(app::globals().ArtikelBearbeitenOffen, flag);
+        EXPECT_EQ(shell::globals().ArtikelBearbeitenOffen, flag);
     }
 }
 
@@ -236,10 +236,10 @@ TEST_F(ArticleEditTest, TheRowFillsEveryFieldAndTheCustomerIsTheArticlesOwn) {
                                        "10001, 'Schrank', 2, 12.5, 25, '01.05.2023', 0, 30001, 20001, '02.05.2023', "
                                        "'03.05.2023', 'warten', 'rot'");
     // the customer file may have another customer chosen: it plays no part
-    app::globals().GewählterKundeText = QStringLiteral("Jemand anderes");
+    shell::globals().GewählterKundeText = QStringLiteral("Jemand anderes");
     WindowArtikel* d = open(id);
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(app::globals().ArtikelBearbeitenOffen);
+    EXPECT_TRUE(shell::globals().ArtikelBearbeitenOffen);
     const std::pair<const char*, const char*> fields[] = {
         {"TextFieldAuftragsnr", "10001"},  {"TextFieldBezeichnung", "Schrank"}, {"TextFieldAnzahl", "2"},
         {"TextFieldà", "12.5"},            {"TextFieldPreis", "25"},           {"TextFieldDatum", "01.05.2023"},
@@ -394,7 +394,7 @@ TEST_F(ArticleEditTest, OkStoresTheRowExactlyAndReloadsTheList) {
     d->control<QPushButton>("PushButton1")->click();
 
     EXPECT_EQ(WindowArtikel::existing(), nullptr);
-    EXPECT_FALSE(app::globals().ArtikelBearbeitenOffen);
+    EXPECT_FALSE(shell::globals().ArtikelBearbeitenOffen);
     EXPECT_EQ(field(id, "Bezeichnung").toString(), "Tisch 'Eiche'");
     EXPECT_EQ(field(id, "Status").toString(), "warten");
     EXPECT_EQ(field(id, "Anzahl").toLongLong(), 5);
@@ -435,17 +435,17 @@ TEST_F(ArticleEditTest, AnOkThatCannotStoreKeepsTheDialogAndItsEdits) {
     };
     for (const Case& c : cases) {
         testing_support::fakeUi().clear();
-        app::globals().KundenDatenbankPfad = databasePath;
+        shell::globals().KundenDatenbankPfad = databasePath;
         const std::int64_t id = addArticle(customer, "Bezeichnung", "'Schrank'");
         WindowArtikel* d = open(id);
         ASSERT_NE(d, nullptr);
         d->setText("TextFieldBezeichnung", "Regal");
-        if (!c.databaseThere) app::globals().KundenDatenbankPfad = dir.filePath("fehlt.sqlite");
+        if (!c.databaseThere) shell::globals().KundenDatenbankPfad = dir.filePath("fehlt.sqlite");
         if (!c.articleThere) db.exec(QStringLiteral("DELETE FROM Artikel WHERE ID = %1").arg(id));
         testing_support::fakeUi().clear();
         d->control<QPushButton>("PushButton1")->click();
         EXPECT_EQ(WindowArtikel::existing(), d) << c.what;
-        EXPECT_TRUE(app::globals().ArtikelBearbeitenOffen) << c.what;
+        EXPECT_TRUE(shell::globals().ArtikelBearbeitenOffen) << c.what;
         EXPECT_EQ(text(d, "TextFieldBezeichnung"), "Regal") << c.what;
         ASSERT_EQ(ui().messages.size(), 1) << c.what;
         EXPECT_TRUE(ui().messages[0].startsWith(QString::fromUtf8(c.message))) << ui().messages[0].toStdString();
@@ -463,15 +463,15 @@ TEST_F(ArticleEditTest, EveryWayOfClosingClearsTheFlag) {
     const std::function<void(WindowArtikel*)> ways[] = {
         [](WindowArtikel* d) { d->control<QPushButton>("PushButton2")->click(); },
         [](WindowArtikel* d) { d->control<QPushButton>("PushButton1")->click(); },
-        [](WindowArtikel* d) { app::findMenuAction(d, "DateiSchliessen")->trigger(); },
+        [](WindowArtikel* d) { shell::findMenuAction(d, "DateiSchliessen")->trigger(); },
         [](WindowArtikel* d) { d->close(); },
     };
     for (const auto& way : ways) {
         WindowArtikel* d = open(id);
         ASSERT_NE(d, nullptr);
-        EXPECT_TRUE(app::globals().ArtikelBearbeitenOffen);
+        EXPECT_TRUE(shell::globals().ArtikelBearbeitenOffen);
         way(d);
-        EXPECT_FALSE(app::globals().ArtikelBearbeitenOffen);
+        EXPECT_FALSE(shell::globals().ArtikelBearbeitenOffen);
         EXPECT_EQ(WindowArtikel::existing(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -528,7 +528,7 @@ TEST_F(ArticleEditTest, HoldingTheInvoiceNumberReadiesItsEmail) {
     db.exec("INSERT INTO Rechnungen (Datum, Kundenname, Rechnungsnr, Status) VALUES ('1.5.2023', 'Muster AG', 20001, 'offen');"
             "INSERT INTO Quittungen (Datum, Kundenname, Quittungsnr) VALUES ('1.5.2023', 'Muster AG', 30001);");
     const std::int64_t other = addCustomer("Andere GmbH", "x@andere.ch");
-    app::globals().GewählterKundeText = "Andere GmbH";
+    shell::globals().GewählterKundeText = "Andere GmbH";
     WindowArtikel* d = open(addArticle(customer, "Rechnungsnr, Quittungsnr, Info", "20001, 30001, 'A & B'"));
     ASSERT_NE(d, nullptr);
     (void)other;

@@ -326,7 +326,7 @@ std::vector<QStringList> listRows(int count) {
 
 TEST(ArticleListPrintout, SixPositionsUnderFiveHeadings) {
     platform::RecordingPage page;
-    app::drawListPrintout(page, business::articleListLayout(QDate(2025, 12, 17)),
+    shell::drawListPrintout(page, business::articleListLayout(QDate(2025, 12, 17)),
                           business::articleListPrintRows(listRows(1)));
     const auto* title = page.findText("Artikelliste  17.12.2025");
     ASSERT_NE(title, nullptr);
@@ -350,16 +350,16 @@ TEST(ArticleListPrintout, SixPositionsUnderFiveHeadings) {
 
 TEST(ArticleListPrintout, AnEmptyListPrintsOnePageAndAFullPageIsFollowedByAHead) {
     platform::RecordingPage empty;
-    app::drawListPrintout(empty, business::articleListLayout(QDate(2025, 3, 5)), {});
+    shell::drawListPrintout(empty, business::articleListLayout(QDate(2025, 3, 5)), {});
     EXPECT_EQ(empty.pageCount(), 1);
     ASSERT_NE(empty.findText("Artikelliste  5.3.2025"), nullptr);
     ASSERT_EQ(linesOn(empty, 1).size(), 1u);
     EXPECT_EQ(linesOn(empty, 1)[0].line, QLineF(10, 85, 530, 85));
 
     platform::RecordingPage measure;
-    const int capacity = app::listPageCapacity(measure);
+    const int capacity = shell::listPageCapacity(measure);
     platform::RecordingPage full;
-    app::drawListPrintout(full, business::articleListLayout(QDate(2025, 3, 5)),
+    shell::drawListPrintout(full, business::articleListLayout(QDate(2025, 3, 5)),
                           business::articleListPrintRows(listRows(capacity + 1)));
     ASSERT_EQ(full.pageCount(), 2);
     ASSERT_EQ(linesOn(full, 2).size(), 1u);

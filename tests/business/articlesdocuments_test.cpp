@@ -26,7 +26,7 @@ class DocumentsTest : public ArticlesWindowTest {
 protected:
     void SetUp() override {
         ArticlesWindowTest::SetUp();
-        app::Globals& g = app::globals();
+        shell::Globals& g = shell::globals();
         g.QuittungsnummerPfad = dir.filePath("Quittungsnummer");
         g.RechnungsnummerPfad = dir.filePath("Rechnungsnummer");
         g.MwStProzent = "8.1";
@@ -130,7 +130,7 @@ TEST_F(DocumentsTest, AReceiptIsPrintedUnderTheNextNumberAndRecordedUnderIt) {
         EXPECT_NE(find(page, "160.50"), nullptr);
         EXPECT_NE(find(page, "Bern"), nullptr);
     }
-    EXPECT_EQ(readFile(app::globals().QuittungsnummerPfad), "30000\n");
+    EXPECT_EQ(readFile(shell::globals().QuittungsnummerPfad), "30000\n");
     EXPECT_TRUE(button("PushButtonSpeichern")->isEnabled());
 
     print();  // again before recording: the same number
@@ -139,7 +139,7 @@ TEST_F(DocumentsTest, AReceiptIsPrintedUnderTheNextNumberAndRecordedUnderIt) {
 
     save();
     for (std::int64_t id : {3, 7, 12}) EXPECT_EQ(field(id, "Quittungsnr").toString(), "30001") << id;
-    EXPECT_EQ(core::readCounterFile(app::globals().QuittungsnummerPfad), 30001);
+    EXPECT_EQ(core::readCounterFile(shell::globals().QuittungsnummerPfad), 30001);
     EXPECT_EQ(count("Quittungen"), 1);
     EXPECT_EQ(db.scalar("SELECT Datum || '|' || Kundenname || '|' || Quittungsnr || '|' || ArtikelID FROM Quittungen").toString(),
               "01.05.2021|" + kMuster + "|30001|0");
@@ -169,7 +169,7 @@ TEST_F(DocumentsTest, AnInvoiceIsDatedTodayDueInTenDaysAndRecordedOpen) {
     EXPECT_EQ(db.scalar("SELECT Datum || '|' || Rechnungsnr || '|' || Status FROM Rechnungen").toString(),
               today + "|20001|offen");
     EXPECT_EQ(field(3, "Rechnungsnr").toString(), "20001");
-    EXPECT_EQ(core::readCounterFile(app::globals().RechnungsnummerPfad), 20001);
+    EXPECT_EQ(core::readCounterFile(shell::globals().RechnungsnummerPfad), 20001);
     ASSERT_NE(business::Rechnungen::existing(), nullptr);
     EXPECT_EQ(business::Rechnungen::existing()->listbox()->rowCount(), 1);
 }
@@ -210,8 +210,8 @@ TEST_F(DocumentsTest, ACounterThatIsNoNumberStopsBeforeAnyDialog) {
     article(3, "01.05.2021", "Schrank", "100");
     open();
     for (const char* kind : {"Quittung inkl. MwSt.", "Rechnung exkl. MwSt."}) {
-        const QString path = QString::fromUtf8(kind).startsWith("Quittung") ? app::globals().QuittungsnummerPfad
-                                                                              : app::globals().RechnungsnummerPfad;
+        const QString path = QString::fromUtf8(kind).startsWith("Quittung") ? shell::globals().QuittungsnummerPfad
+                                                                              : shell::globals().RechnungsnummerPfad;
         for (const char* content : testing_support::kBadCounterContents) {
             SCOPED_TRACE(std::string(kind) + " / " + content);
             writeFile(path, content);
@@ -235,7 +235,7 @@ TEST_F(DocumentsTest, ACounterThatWentBadAfterPrintingRecordsNothing) {
     article(3, "01.05.2021", "Schrank", "100");
     open();
     chooseKind("Rechnung inkl. MwSt.");
-    const QString path = app::globals().RechnungsnummerPfad;
+    const QString path = shell::globals().RechnungsnummerPfad;
     for (const char* content : testing_support::kBadCounterContents) {
         SCOPED_TRACE(content);
         writeFile(path, "20000\n");
@@ -270,7 +270,7 @@ TEST_F(DocumentsTest, AReceiptThatCannotBeWrittenKeepsTheOldPdfAndRecordsNothing
         << ui.messages[0].toStdString();
     EXPECT_EQ(readFile(pdf), old);
     EXPECT_FALSE(button("PushButtonSpeichern")->isEnabled());
-    EXPECT_EQ(readFile(app::globals().QuittungsnummerPfad), "30000\n");
+    EXPECT_EQ(readFile(shell::globals().QuittungsnummerPfad), "30000\n");
     EXPECT_EQ(count("Quittungen"), 0);
 }
 
@@ -285,7 +285,7 @@ TEST_F(DocumentsTest, AFailingInsertRecordsNothing) {
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], "Datenbankfehler: kaputt");
     EXPECT_TRUE(field(3, "Quittungsnr").isNull());
-    EXPECT_EQ(readFile(app::globals().QuittungsnummerPfad), "30000\n");
+    EXPECT_EQ(readFile(shell::globals().QuittungsnummerPfad), "30000\n");
     EXPECT_EQ(count("Quittungen"), 0);
     EXPECT_TRUE(button("PushButtonSpeichern")->isEnabled());
     EXPECT_EQ(business::Quittungen::existing(), nullptr);
@@ -325,7 +325,7 @@ TEST_F(DocumentsTest, ARenumberingIsAskedFirstAndCancelChangesNothing) {
               "Mindestens einer der ausgewählten Artikel hat bereits eine Rechnungsnummer. Trotzdem neu nummerieren?");
     EXPECT_EQ(ui.dialogs[0].icon, platform::Icon::Caution);
     EXPECT_EQ(field(7, "Rechnungsnr").toString(), "19000");
-    EXPECT_EQ(readFile(app::globals().RechnungsnummerPfad), "20000\n");
+    EXPECT_EQ(readFile(shell::globals().RechnungsnummerPfad), "20000\n");
     EXPECT_EQ(count("Rechnungen"), 0);
     EXPECT_TRUE(button("PushButtonSpeichern")->isEnabled());
 
@@ -340,7 +340,7 @@ TEST_F(DocumentsTest, ANumberTakenMeanwhileIsNotRecordedTwice) {
     chooseKind("Quittung inkl. MwSt.");
     select({3});
     print();
-    writeFile(app::globals().QuittungsnummerPfad, "30001\n");  // recorded elsewhere meanwhile
+    writeFile(shell::globals().QuittungsnummerPfad, "30001\n");  // recorded elsewhere meanwhile
     save();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], " Fehler \r Die Nummer 30001 ist nicht mehr frei. Bitte das Dokument neu drucken. ");
@@ -423,8 +423,8 @@ TEST_F(DocumentsTest, AQuoteIsMailedWithALinkThatDecodesToItsTexts) {
         EXPECT_FALSE(button("PushButtonSpeichern")->isEnabled());
         EXPECT_EQ(window->control<QComboBox>("ComboBox1")->currentText(), "Offerte");
     }
-    EXPECT_EQ(readFile(app::globals().QuittungsnummerPfad), "30000\n");
-    EXPECT_EQ(readFile(app::globals().RechnungsnummerPfad), "20000\n");
+    EXPECT_EQ(readFile(shell::globals().QuittungsnummerPfad), "30000\n");
+    EXPECT_EQ(readFile(shell::globals().RechnungsnummerPfad), "20000\n");
     EXPECT_EQ(count("Quittungen") + count("Rechnungen"), 0);
 }
 

@@ -15,11 +15,11 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "app/globals.h"
 #include "business/articleswindow.h"
 #include "calculator/calculatorwindow.h"
-#include "db/database.h"
 #include "customerdb.h"
+#include "db/database.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace articletest {
@@ -28,13 +28,13 @@ class ArticlesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         closeWindows();
-        app::resetGlobals();
+        shell::resetGlobals();
         testing_support::fakeUi().clear();
         ASSERT_TRUE(dir.isValid());
         databasePath = customers.path();
         documents = dir.path() + QStringLiteral("/Dokumente/");
         QDir().mkpath(documents);
-        app::Globals& g = app::globals();
+        shell::Globals& g = shell::globals();
         g.KundenDatenbankPfad = databasePath;
         g.DokumentePfad = documents;
         g.MoebelnummerPfad = dir.filePath(QStringLiteral("Möbelnummer"));
@@ -46,7 +46,7 @@ protected:
 
     void TearDown() override {
         closeWindows();
-        app::resetGlobals();
+        shell::resetGlobals();
         testing_support::fakeUi().clear();
     }
 
@@ -96,7 +96,7 @@ protected:
     // The customer file's hand-over: the chosen name, the window through its
     // accessor, its customer and its database.
     business::Artikel* handOver(std::int64_t customer, const QString& name) {
-        app::globals().GewählterKundeText = name;
+        shell::globals().GewählterKundeText = name;
         business::Artikel* w = business::Artikel::Instanz();
         w->KundenkarteiID = customer;
         w->ÖffneDatenbank();

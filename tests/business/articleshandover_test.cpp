@@ -80,7 +80,7 @@ TEST_F(ArticlesHandOver, ADoubleClickOpensTheCustomersArticlesAndTheNextSwitches
     EXPECT_EQ(listedIds(w), (std::vector<std::int64_t>{schrank, tisch}));
     EXPECT_EQ(field(w, "TextFieldKunde"), "Muster AG");
     EXPECT_EQ(field(w, "TextFieldEmail"), "hans@muster.ch");
-    EXPECT_EQ(app::globals().GewählterKundeText, muster);
+    EXPECT_EQ(shell::globals().GewählterKundeText, muster);
     EXPECT_EQ(file->kundeText(), "Muster AG");
 
     Q_EMIT w->ListboxArtikel()->horizontalHeader()->sectionClicked(business::article_column::Datum);
@@ -91,7 +91,7 @@ TEST_F(ArticlesHandOver, ADoubleClickOpensTheCustomersArticlesAndTheNextSwitches
     EXPECT_EQ(listedIds(w), (std::vector<std::int64_t>{bett, regal}));  // the date order carries over
     EXPECT_EQ(field(w, "TextFieldKunde"), "Beispiel GmbH");
     EXPECT_EQ(field(w, "TextFieldEmail"), "info@beispiel.ch");
-    EXPECT_EQ(app::globals().GewählterKundeText, beispiel);
+    EXPECT_EQ(shell::globals().GewählterKundeText, beispiel);
     EXPECT_TRUE(Kundenkartei::existing());  // the customer file stays open
     EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty());
 }
@@ -106,7 +106,7 @@ TEST_F(ArticlesHandOver, TheDoubleClickTurnsLineBreaksOfTheStoredNamesIntoCarria
     EXPECT_EQ(db.field(ids[0], "Kundenname").toString(), "Zeilen\rUmbruch");
     EXPECT_EQ(db.field(ids[1], "Kundenname").toString(), "Tab\rTrenner\rEnde");
     // the list keeps what it showed until its next fill, and so does the chosen name
-    EXPECT_EQ(app::globals().GewählterKundeText, "Zeilen\nUmbruch");
+    EXPECT_EQ(shell::globals().GewählterKundeText, "Zeilen\nUmbruch");
     ASSERT_NE(Artikel::existing(), nullptr);
     EXPECT_EQ(Artikel::existing()->KundenkarteiID, ids[0]);
 }
@@ -117,7 +117,7 @@ TEST_F(ArticlesHandOver, ADoubleClickWithoutASelectedCustomerOpensNothing) {
     file->ListboxKundenkartei()->clearSelectedRows();
     file->ListboxKundenkartei_DoubleClick();
     EXPECT_EQ(Artikel::existing(), nullptr);
-    EXPECT_TRUE(app::globals().GewählterKundeText.isEmpty());
+    EXPECT_TRUE(shell::globals().GewählterKundeText.isEmpty());
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "app/listprintout.h"
-#include "app/menubars.h"
 #include "business/articlesfixture.h"
 #include "core/counterfile.h"
 #include "platform/fonts.h"
 #include "platform/page.h"
+#include "shell/listprintout.h"
+#include "shell/menubars.h"
 #include "support/badcounters.h"
 #include "support/pdftext.h"
 
@@ -66,13 +66,13 @@ TEST_F(ArticlesWindowTest, ADatabaseThatIsNotThereIsReportedAndLeavesTheListEmpt
     addArticle(muster);
     Artikel* w = handOver(muster, kMuster);
     ASSERT_EQ(w->ListboxArtikel()->rowCount(), 1);
-    app::globals().KundenDatenbankPfad = dir.filePath(QStringLiteral("fehlt.sqlite"));
+    shell::globals().KundenDatenbankPfad = dir.filePath(QStringLiteral("fehlt.sqlite"));
     w->ÖffneDatenbank();
     EXPECT_EQ(w->ListboxArtikel()->rowCount(), 0);
     EXPECT_EQ(fieldText(w, "TextFieldKunde"), "");
     ASSERT_EQ(testing_support::fakeUi().messages.size(), 1);
     EXPECT_TRUE(testing_support::fakeUi().messages[0].startsWith("Datenbankfehler: "));
-    EXPECT_FALSE(QFileInfo::exists(app::globals().KundenDatenbankPfad));
+    EXPECT_FALSE(QFileInfo::exists(shell::globals().KundenDatenbankPfad));
 }
 
 TEST_F(ArticlesWindowTest, ASelectionEnablesTheThreeRowButtons) {
@@ -248,10 +248,10 @@ protected:
     void SetUp() override {
         ArticlesWindowTest::SetUp();
         muster = addCustomer(kMuster, QStringLiteral("hans@muster.ch"));
-        writeFile(app::globals().MoebelnummerPfad, "57\n");
+        writeFile(shell::globals().MoebelnummerPfad, "57\n");
         ist = calc::CalculatorWindow::instance(calc::Role::Ist);
         setIst(QStringLiteral("1'234.50"), QStringLiteral("3"), QStringLiteral("57"));
-        app::Globals& g = app::globals();
+        shell::Globals& g = shell::globals();
         g.AufrufendesFenster = QStringLiteral("Orvik_Zenrech_350");
         g.IstOffen = true;
         g.MöbelSpaltenAnzahl = 3;
@@ -289,7 +289,7 @@ TEST_F(ArticlesAddingTest, TheCabinetIsRecordedOnceWithItsRoundedPricesAndTheNex
     };
     for (const Case& c : {Case{"1'234.50", "3", 420, 1240}, Case{"1'200.00", "1", 1210, 1210}}) {
         setIst(QString::fromUtf8(c.percentPrice), QString::fromUtf8(c.count), QStringLiteral("57"));
-        app::globals().ErfassteMöbelnummer.clear();
+        shell::globals().ErfassteMöbelnummer.clear();
         QGuiApplication::clipboard()->clear();
         add();
         const std::int64_t id = newestId();
@@ -301,8 +301,8 @@ TEST_F(ArticlesAddingTest, TheCabinetIsRecordedOnceWithItsRoundedPricesAndTheNex
         EXPECT_EQ(field(id, "KundenkarteiID").toLongLong(), muster);
         EXPECT_EQ(field(id, "Bezeichnung").toString(),
                   "Orvik Möbel 3breit(750/750/500), 2hoch(350/250), 350mm tief, 2 Klapptüren");
-        EXPECT_EQ(core::readCounterFile(app::globals().MoebelnummerPfad), 58);
-        EXPECT_EQ(app::globals().ErfassteMöbelnummer, "57");
+        EXPECT_EQ(core::readCounterFile(shell::globals().MoebelnummerPfad), 58);
+        EXPECT_EQ(shell::globals().ErfassteMöbelnummer, "57");
         EXPECT_EQ(QGuiApplication::clipboard()->text(),
                   QStringLiteral("Orvik Möbel 3breit(750/750/500), 2hoch(350/250), 350mm\u00A0tief, 2\u00A0Klapptüren"));
 
@@ -342,15 +342,15 @@ TEST_F(ArticlesAddingTest, AnotherCustomerOrNoPriceGivesAFreeLineAndAnotherCalle
     for (const Case& c : cases) {
         setIst(QString::fromUtf8(c.percentPrice), QStringLiteral("3"), QStringLiteral("57"));
         ist->setCustomerName(QString::fromUtf8(c.name));
-        app::globals().AufrufendesFenster = QString::fromUtf8(c.caller);
+        shell::globals().AufrufendesFenster = QString::fromUtf8(c.caller);
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
         const std::int64_t before = count();
         add();
         EXPECT_EQ(count() - before, c.rows) << c.name << " " << c.percentPrice << " " << c.caller;
         if (c.rows == 1) EXPECT_EQ(field(newestId(), "Bezeichnung").toString(), "Neuer Artikel ");
         EXPECT_EQ(QGuiApplication::clipboard()->text() != "vorher", c.pasteText) << c.caller;
-        EXPECT_EQ(core::readCounterFile(app::globals().MoebelnummerPfad), 57);
-        EXPECT_TRUE(app::globals().ErfassteMöbelnummer.isEmpty());
+        EXPECT_EQ(core::readCounterFile(shell::globals().MoebelnummerPfad), 57);
+        EXPECT_TRUE(shell::globals().ErfassteMöbelnummer.isEmpty());
     }
     EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty());
 }
@@ -377,18 +377,18 @@ TEST_F(ArticlesAddingTest, ACountOrNumberThatIsNoUseRecordsNothing) {
         add();
         EXPECT_EQ(testing_support::fakeUi().messages, QStringList{QString::fromUtf8(c.message)}) << c.count << "/" << c.number;
         EXPECT_EQ(count(), 0);
-        EXPECT_EQ(core::readCounterFile(app::globals().MoebelnummerPfad), 57);
-        EXPECT_TRUE(app::globals().ErfassteMöbelnummer.isEmpty());
+        EXPECT_EQ(core::readCounterFile(shell::globals().MoebelnummerPfad), 57);
+        EXPECT_TRUE(shell::globals().ErfassteMöbelnummer.isEmpty());
     }
 }
 
 TEST_F(ArticlesAddingTest, ACounterThatCannotBeWrittenRecordsNothing) {
-    app::globals().MoebelnummerPfad = dir.filePath(QStringLiteral("fehlt/Möbelnummer"));
+    shell::globals().MoebelnummerPfad = dir.filePath(QStringLiteral("fehlt/Möbelnummer"));
     add();
     ASSERT_EQ(testing_support::fakeUi().messages.size(), 1);
     EXPECT_TRUE(testing_support::fakeUi().messages[0].contains("kann nicht geschrieben werden"));
     EXPECT_EQ(count(), 0);
-    EXPECT_TRUE(app::globals().ErfassteMöbelnummer.isEmpty());
+    EXPECT_TRUE(shell::globals().ErfassteMöbelnummer.isEmpty());
 }
 
 // ---- Orders
@@ -404,7 +404,7 @@ protected:
         w->ListboxArtikel()->addSelectedRow(2);
     }
     void order() { w->control<QPushButton>("PushButtonAuftragErstellen")->click(); }
-    QString counter() { return QString::fromUtf8(readFile(app::globals().AuftragsnummerPfad)).trimmed(); }
+    QString counter() { return QString::fromUtf8(readFile(shell::globals().AuftragsnummerPfad)).trimmed(); }
 
     std::int64_t muster = 0;
     std::vector<std::int64_t> ids;
@@ -442,7 +442,7 @@ TEST_F(ArticlesOrderTest, CancelOrNoSelectionChangesNothing) {
 }
 
 TEST_F(ArticlesOrderTest, ACounterThatIsNoNumberStopsTheOrder) {
-    const QString path = app::globals().AuftragsnummerPfad;
+    const QString path = shell::globals().AuftragsnummerPfad;
     for (const char* content : testing_support::kBadCounterContents) {
         SCOPED_TRACE(content);
         writeFile(path, content);
@@ -556,7 +556,7 @@ TEST_F(ArticlesWindowTest, PrintingPutsTheListsRowsOnThePages) {
     w->control<QPushButton>("PushButtonDrucken")->click();
     const std::vector<pdftext::Run> runs = pdftext::readRuns(pdf);
     ASSERT_FALSE(runs.empty());
-    EXPECT_EQ(runs.front().text, app::listTitle(QStringLiteral("Artikelliste"), QDate::currentDate()));
+    EXPECT_EQ(runs.front().text, shell::listTitle(QStringLiteral("Artikelliste"), QDate::currentDate()));
     // the note is too wide for its column: it wraps there, a line lower
     platform::RecordingPage measure;
     QFont bold8(platform::kDefaultFontName);
@@ -588,12 +588,12 @@ TEST_F(ArticlesWindowTest, TheListBarClosesOnlyThisWindowAndANewOneStartsAfresh)
 
     pressHeading(w, col::Lieferdatum);
     EXPECT_EQ(w->AuftragsLieferdatum, -1);
-    QAction* open = app::findMenuAction(w, QStringLiteral("DateiÖffnen"));
+    QAction* open = shell::findMenuAction(w, QStringLiteral("DateiÖffnen"));
     ASSERT_NE(open, nullptr);
     open->trigger();
     EXPECT_EQ(Artikel::existing(), w);
 
-    app::findMenuAction(w, QStringLiteral("DateiSchliessen"))->trigger();
+    shell::findMenuAction(w, QStringLiteral("DateiSchliessen"))->trigger();
     EXPECT_EQ(Artikel::existing(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Artikel* fresh = handOver(muster, kMuster);

@@ -11,10 +11,10 @@
 #include <QPushButton>
 
 #include "app/application.h"
-#include "app/globals.h"
 #include "business/customerfile.h"
 #include "calculator/window_driver.h"
 #include "customerdb.h"
+#include "shell/globals.h"
 
 namespace customertest {
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         app::connectCalculatorRequests();
-        app::globals().KundenDatenbankPfad = db.path();
+        shell::globals().KundenDatenbankPfad = db.path();
     }
     void TearDown() override {
         Kundenkartei::closeOpen();

@@ -14,10 +14,10 @@
 #include <QPushButton>
 
 #include "app/apptesting.h"
-#include "app/listprintout.h"
 #include "calculator/switching.h"
 #include "customerfile_driver.h"
 #include "platform/page.h"
+#include "shell/listprintout.h"
 #include "support/pdftext.h"
 
 namespace {
@@ -135,7 +135,7 @@ TEST_F(CustomerFile, OpeningSearchesTheActiveCalculatorWindowsCustomerAndOpensNo
         {"Orvik_Zenrech_350Soll2", {"Huber"}},  // closed: the "Ist" window's customer
     };
     for (const Case& c : cases) {
-        app::globals().AktivesFenster = QString::fromUtf8(c.active);
+        shell::globals().AktivesFenster = QString::fromUtf8(c.active);
         Kundenkartei* w = opened();
         EXPECT_EQ(names(w), c.listed) << c.active;
         EXPECT_TRUE(searchField(w)->text().isEmpty());
@@ -194,7 +194,7 @@ TEST_F(CustomerFile, HandOverFillsEveryOpenWindowPutsTheCustomerOnTheClipboardAn
     CalculatorWindow* soll = CalculatorWindow::instance(Role::Soll);
     soll->show();
     soll->setText(QStringLiteral("TextFieldOrt"), QStringLiteral("alt"));
-    app::globals().KundeAngepasst = true;
+    shell::globals().KundeAngepasst = true;
     ist->setCustomerName(QStringLiteral("A"));
     ist->imageButton(QStringLiteral("BevelButtonAdresseSuchen"))->click();  // the address search: Ist calls
     Kundenkartei* w = Kundenkartei::existing();
@@ -222,7 +222,7 @@ TEST_F(CustomerFile, HandOverFillsEveryOpenWindowPutsTheCustomerOnTheClipboardAn
     EXPECT_EQ(Kundenkartei::existing(), nullptr);
     EXPECT_EQ(ist->focusWidget(), ist->control(QStringLiteral("combobox1Hoch1breit")));
     EXPECT_NE(soll->focusWidget(), soll->control(QStringLiteral("combobox1Hoch1breit")));
-    EXPECT_FALSE(app::globals().KundeAngepasst);
+    EXPECT_FALSE(shell::globals().KundeAngepasst);
     EXPECT_EQ(CalculatorWindow::existing(Role::Ist2), nullptr);
 }
 
@@ -270,7 +270,7 @@ TEST_F(CustomerFile, HandOverThatCannotGoOnChangesNothing) {
     ist->setText(QStringLiteral("TextFieldOrt"), QStringLiteral("Basel"));
     for (const Case& c : cases) {
         const std::int64_t id = db.add(customer("Meier", "044 123 45 67"));
-        app::globals().KundeAngepasst = true;
+        shell::globals().KundeAngepasst = true;
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
         Kundenkartei* w = opened();
         typeSearch(w, QStringLiteral("Meier"));
@@ -285,7 +285,7 @@ TEST_F(CustomerFile, HandOverThatCannotGoOnChangesNothing) {
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "vorher") << c.what;
         EXPECT_EQ(Kundenkartei::existing(), w) << c.what;
         EXPECT_EQ(w->selectedRow(), c.select ? row : -1) << c.what;
-        EXPECT_TRUE(app::globals().KundeAngepasst) << c.what;
+        EXPECT_TRUE(shell::globals().KundeAngepasst) << c.what;
         EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty()) << c.what;
         Kundenkartei::closeOpen();
         customertest::processDeletions();
@@ -382,7 +382,7 @@ TEST_F(CustomerFile, AfterAnAdjustBothButtonsStayDisabledUntilAHandOver) {
     EXPECT_EQ(searchField(w)->text(), "Meier");
     EXPECT_EQ(names(w), QStringList({"Meier", "Meier-Frei\rHans"}));
     EXPECT_EQ(w->selectedRow(), -1);
-    EXPECT_TRUE(app::globals().KundeAngepasst);
+    EXPECT_TRUE(shell::globals().KundeAngepasst);
 
     auto buttonsAfterSelecting = [](Kundenkartei* file) {
         typeSearch(file, QString());
@@ -468,7 +468,7 @@ TEST_F(CustomerFile, AClickInTheEmailColumnAsksAndMailsTheStoredAddress) {
 TEST_F(CustomerFile, PrintsWhatTheListShowsPageAfterPage) {
     const int c = [] {
         platform::RecordingPage page;
-        return app::listPageCapacity(page);
+        return shell::listPageCapacity(page);
     }();
     struct Case {
         int rows;
@@ -476,7 +476,7 @@ TEST_F(CustomerFile, PrintsWhatTheListShowsPageAfterPage) {
     };
     for (const Case& k : {Case{0, 1}, Case{c + 1, 2}, Case{c + 2, 2}}) {
         customertest::CustomerDb fresh;
-        app::globals().KundenDatenbankPfad = fresh.path();
+        shell::globals().KundenDatenbankPfad = fresh.path();
         db::Database database = fresh.open();
         database.exec("BEGIN");
         for (int i = 0; i < k.rows; ++i)
@@ -489,7 +489,7 @@ TEST_F(CustomerFile, PrintsWhatTheListShowsPageAfterPage) {
         ASSERT_EQ(w->ListboxKundenkartei()->rowCount(), k.rows);
 
         platform::RecordingPage page;
-        app::drawListPrintout(page, business::customerListLayout(QDate(2025, 3, 5)), w->ListboxKundenkartei()->cellTexts());
+        shell::drawListPrintout(page, business::customerListLayout(QDate(2025, 3, 5)), w->ListboxKundenkartei()->cellTexts());
         EXPECT_EQ(page.pageCount(), k.pages) << k.rows;
         ASSERT_NE(page.findText("Kundenliste  5.3.2025"), nullptr);
         EXPECT_EQ(page.findTexts("Kundenname").size(), std::size_t(k.pages));
@@ -522,13 +522,13 @@ TEST_F(CustomerFile, TheDruckenButtonPrintsTheListedRows) {
         printer->setOutputFileName(pdf);
         return true;
     };
-    app::globals().DokumentenOrdnerBestätigt = false;
+    shell::globals().DokumentenOrdnerBestätigt = false;
     ui.folderAnswers.push_back(QString());  // cancelled: printed all the same
     button(w, "PushButtonDrucken")->click();
-    EXPECT_TRUE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_TRUE(shell::globals().DokumentenOrdnerBestätigt);
     QStringList texts;
     for (const pdftext::Run& run : pdftext::readRuns(pdf)) texts << run.text;
-    EXPECT_TRUE(texts.contains(app::listTitle(QStringLiteral("Kundenliste"), QDate::currentDate())));
+    EXPECT_TRUE(texts.contains(shell::listTitle(QStringLiteral("Kundenliste"), QDate::currentDate())));
     EXPECT_TRUE(texts.contains("Meier"));
     EXPECT_TRUE(texts.contains("Müller"));
     EXPECT_FALSE(texts.contains("Huber"));
@@ -552,7 +552,7 @@ TEST_F(CustomerFile, AddressSearchShowsANewFileInFrontOfTheCaller) {
     EXPECT_TRUE(w->isWindow());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowModality(), Qt::NonModal);
-    EXPECT_EQ(app::globals().AufrufendesFenster, "Orvik_Zenrech_350");
+    EXPECT_EQ(shell::globals().AufrufendesFenster, "Orvik_Zenrech_350");
 }
 
 TEST_F(CustomerFile, PrintingLeavesNoCustomerFileOpen) {
@@ -560,7 +560,7 @@ TEST_F(CustomerFile, PrintingLeavesNoCustomerFileOpen) {
     CalculatorWindow* ist = shown(Role::Ist);
     const QString prices = documents + QStringLiteral("Lagerliste.sqlite");
     ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), prices));
-    app::globals().PreislistePfad = prices;
+    shell::globals().PreislistePfad = prices;
     ist->setCustomerName(QStringLiteral("Meier\rHans"));
     opened();
     ist->pushButton(QStringLiteral("PushButtonDrucken"))->setEnabled(true);
@@ -600,24 +600,24 @@ TEST_F(CustomerFile, MenuEntriesItServesAndTheOnesItLeavesAlone) {
     // The application's own entry for the "Ist" window acts where no window
     // takes it; the customer file takes it and does nothing.
     static int istEntries = 0;
-    app::registerApplicationMenuHandler(QStringLiteral("DateiOrvik_Zenrech"), [](int) { return ++istEntries > 0; });
+    shell::registerApplicationMenuHandler(QStringLiteral("DateiOrvik_Zenrech"), [](int) { return ++istEntries > 0; });
     CalculatorWindow* ist = shown(Role::Ist);
     Kundenkartei* w = opened();
     QApplication::setActiveWindow(w);
     for (const char* entry : {"DateiOrvik_Zenrech", "DateiÖffnen", "DateiSpeichernUnter", "DateiDifferenzliste",
                               "DateiKundenkartei"}) {
-        app::findMenuAction(w, QString::fromUtf8(entry))->trigger();
+        shell::findMenuAction(w, QString::fromUtf8(entry))->trigger();
         EXPECT_EQ(Kundenkartei::existing(), w) << entry;
     }
     EXPECT_TRUE(testing_support::fakeUi().dialogs.empty());
     EXPECT_EQ(istEntries, 0);
-    EXPECT_FALSE(app::globals().DifferenzlisteOffen);
-    app::findMenuAction(w, QStringLiteral("DateiPreisliste"))->trigger();
+    EXPECT_FALSE(shell::globals().DifferenzlisteOffen);
+    shell::findMenuAction(w, QStringLiteral("DateiPreisliste"))->trigger();
     QWidget* prices = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("WindowPreisListe") && top->isVisible()) prices = top;
     EXPECT_NE(prices, nullptr);
-    app::findMenuAction(w, QStringLiteral("DateiSchliessen"))->trigger();
+    shell::findMenuAction(w, QStringLiteral("DateiSchliessen"))->trigger();
     EXPECT_EQ(Kundenkartei::existing(), nullptr);
     EXPECT_TRUE(ist->isVisible());
     if (prices) prices->close();
@@ -626,7 +626,7 @@ TEST_F(CustomerFile, MenuEntriesItServesAndTheOnesItLeavesAlone) {
 // ---- Database failures ------------------------------------------------------------------
 
 TEST_F(CustomerFile, AMissingDatabaseIsReportedOnceOnOpening) {
-    app::globals().KundenDatenbankPfad = documents + QStringLiteral("fehlt.sqlite");
+    shell::globals().KundenDatenbankPfad = documents + QStringLiteral("fehlt.sqlite");
     Kundenkartei* w = opened();
     auto& ui = testing_support::fakeUi();
     ASSERT_EQ(ui.messages.size(), 1);
@@ -635,7 +635,7 @@ TEST_F(CustomerFile, AMissingDatabaseIsReportedOnceOnOpening) {
     typeSearch(w, QStringLiteral("mei"));
     button(w, "PushButtonHinzufügen")->click();
     EXPECT_EQ(ui.messages.size(), 1);
-    EXPECT_FALSE(QFile::exists(app::globals().KundenDatenbankPfad));
+    EXPECT_FALSE(QFile::exists(shell::globals().KundenDatenbankPfad));
 }
 
 TEST_F(CustomerFile, EveryOtherDatabaseFailureIsReportedOnceAndChangesNothing) {
@@ -652,7 +652,7 @@ TEST_F(CustomerFile, EveryOtherDatabaseFailureIsReportedOnceAndChangesNothing) {
     button(w, "PushButtonBearbeiten")->click();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], "Datenbankfehler: no such table: Kundenkartei");
-    EXPECT_TRUE(app::globals().KundeAngepasst);
+    EXPECT_TRUE(shell::globals().KundeAngepasst);
     EXPECT_EQ(searchField(w)->text(), "Meier");
 
     ui.messages.clear();

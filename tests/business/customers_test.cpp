@@ -62,8 +62,8 @@ std::vector<std::int64_t> idsOf(const std::vector<platform::ListRow>& rows) {
     return ids;
 }
 
-app::TableCopy loadedCopy(db::Database& database) {
-    app::TableCopy copy(business::customerTableSource());
+shell::TableCopy loadedCopy(db::Database& database) {
+    shell::TableCopy copy(business::customerTableSource());
     copy.load(database);
     return copy;
 }
@@ -76,7 +76,7 @@ TEST(CustomerSearch, TheCopyListsWhatTheQueryLists) {
     database.exec(QStringLiteral("DELETE FROM Kundenkartei WHERE ID = 2"));
     fixture.add(named(QStringLiteral("Aebi Meier")));
 
-    const app::TableCopy copy = loadedCopy(database);
+    const shell::TableCopy copy = loadedCopy(database);
     const char* texts[] = {"meier", "MEIER", "müller", "MÜLLER", "M_ller", "%", "", "4711", "post@", "'", "\"",
                            "Bern ", "ern", "100%", "0%H", "_", "a_b", "😀", "laut _ AG", "laut __ AG", "%ll%r",
                            "zürich", "ZÜRICH", "x", "044", "e%e", " ", "\r", "AG\rE", "m%%r", "%_%", "rich", "ü"};
@@ -90,7 +90,7 @@ TEST(CustomerSearch, WhatTheUserFinds) {
     CustomerDb fixture;
     fixture.addAll(searchFixture());
     db::Database database = fixture.open();
-    const app::TableCopy copy = loadedCopy(database);
+    const shell::TableCopy copy = loadedCopy(database);
 
     struct Case {
         const char* text;

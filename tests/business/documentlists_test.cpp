@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "app/menubars.h"
 #include "business/documentlists.h"
 #include "calculator/calculatorwindow.h"
 #include "db/database.h"
+#include "shell/globals.h"
+#include "shell/menubars.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -29,7 +29,7 @@ class DocumentListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         closeWindows();
-        app::resetGlobals();
+        shell::resetGlobals();
         ui.clear();
         ASSERT_TRUE(dir.isValid());
         databasePath = dir.filePath("Kundenkartei.sqlite");
@@ -37,13 +37,13 @@ protected:
         QFile::setPermissions(databasePath, QFile::ReadOwner | QFile::WriteOwner);
         documents = dir.path() + "/Dokumente/";
         QDir().mkpath(documents);
-        app::globals().KundenDatenbankPfad = databasePath;
-        app::globals().DokumentePfad = documents;
+        shell::globals().KundenDatenbankPfad = databasePath;
+        shell::globals().DokumentePfad = documents;
         db = db::Database::openExisting(databasePath);
     }
     void TearDown() override {
         closeWindows();
-        app::resetGlobals();
+        shell::resetGlobals();
     }
     static void closeWindows() {
         if (Quittungen* w = Quittungen::existing()) w->close();
@@ -68,7 +68,7 @@ protected:
     template <class W>
     W* shown() {
         W* w = W::Instanz();
-        app::showInFront(w);
+        shell::showInFront(w);
         QCoreApplication::processEvents();
         return w;
     }
@@ -373,7 +373,7 @@ TEST_F(DocumentListTest, ADoubleClickOpensThePdfThePrintingNamed) {
 }
 
 TEST_F(DocumentListTest, AMissingDatabaseIsReportedOnceAndLeavesAnEmptyList) {
-    app::globals().KundenDatenbankPfad = dir.filePath("fehlt.sqlite");
+    shell::globals().KundenDatenbankPfad = dir.filePath("fehlt.sqlite");
     Quittungen* w = shown<Quittungen>();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith("Datenbankfehler: "));
@@ -397,17 +397,17 @@ TEST_F(DocumentListTest, RowsOfAnotherConnectionShowAtTheNextLoad) {
 TEST_F(DocumentListTest, MenusOpenTheOtherListLoadedAndNotTheirOwn) {
     receipt("05.03.2024", "Meier", 30002);
     Quittungen* q = shown<Quittungen>();
-    QAction* own = app::findMenuAction(q, "DateiQuittungen");
+    QAction* own = shell::findMenuAction(q, "DateiQuittungen");
     ASSERT_NE(own, nullptr);
     own->trigger();
     EXPECT_EQ(Rechnungen::existing(), nullptr);
-    app::findMenuAction(q, "DateiRechnungen")->trigger();
+    shell::findMenuAction(q, "DateiRechnungen")->trigger();
     Rechnungen* r = Rechnungen::existing();
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isVisible());
     // chosen again, the open receipt list shows rows recorded meanwhile, once each
     receipt("06.03.2024", "Keller", 30003);
-    app::findMenuAction(r, "DateiQuittungen")->trigger();
+    shell::findMenuAction(r, "DateiQuittungen")->trigger();
     EXPECT_EQ(Quittungen::existing(), q);
     EXPECT_EQ(column(q, 1), QStringList({"Keller", "Meier"}));
     EXPECT_TRUE(ui.messages.isEmpty());

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
-#include "app/globals.h"
 #include "business/documentmail.h"
 #include "db/database.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -79,21 +79,21 @@ TEST(DocumentMail, PathSubjectAndBody) {
 class DocumentMailAction : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::resetGlobals();
+        shell::resetGlobals();
         testing_support::fakeUi().clear();
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("Kundenkartei.sqlite"));
         ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        app::globals().KundenDatenbankPfad = path;
-        app::globals().DokumentePfad = dir.path() + QStringLiteral("/");
+        shell::globals().KundenDatenbankPfad = path;
+        shell::globals().DokumentePfad = dir.path() + QStringLiteral("/");
         db = db::Database::openExisting(path);
         db.exec("INSERT INTO Rechnungen (Datum, Kundenname, Rechnungsnr, Status) VALUES ('1.5.2023', 'Muster AG', 20001, 'offen');"
                 "INSERT INTO Rechnungen (Datum, Kundenname, Rechnungsnr, Status) VALUES ('2.6.2023', 'Muster AG', 20001, 'offen');"
                 "INSERT INTO Quittungen (Datum, Kundenname, Quittungsnr) VALUES ('1.5.2023', 'Muster AG', 30001);");
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     }
-    void TearDown() override { app::resetGlobals(); }
+    void TearDown() override { shell::resetGlobals(); }
 
     std::optional<QString> start(MailDocument document, const QString& number) {
         const DocumentMailRequest request{document, number, "Muster AG\rBern", "info@muster.ch", "Info"};
@@ -112,7 +112,7 @@ protected:
 
 TEST_F(DocumentMailAction, TheFirstDocumentOfTheNumberGoesOnTheClipboardAndIntoTheMail) {
     EXPECT_EQ(start(MailDocument::Rechnung, "20001"), QString("01.05.2023"));
-    const QString path = app::globals().DokumentePfad + "Artikel von Muster AG 01.05.2023 20001.pdf";
+    const QString path = shell::globals().DokumentePfad + "Artikel von Muster AG 01.05.2023 20001.pdf";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), path);
     ASSERT_EQ(testing_support::fakeUi().launched.size(), 1u);
     const QUrl link = testing_support::fakeUi().launched[0];
@@ -122,7 +122,7 @@ TEST_F(DocumentMailAction, TheFirstDocumentOfTheNumberGoesOnTheClipboardAndIntoT
     EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty());
 
     EXPECT_EQ(start(MailDocument::Quittung, "30001"), QString("1.5.2023"));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), app::globals().DokumentePfad + "Artikel von Muster AG 1.5.2023 30001.pdf");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), shell::globals().DokumentePfad + "Artikel von Muster AG 1.5.2023 30001.pdf");
 }
 
 TEST_F(DocumentMailAction, FailuresSayWhyAndLeaveClipboardAndMailAlone) {
@@ -144,10 +144,10 @@ TEST_F(DocumentMailAction, FailuresSayWhyAndLeaveClipboardAndMailAlone) {
         {"an empty number", MailDocument::Rechnung, "", true, ""},
         {"the number 0", MailDocument::Quittung, "0", false, ""},
     };
-    const QString database = app::globals().KundenDatenbankPfad;
+    const QString database = shell::globals().KundenDatenbankPfad;
     for (const Case& c : cases) {
         testing_support::fakeUi().clear();
-        app::globals().KundenDatenbankPfad = c.databaseThere ? database : dir.filePath("fehlt.sqlite");
+        shell::globals().KundenDatenbankPfad = c.databaseThere ? database : dir.filePath("fehlt.sqlite");
         EXPECT_FALSE(start(c.document, QString::fromUtf8(c.number))) << c.what;
         expectNothingCopiedOrLaunched();
         const QStringList& messages = testing_support::fakeUi().messages;

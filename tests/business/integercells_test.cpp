@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <functional>
 
-#include "app/listwindow.h"
 #include "business/articles.h"
 #include "business/documentlists.h"
 #include "business/orders.h"
 #include "business/ordersfixture.h"
+#include "shell/listwindow.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ protected:
 template <class W>
 std::pair<platform::EditableList*, int> shownDocumentList(std::int64_t) {
     W* w = W::Instanz();
-    app::showInFront(w);
+    shell::showInFront(w);
     QCoreApplication::processEvents();
     return {w->listbox(), 2};
 }
@@ -68,7 +68,7 @@ TEST_F(IntegerCells, TakeAnEmptyTextOrAWholeNumberOnly) {
     const ListUnderTest lists[] = {
         {"articles list, Auftragsnr",
          [this](std::int64_t) {
-             app::globals().GewählterKundeText = "Schreinerei Müller-Lüdenscheidt & Söhne AG";
+             shell::globals().GewählterKundeText = "Schreinerei Müller-Lüdenscheidt & Söhne AG";
              business::Artikel* w = business::Artikel::Instanz();
              w->KundenkarteiID = customer;
              w->ÖffneDatenbank();

@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "business/orderdocument.h"
 #include "business/pagetesting.h"
 #include "db/database.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -32,8 +32,8 @@ OrderDocumentMeasures measures() {
     return m;
 }
 
-app::Globals company() {
-    app::Globals g;
+shell::Globals company() {
+    shell::Globals g;
     g.FirmaName = "Möbel Muster AG";
     g.FirmaVorname = "Hans";
     g.FirmaNachname = "Muster";
@@ -56,7 +56,7 @@ std::vector<DocumentRow> threeRows() {
             {"05.05.2024", "", "1", "12.25", "12.25"}};
 }
 
-DocumentData order(const char* kind, std::vector<DocumentRow> rows = threeRows(), const app::Globals& g = company()) {
+DocumentData order(const char* kind, std::vector<DocumentRow> rows = threeRows(), const shell::Globals& g = company()) {
     OrderDocumentSource source;
     source.rows = std::move(rows);
     source.customer = {"Beispiel AG", "Bahnhofstrasse 1", "3000", "Bern"};
@@ -273,7 +273,7 @@ TEST(OrderDocumentPage, FooterSpreadsItsItemsOver557) {
         {" \t ", 105, 0},            // a blank phone: the mobile stands in
     };
     for (const Case& c : cases) {
-        app::Globals g = company();
+        shell::Globals g = company();
         g.FirmaTelefon = QString::fromUtf8(c.phone);
         OrderDocumentMeasures m = measures();
         m.footerWidth = [&](const QString& text) {

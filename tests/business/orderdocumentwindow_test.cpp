@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         closeWindows();
         OrdersTest::SetUp();
-        app::Globals& g = app::globals();
+        shell::Globals& g = shell::globals();
         g.RechnungsnummerPfad = dir.filePath("Rechnungsnummer");
         g.QuittungsnummerPfad = dir.filePath("Quittungsnummer");
         writeCounter(g.RechnungsnummerPfad, "20000\n");
@@ -150,7 +150,7 @@ TEST_F(OrderDocumentWindowTest, AnInvoiceTakesTheNextNumberAndPrintsTheWholeOrde
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_FALSE(texts.contains("Regal"));  // another order
 
-    EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "20001");
+    EXPECT_EQ(counter(shell::globals().RechnungsnummerPfad), "20001");
     EXPECT_EQ(field(second, "Rechnungsnr").toLongLong(), 20001);
     EXPECT_TRUE(field(first, "Rechnungsnr").isNull());
     platform::EditableList* list = window->ListboxArtikel();
@@ -160,7 +160,7 @@ TEST_F(OrderDocumentWindowTest, AnInvoiceTakesTheNextNumberAndPrintsTheWholeOrde
 
     print(first, "Rechnung inkl. MwSt.");
     EXPECT_TRUE(QFile::exists(pdf(today, "20002")));
-    EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "20002");
+    EXPECT_EQ(counter(shell::globals().RechnungsnummerPfad), "20002");
     EXPECT_EQ(field(first, "Rechnungsnr").toLongLong(), 20002);
 }
 
@@ -171,15 +171,15 @@ TEST_F(OrderDocumentWindowTest, AReceiptAndAQuoteAreDatedByTheirFirstRow) {
     ASSERT_TRUE(QFile::exists(receipt)) << receipt.toStdString();
     EXPECT_TRUE(pdfTexts(receipt).contains("Quittungsnr."));
     EXPECT_TRUE(pdfTexts(receipt).contains("Betrag dankend erhalten:"));
-    EXPECT_EQ(counter(app::globals().QuittungsnummerPfad), "30001");
+    EXPECT_EQ(counter(shell::globals().QuittungsnummerPfad), "30001");
     EXPECT_EQ(field(second, "Quittungsnr").toLongLong(), 30001);
 
     print(second, "Offerte");
     const QString quote = documents + "Offerte von Beispiel AG 03.05.2024 .pdf";
     ASSERT_TRUE(QFile::exists(quote));
     EXPECT_TRUE(pdfTexts(quote).contains("Wir würden uns auf Ihren Auftrag freuen."));
-    EXPECT_EQ(counter(app::globals().QuittungsnummerPfad), "30001");
-    EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "20000");
+    EXPECT_EQ(counter(shell::globals().QuittungsnummerPfad), "30001");
+    EXPECT_EQ(counter(shell::globals().RechnungsnummerPfad), "20000");
 }
 
 TEST_F(OrderDocumentWindowTest, CancellingTheChoiceOrThePrinterDialogChangesNothing) {
@@ -197,7 +197,7 @@ TEST_F(OrderDocumentWindowTest, CancellingTheChoiceOrThePrinterDialogChangesNoth
         if (c.choose) ui().choiceAnswers.push_back(QStringLiteral("Rechnung exkl. MwSt."));
         drucken()->click();
         EXPECT_EQ(ui().printDialogs, c.printDialogs) << c.name;
-        EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "20000") << c.name;
+        EXPECT_EQ(counter(shell::globals().RechnungsnummerPfad), "20000") << c.name;
         EXPECT_TRUE(field(second, "Rechnungsnr").isNull()) << c.name;
         EXPECT_FALSE(QFile::exists(pdf(core::todayShortDate(), "20001"))) << c.name;
         EXPECT_TRUE(ui().messages.isEmpty()) << c.name;
@@ -206,7 +206,7 @@ TEST_F(OrderDocumentWindowTest, CancellingTheChoiceOrThePrinterDialogChangesNoth
 }
 
 TEST_F(OrderDocumentWindowTest, AnUnreadableCounterStopsBeforeTheDialog) {
-    const QString path = app::globals().RechnungsnummerPfad;
+    const QString path = shell::globals().RechnungsnummerPfad;
     opened();
     for (const char* content : testing_support::kBadCounterContents) {
         SCOPED_TRACE(content);
@@ -227,7 +227,7 @@ TEST_F(OrderDocumentWindowTest, AFailingUpdateIsReportedAndPrintsNoPage) {
     print(second, "Rechnung exkl. MwSt.");
     EXPECT_EQ(ui().printDialogs, 1);
     EXPECT_EQ(ui().messages, QStringList{"Datenbankfehler: gesperrt"});
-    EXPECT_EQ(counter(app::globals().RechnungsnummerPfad), "20000");
+    EXPECT_EQ(counter(shell::globals().RechnungsnummerPfad), "20000");
     EXPECT_TRUE(field(second, "Rechnungsnr").isNull());
     EXPECT_FALSE(QFile::exists(pdf(core::todayShortDate(), "20001")));
     EXPECT_EQ(window->windowTitle(), "Auftragsverwaltung");
@@ -246,9 +246,9 @@ TEST_F(OrderDocumentWindowTest, AJobThatCannotWriteItsPdfPutsTheNumberBack) {
         QString pdf;
         QString counterBefore;
     } cases[] = {
-        {"Rechnung inkl. MwSt.", "Rechnungsnr", app::globals().RechnungsnummerPfad, QVariant(),
+        {"Rechnung inkl. MwSt.", "Rechnungsnr", shell::globals().RechnungsnummerPfad, QVariant(),
          pdf(core::todayShortDate(), "20001"), "20000"},
-        {"Quittung exkl. MwSt.", "Quittungsnr", app::globals().QuittungsnummerPfad, QVariant(qlonglong(29990)),
+        {"Quittung exkl. MwSt.", "Quittungsnr", shell::globals().QuittungsnummerPfad, QVariant(qlonglong(29990)),
          pdf("03.05.2024", "30001"), "30000"},
     };
     for (const auto& c : cases) {

@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
-#include "app/menubars.h"
 #include "business/ordereditfixture.h"
+#include "shell/menubars.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(OrderEditTest, ARightClickOpensOneFixedDialogAndASecondRefillsIt) {
     EXPECT_EQ(d->fieldText(QStringLiteral("TextFieldKunde")), "Beispiel GmbH");
 
     // the file menu's "Schliessen" ends it; the next right click builds a new one
-    app::findMenuAction(d, QStringLiteral("DateiSchliessen"))->trigger();
+    shell::findMenuAction(d, QStringLiteral("DateiSchliessen"))->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(WindowAuftragsverwaltung::existing(), nullptr);
     EXPECT_EQ(openDialogs(), 0);
@@ -317,7 +317,7 @@ TEST_F(OrderEditTest, AnOkThatCannotSaveSaysWhyAndKeepsTheEdits) {
         {"a deleted row", [this] { db.exec(QStringLiteral("DROP TRIGGER Gesperrt; DELETE FROM Artikel")); },
          " Fehler \r Der Artikel ist nicht mehr vorhanden. "},
         {"no database file",
-         [this] { app::globals().KundenDatenbankPfad = dir.filePath(QStringLiteral("fehlt.sqlite")); },
+         [this] { shell::globals().KundenDatenbankPfad = dir.filePath(QStringLiteral("fehlt.sqlite")); },
          "Datenbankfehler: "},
     };
     for (const auto& c : cases) {
@@ -459,7 +459,7 @@ TEST_F(OrderEditTest, ADocumentEmailThatCannotBeReadiedSaysWhyAndOpensNothing) {
     db.exec(QStringLiteral("INSERT INTO Rechnungen (Datum, Kundenname, Rechnungsnr, Status) VALUES ('5.3.24', 'x', 20005, 'offen')"));
     for (const auto& c : cases) {
         testing_support::fakeUi().clear();
-        app::globals().KundenDatenbankPfad = c.missingDatabase ? dir.filePath(QStringLiteral("fehlt.sqlite")) : databasePath;
+        shell::globals().KundenDatenbankPfad = c.missingDatabase ? dir.filePath(QStringLiteral("fehlt.sqlite")) : databasePath;
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
         OrderRow row;
         row.Rechnungsnr = QString::fromUtf8(c.number);

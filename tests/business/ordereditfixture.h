@@ -12,11 +12,11 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "business/ordereditdialog.h"
-#include "db/database.h"
-#include "support/fakeui.h"
 #include "business/ordersfixture.h"
+#include "db/database.h"
+#include "shell/globals.h"
+#include "support/fakeui.h"
 #include "support/manualclock.h"
 
 namespace orderedittest {

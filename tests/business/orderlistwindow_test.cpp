@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "app/menubars.h"
 #include "business/articleswindow.h"
 #include "business/orderlistwindow.h"
 #include "business/ordersfixture.h"
+#include "shell/menubars.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST_F(OrderListTest, TheMenuEntryShowsTheOpenOrdersOldestFirstWithTheirCustomer
 
     // the articles window's list bar leads here
     business::Artikel* articles = business::Artikel::Instanz();
-    app::findMenuAction(articles, "DateiAuftragsverwaltung")->trigger();
+    shell::findMenuAction(articles, "DateiAuftragsverwaltung")->trigger();
     Auftragsverwaltung* w = Auftragsverwaltung::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -140,7 +140,7 @@ TEST_F(OrderListTest, AMissingDatabaseIsReportedOnceAndLeavesTheListEmpty) {
     addOrderRow(addCustomer("Beispiel AG"), "Auftragsnr", "10000");
     Auftragsverwaltung* w = opened();
     ASSERT_EQ(w->ListboxArtikel()->rowCount(), 1);
-    app::globals().KundenDatenbankPfad = dir.filePath("fehlt.sqlite");
+    shell::globals().KundenDatenbankPfad = dir.filePath("fehlt.sqlite");
     Auftragsverwaltung::showAndOpen();
     EXPECT_EQ(w->ListboxArtikel()->rowCount(), 0);
     ASSERT_EQ(messages().size(), 1);
@@ -149,7 +149,7 @@ TEST_F(OrderListTest, AMissingDatabaseIsReportedOnceAndLeavesTheListEmpty) {
     typeSearch(w, "Bei");  // nothing more is said
     stateBox(w)->setCurrentText("pendent");
     EXPECT_EQ(messages().size(), 1);
-    EXPECT_FALSE(QFileInfo::exists(app::globals().KundenDatenbankPfad));
+    EXPECT_FALSE(QFileInfo::exists(shell::globals().KundenDatenbankPfad));
 }
 
 TEST_F(OrderListTest, ControlsBelowTheEdgeStayThereAtEverySize) {
@@ -509,11 +509,11 @@ TEST_F(OrderListTest, ItsOwnEntryDoesNothingAndClosingForgetsTheChoices) {
     Auftragsverwaltung* w = opened();
     stateBox(w)->setCurrentText("pendent");
     pressHeading(w, col::Datum);
-    app::findMenuAction(w, "DateiAuftragsverwaltung")->trigger();
+    shell::findMenuAction(w, "DateiAuftragsverwaltung")->trigger();
     EXPECT_EQ(stateBox(w)->currentText(), "pendent");
     EXPECT_EQ(w->ListboxArtikel()->rowCount(), 0);
 
-    app::findMenuAction(w, "DateiSchliessen")->trigger();
+    shell::findMenuAction(w, "DateiSchliessen")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Auftragsverwaltung::existing(), nullptr);
     Auftragsverwaltung* again = opened();

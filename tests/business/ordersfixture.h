@@ -14,11 +14,11 @@
 
 #include <QApplication>
 
-#include "app/globals.h"
 #include "business/articleswindow.h"
 #include "business/ordereditdialog.h"
 #include "business/orderlistwindow.h"
 #include "db/database.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace ordertest {
@@ -26,7 +26,7 @@ namespace ordertest {
 class OrdersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::resetGlobals();
+        shell::resetGlobals();
         testing_support::fakeUi().clear();
         ASSERT_TRUE(dir.isValid());
         databasePath = dir.filePath(QStringLiteral("Kundenkartei.sqlite"));
@@ -34,14 +34,14 @@ protected:
         QFile::setPermissions(databasePath, QFile::ReadOwner | QFile::WriteOwner);
         documents = dir.path() + QStringLiteral("/Dokumente/");
         QDir().mkpath(documents);
-        app::Globals& g = app::globals();
+        shell::Globals& g = shell::globals();
         g.KundenDatenbankPfad = databasePath;
         g.DokumentePfad = documents;
         db = db::Database::openExisting(databasePath);
     }
 
     void TearDown() override {
-        app::resetGlobals();
+        shell::resetGlobals();
         testing_support::fakeUi().clear();
     }
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "calculationfixtures.h"
 #include "cabinet/calculation.h"
+#include "calculationfixtures.h"
 #include "core/numbers.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "calculationfixtures.h"
 #include "cabinet/pricing.h"
+#include "calculationfixtures.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "support/fakeui.h"

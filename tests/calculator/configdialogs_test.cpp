@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "calculator/configdialogs.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -46,8 +46,8 @@ TEST(ConfigurationFile, FolderAndSuggestedName) {
 class ConfigurationDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::resetGlobals();
-        ASSERT_TRUE(app::globals().DokumentenOrdnerBestätigt);
+        shell::resetGlobals();
+        ASSERT_TRUE(shell::globals().DokumentenOrdnerBestätigt);
     }
     testing_support::FakeUi& ui = testing_support::fakeUi();
     QTemporaryDir dir;
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ConfigurationDialogs, CancelledSaveWritesNothingButClearsTheFolderFlag) {
     EXPECT_EQ(calc::saveConfigurationWithDialog(nullptr, ConfigurationState{}), calc::SaveOutcome::Cancelled);
-    EXPECT_FALSE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_FALSE(shell::globals().DokumentenOrdnerBestätigt);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
@@ -79,7 +79,7 @@ TEST_F(ConfigurationDialogs, SaveWritesTheChosenFileOrSaysWhyNot) {
 
 TEST_F(ConfigurationDialogs, OpenCancelledRefusedAndOpened) {
     EXPECT_EQ(calc::openConfigurationWithDialog(nullptr).kind, calc::OpenOutcome::Kind::Cancelled);
-    EXPECT_FALSE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_FALSE(shell::globals().DokumentenOrdnerBestätigt);
     EXPECT_TRUE(ui.messages.isEmpty());
 
     const QString bad = dir.filePath("kaputt.mb350");

@@ -8,16 +8,16 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
-#include "app/pictures.h"
 #include "calculator/partslist.h"
 #include "core/numbers.h"
-#include "drawing/cabinetdrawing.h"
 #include "db/database.h"
+#include "drawing/cabinetdrawing.h"
 #include "partslistfixture.h"
 #include "pdftext.h"
 #include "platform/fonts.h"
 #include "platform/page.h"
+#include "shell/globals.h"
+#include "shell/pictures.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -37,7 +37,7 @@ const QColor kGreen(2, 162, 15);
 
 class PartsList : public ::testing::Test {
 protected:
-    void SetUp() override { app::resetGlobals(); }
+    void SetUp() override { shell::resetGlobals(); }
 
     RecordingPage print(const calc::PartsListInput& in, std::vector<int>* asked = nullptr) {
         RecordingPage page;
@@ -540,7 +540,7 @@ TEST_F(PartsList, PageHeadCarriesDateNumberColourAndPieces) {
         }
     }
     // the letterhead is drawn when the picture is delivered
-    EXPECT_EQ(logo, app::pictures::Logotest6() != nullptr);
+    EXPECT_EQ(logo, shell::pictures::Logotest6() != nullptr);
 }
 
 TEST_F(PartsList, FooterSpreadsTheCompanyData) {
@@ -648,7 +648,7 @@ TEST_F(PartsList, SketchOfOneCell) {
     EXPECT_EQ(visits[0].Breite, 750);
     EXPECT_EQ(visits[0].Höhe, 350);
     EXPECT_EQ(visits[0].Inhalt, "leer");
-    const auto& g = app::globals();
+    const auto& g = shell::globals();
     EXPECT_EQ(g.SummeBreite, 0);
     EXPECT_EQ(g.SummeHöhe, 0);
     EXPECT_EQ(g.LetzteZellenBreite, 120);
@@ -730,8 +730,8 @@ TEST_F(PartsList, NoSketchWithoutATotal) {
         RecordingPage page;
         EXPECT_TRUE(sketchOf(in, page).empty()) << total;
         EXPECT_TRUE(page.items().empty()) << total;
-        EXPECT_EQ(app::globals().SummeBreite, 0);
-        EXPECT_EQ(app::globals().SummeHöhe, 0);
+        EXPECT_EQ(shell::globals().SummeBreite, 0);
+        EXPECT_EQ(shell::globals().SummeHöhe, 0);
     }
 }
 

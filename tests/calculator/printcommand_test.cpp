@@ -8,12 +8,12 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "calculator/printcommand.h"
 #include "core/filenames.h"
 #include "db/database.h"
 #include "partslistfixture.h"
 #include "pdftext.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 #include "support/fulldisk.h"
 #include "window_driver.h"
@@ -52,11 +52,11 @@ void write(const QString& path, const QByteArray& data) {
 class PrintCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::resetGlobals();
+        shell::resetGlobals();
         ASSERT_TRUE(dir.isValid());
         documents = dir.filePath("Dokumente") + "/";
         QDir().mkpath(documents);
-        auto& g = app::globals();
+        auto& g = shell::globals();
         g.DokumentePfad = documents;
         g.PreislistePfad = dir.filePath("Lagerliste.sqlite");
         db::Database d = db::Database::createNew(g.PreislistePfad);
@@ -125,7 +125,7 @@ TEST(ProposedPdfPath, CustomerAndFurnitureNumberInTheDocumentsFolder) {
 }
 
 TEST_F(PrintCommand, PrintsIntoTheProposedPdfAndOffersItsShowButton) {
-    auto& g = app::globals();
+    auto& g = shell::globals();
     g.SollOffen = true;  // another open calculator window
     acceptPrinting();
     const calc::PrintOutcome out = calc::printPartsList(request());
@@ -164,7 +164,7 @@ TEST_F(PrintCommand, PrintsIntoTheProposedPdfAndOffersItsShowButton) {
 }
 
 TEST_F(PrintCommand, RoleWindowsPrintForThemselves) {
-    auto& g = app::globals();
+    auto& g = shell::globals();
     g.IstOffen = true;
     g.Ist2Offen = true;
     acceptPrinting();
@@ -195,7 +195,7 @@ TEST_F(PrintCommand, CancelledDialogPrintsNothingAndChangesNothing) {
     for (const auto& show : out.showButton) EXPECT_EQ(show, std::nullopt);
     EXPECT_EQ(titleDuringDialog, documents + "Müller Möbel AG 42");
     EXPECT_EQ(window.windowTitle(), "Orvik Zenrech 350 leicht Ist");
-    EXPECT_FALSE(app::globals().IstOffen);
+    EXPECT_FALSE(shell::globals().IstOffen);
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
@@ -235,12 +235,12 @@ TEST_F(PrintCommand, APdfThatCannotBeWrittenWholeKeepsTheOldOneAndEveryShowButto
                                       + "“ kann nicht geschrieben werden. Grund: Nicht alle Daten konnten geschrieben "
                                         "werden. Die bisherige Datei bleibt unverändert. ");
         EXPECT_EQ(window.windowTitle(), "Orvik Zenrech 350 leicht Ist");
-        EXPECT_FALSE(app::globals().IstOffen);
+        EXPECT_FALSE(shell::globals().IstOffen);
     }
 }
 
 TEST_F(PrintCommand, FolderQuestionComesOnceAfterAConfigurationFile) {
-    auto& g = app::globals();
+    auto& g = shell::globals();
     g.DokumentenOrdnerBestätigt = false;  // a configuration file was saved or opened
     ui.folderAnswers.push_back(dir.filePath("anderswo"));
     calc::printPartsList(request());
@@ -255,7 +255,7 @@ TEST_F(PrintCommand, FolderQuestionComesOnceAfterAConfigurationFile) {
 }
 
 TEST_F(PrintCommand, PdfElsewhereHidesOnlyTheOwnShowButton) {
-    auto& g = app::globals();
+    auto& g = shell::globals();
     g.SollOffen = true;
     const QString elsewhere = dir.filePath("anders.pdf");
     ui.onPrintDialog = [&elsewhere](QPrinter* printer) {
@@ -271,7 +271,7 @@ TEST_F(PrintCommand, PdfElsewhereHidesOnlyTheOwnShowButton) {
 
 TEST_F(PrintCommand, PriceDatabaseThatCannotBeOpenedIsReported) {
     for (const QString& path : {QString(), dir.filePath("fehlt.sqlite")}) {
-        app::globals().PreislistePfad = path;
+        shell::globals().PreislistePfad = path;
         ui.messages.clear();
         ui.printDialogs = 0;
         const calc::PrintOutcome out = calc::printPartsList(request());
@@ -280,13 +280,13 @@ TEST_F(PrintCommand, PriceDatabaseThatCannotBeOpenedIsReported) {
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_TRUE(ui.messages[0].startsWith("Datenbankfehler: ")) << ui.messages[0].toStdString();
         EXPECT_EQ(window.windowTitle(), "Orvik Zenrech 350 leicht Ist");
-        EXPECT_TRUE(app::globals().AufrufendesFenster.isEmpty());
+        EXPECT_TRUE(shell::globals().AufrufendesFenster.isEmpty());
     }
 }
 
 TEST_F(PrintCommand, ArticlesMissingInThePriceListAreNamed) {
     {
-        db::Database d = db::Database::openExisting(app::globals().PreislistePfad);
+        db::Database d = db::Database::openExisting(shell::globals().PreislistePfad);
         d.exec("DELETE FROM Preisliste WHERE Artikelnummer IN ('15427', '14262')");
     }
     acceptPrinting();
@@ -338,7 +338,7 @@ protected:
         WindowTest::SetUp();
         priceList = documents + "../Lagerliste.sqlite";
         ASSERT_TRUE(QFile::copy(testing_support::templateDir() + "/LagerlisteInstall.sqlite", priceList));
-        auto& g = app::globals();
+        auto& g = shell::globals();
         g.PreislistePfad = priceList;
         g.FirmaName = "Orvik Möbel GmbH";
         g.FirmaTelefon = "";

@@ -28,7 +28,7 @@ protected:
         const QString priceList = prices_.filePath(QStringLiteral("Lagerliste.sqlite"));
         ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), priceList));
         QFile::setPermissions(priceList, QFile::ReadOwner | QFile::WriteOwner);
-        app::globals().PreislistePfad = priceList;
+        shell::globals().PreislistePfad = priceList;
     }
 
     // Picks the cabinet as the user does and presses the calculate button:
@@ -154,15 +154,15 @@ TEST_F(Clearing, IstWindowBackToAnEmptyCalculationWithAnEmptyHeader) {
     writeCounter("17\n");
     CalculatorWindow* ist = open(Role::Ist);
     fillAsCalculated(ist);
-    const QString aktives = app::globals().AktivesFenster;
+    const QString aktives = shell::globals().AktivesFenster;
 
     pressClear(ist);
 
     expectEmptyCalculation(ist);
     for (const QString& name : calc::customerHeaderFields()) EXPECT_EQ(ist->text(name), "") << name.toStdString();
     EXPECT_EQ(ist->text("TextFieldMoebelnummer"), "17");
-    EXPECT_EQ(app::globals().AktivesFenster, aktives);
-    EXPECT_FALSE(app::globals().LöschenAktiv);
+    EXPECT_EQ(shell::globals().AktivesFenster, aktives);
+    EXPECT_FALSE(shell::globals().LöschenAktiv);
     EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty());
 
     // Clearing again gives the same state and the same number; the counter
@@ -239,7 +239,7 @@ TEST_F(Clearing, FurnitureNumberReachesTheIstWindowAndTheOpenRoleWindowsOnly) {
 TEST_F(Clearing, ARoleWindowMarkedClosedKeepsItsFurnitureNumber) {
     CalculatorWindow* soll = open(Role::Soll);
     writeCounter("17\n");
-    app::globals().SollOffen = false;  // as printing leaves it until the next activation
+    shell::globals().SollOffen = false;  // as printing leaves it until the next activation
     soll->PushButtonLöschen_Action();
     EXPECT_EQ(soll->text("TextFieldMoebelnummer"), "42");
     EXPECT_EQ(CalculatorWindow::existing(Role::Ist)->text("TextFieldMoebelnummer"), "17");
@@ -260,7 +260,7 @@ TEST_F(Clearing, UnreadableCounterFileIsReportedAndLeavesTheNumbers) {
 
     // Without a counter file set up the numbers stay, and nothing is said.
     testing_support::fakeUi().clear();
-    app::globals().MoebelnummerPfad.clear();
+    shell::globals().MoebelnummerPfad.clear();
     ist->PushButtonLöschen_Action();
     EXPECT_EQ(ist->text("TextFieldMoebelnummer"), "42");
     EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty());
@@ -283,9 +283,9 @@ TEST_F(Clearing, ClearStateEndsWhenTheClearButtonLosesTheFocus) {
         window_driver::tabInto(ist->control("TextFieldOrt"));
         QWidget* elsewhere = QApplication::focusWidget();
         ASSERT_NE(elsewhere, ist->control("TextFieldKundenname"));
-        app::globals().LöschenAktiv = c.löschenAktiv;
+        shell::globals().LöschenAktiv = c.löschenAktiv;
         ist->PushButtonLöschen_LostFocus();
-        EXPECT_FALSE(app::globals().LöschenAktiv);
+        EXPECT_FALSE(shell::globals().LöschenAktiv);
         EXPECT_EQ(QApplication::focusWidget(), c.focusToCustomerName ? ist->control("TextFieldKundenname") : elsewhere);
     }
 
@@ -293,14 +293,14 @@ TEST_F(Clearing, ClearStateEndsWhenTheClearButtonLosesTheFocus) {
     // state ends and the customer name takes the focus.
     ist->setText(calc::cellName(1, 1), calc::kBlank);
     pressClear(ist);
-    EXPECT_FALSE(app::globals().LöschenAktiv);
+    EXPECT_FALSE(shell::globals().LöschenAktiv);
     EXPECT_EQ(QApplication::focusWidget(), ist->control("TextFieldKundenname"));
 
     // Started from code (as the calculation does), the button never had the
     // focus: the state lasts.
     window_driver::tabInto(ist->control("TextFieldOrt"));
     ist->PushButtonLöschen_Action();
-    EXPECT_TRUE(app::globals().LöschenAktiv);
+    EXPECT_TRUE(shell::globals().LöschenAktiv);
     EXPECT_EQ(QApplication::focusWidget(), ist->control(calc::cellName(1, 1)));
 }
 
@@ -355,7 +355,7 @@ TEST_F(Castors, SoftCastorsReplaceHardOnesAndTheLevellingFeet) {
 
 TEST_F(Castors, AWindowThatIsNotTheActiveOneIsNotRecalculated) {
     CalculatorWindow* soll = calculated(Role::Soll);
-    app::globals().AktivesFenster = QStringLiteral("Orvik_Zenrech_350");
+    shell::globals().AktivesFenster = QStringLiteral("Orvik_Zenrech_350");
     soll->setText("TextFieldAnzahlLenkrolleHart", QStringLiteral("7"));
     soll->checkBox("CheckBoxLenkrolleWeich")->click();
     EXPECT_EQ(soll->Füsse, 2);

@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <vector>
 
-#include "app/menubars.h"
 #include "calculator/quitting.h"
+#include "shell/menubars.h"
 #include "window_driver.h"
 
 namespace roles_driver {
@@ -28,7 +28,7 @@ protected:
 
     // Chooses the menu entry of that name in the window's menu bar.
     static void choose(QWidget* window, const QString& entry) {
-        QAction* action = app::findMenuAction(window, entry);
+        QAction* action = shell::findMenuAction(window, entry);
         ASSERT_NE(action, nullptr) << entry.toStdString();
         action->trigger();
         QCoreApplication::processEvents();

@@ -14,14 +14,14 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "app/globals.h"
 #include "cabinet/castors.h"
 #include "calculator/clearing.h"
-#include "calculator/customernames.h"
-#include "app/fontadjust.h"
 #include "calculator/switching.h"
 #include "calculator/tutorials.h"
 #include "db/database.h"
+#include "shell/customernames.h"
+#include "shell/fontadjust.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -155,7 +155,7 @@ TEST(CustomerNames, LineBreaksBecomeCarriageReturnsOneByOne) {
     for (const auto& name : names)
         database.prepare(QStringLiteral("INSERT INTO Kundenkartei (Kundenname) VALUES (?);")).bindText(1, name.first).run();
 
-    calc::repairCustomerNameLineBreaks(database);
+    shell::repairCustomerNameLineBreaks(database);
 
     auto rows = database.prepare(QStringLiteral("SELECT Kundenname FROM Kundenkartei ORDER BY ID;"));
     for (const auto& name : names) {
@@ -167,28 +167,28 @@ TEST(CustomerNames, LineBreaksBecomeCarriageReturnsOneByOne) {
 TEST(CustomerNames, AMissingTableChangesNothingAndThrowsNothing) {
     QTemporaryDir dir;
     auto database = db::Database::createNew(dir.filePath(QStringLiteral("leer.sqlite")));
-    EXPECT_NO_THROW(calc::repairCustomerNameLineBreaks(database));
+    EXPECT_NO_THROW(shell::repairCustomerNameLineBreaks(database));
 }
 
 // ---------------------------------------------------------------- tutorials
 
 TEST(Tutorials, AddressComesFromItsIniFileOrStaysAtTheDefault) {
-    app::resetGlobals();
-    const QString builtIn = app::globals().TutorialsAdresse;
+    shell::resetGlobals();
+    const QString builtIn = shell::globals().TutorialsAdresse;
     ASSERT_TRUE(calc::tutorialsUrl(builtIn).isValid());
 
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("Tutorials.ini"));
     calc::loadTutorialsAddress(ini);  // no file
-    EXPECT_EQ(app::globals().TutorialsAdresse, builtIn);
+    EXPECT_EQ(shell::globals().TutorialsAdresse, builtIn);
 
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[General]\nTutorialsAdresse=https://example.org/zenrech/anleitungen\n");
     f.close();
     calc::loadTutorialsAddress(ini);
-    EXPECT_EQ(app::globals().TutorialsAdresse, QStringLiteral("https://example.org/zenrech/anleitungen"));
-    app::resetGlobals();
+    EXPECT_EQ(shell::globals().TutorialsAdresse, QStringLiteral("https://example.org/zenrech/anleitungen"));
+    shell::resetGlobals();
 }
 
 TEST(Tutorials, OnlyCompleteWebAddressesAreOpened) {
@@ -212,29 +212,29 @@ TEST(Tutorials, OnlyCompleteWebAddressesAreOpened) {
 // ---------------------------------------------------------------- font adjustment
 
 TEST(FontPlan, FollowsTheSettingsOfEachKind) {
-    app::Globals s;
+    shell::Globals s;
     s.SchriftartLabel = QStringLiteral("Etikettenschrift");
     s.SchriftgrösseLabel = 9;
     s.FettLabel = false;
     s.SchriftfarbeLabel = QColor(10, 20, 30);
     s.SchriftartComboBox = QStringLiteral("Listenschrift");
 
-    const auto label = app::fontPlanFor(app::FontKind::Label, s);
+    const auto label = shell::fontPlanFor(shell::FontKind::Label, s);
     ASSERT_TRUE(label);
-    EXPECT_EQ(*label, (app::FontPlan{QStringLiteral("Etikettenschrift"), 9, false, QColor(10, 20, 30), false}));
+    EXPECT_EQ(*label, (shell::FontPlan{QStringLiteral("Etikettenschrift"), 9, false, QColor(10, 20, 30), false}));
     // Check boxes take the label font name and size, nothing else.
-    EXPECT_EQ(*app::fontPlanFor(app::FontKind::CheckBox, s),
-              (app::FontPlan{QStringLiteral("Etikettenschrift"), 9, std::nullopt, std::nullopt, false}));
+    EXPECT_EQ(*shell::fontPlanFor(shell::FontKind::CheckBox, s),
+              (shell::FontPlan{QStringLiteral("Etikettenschrift"), 9, std::nullopt, std::nullopt, false}));
     // List boxes keep a fixed font whatever the settings say.
-    EXPECT_EQ(app::fontPlanFor(app::FontKind::ListBox, s)->family, QStringLiteral("Frutiger LT 45 Light"));
-    EXPECT_EQ(app::fontPlanFor(app::FontKind::ListBox, s)->pointSize, 12);
-    EXPECT_TRUE(app::fontPlanFor(app::FontKind::ComboBox, s)->clearSelection);
-    EXPECT_FALSE(app::fontPlanFor(app::FontKind::PushButton, s)->textColour);
-    EXPECT_FALSE(app::fontPlanFor(app::FontKind::Other, s));
+    EXPECT_EQ(shell::fontPlanFor(shell::FontKind::ListBox, s)->family, QStringLiteral("Frutiger LT 45 Light"));
+    EXPECT_EQ(shell::fontPlanFor(shell::FontKind::ListBox, s)->pointSize, 12);
+    EXPECT_TRUE(shell::fontPlanFor(shell::FontKind::ComboBox, s)->clearSelection);
+    EXPECT_FALSE(shell::fontPlanFor(shell::FontKind::PushButton, s)->textColour);
+    EXPECT_FALSE(shell::fontPlanFor(shell::FontKind::Other, s));
 }
 
 TEST(FontAdjust, AppliesPlansByWidgetKindAndFixesThePriceColours) {
-    app::Globals s;
+    shell::Globals s;
     s.SchriftfarbeLabel = QColor(200, 0, 0);
     s.SchriftfarbeTextField = QColor(0, 0, 200);
     s.SchriftgrösseTextField = 14;
@@ -262,13 +262,13 @@ TEST(FontAdjust, AppliesPlansByWidgetKindAndFixesThePriceColours) {
     const QFont imageFont = imageButton->font();
 
     const QList<QWidget*> controls = {label, total, percent, field, check, combo, list, imageButton};
-    const app::FixedColours fixed = [](const QString& name) -> std::optional<QColor> {
+    const shell::FixedColours fixed = [](const QString& name) -> std::optional<QColor> {
         if (name == QLatin1String("LabelPreisTotal")) return QColor(60, 60, 255);
         if (name == QLatin1String("TextFieldProzentEingabe")) return QColor(0, 128, 0);
         return std::nullopt;
     };
     for (int pass = 0; pass < 2; ++pass) {  // twice gives the same as once
-        app::adjustFonts(controls, s, fixed);
+        shell::adjustFonts(controls, s, fixed);
         EXPECT_FALSE(label->font().bold());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(200, 0, 0));
         EXPECT_EQ(total->palette().color(QPalette::WindowText), QColor(60, 60, 255));

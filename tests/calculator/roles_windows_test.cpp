@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/settingsfile.h"
 #include "calculator/switching.h"
 #include "calculator/tutorials.h"
 #include "db/database.h"
 #include "roles_driver.h"
+#include "shell/settingsfile.h"
 
 namespace {
 
@@ -40,21 +40,21 @@ TEST_F(RoleWindows, ActivationRecordsTheWindowAndShowsTheVatRateOfThatMoment) {
     ASSERT_NE(soll, nullptr);
     QApplication::setActiveWindow(soll);
     QCoreApplication::processEvents();
-    EXPECT_EQ(app::globals().AktivesFenster, "Orvik_Zenrech_350Soll");
+    EXPECT_EQ(shell::globals().AktivesFenster, "Orvik_Zenrech_350Soll");
     EXPECT_EQ(soll->text("LabelMwStProzentAktuell"), "MwSt. 8.1%");
 
     // A changed rate shows at the next activation, unformatted.
-    app::globals().MwStProzent = QStringLiteral("7,7");
+    shell::globals().MwStProzent = QStringLiteral("7,7");
     EXPECT_EQ(ist->text("LabelMwStProzentAktuell"), "MwSt. 8.1%");
     soll->close();
     QCoreApplication::processEvents();
     // Closing the window activated last leaves its name recorded.
-    EXPECT_EQ(app::globals().AktivesFenster, "Orvik_Zenrech_350Soll");
+    EXPECT_EQ(shell::globals().AktivesFenster, "Orvik_Zenrech_350Soll");
     QApplication::setActiveWindow(ist);
     QCoreApplication::processEvents();
-    EXPECT_EQ(app::globals().AktivesFenster, "Orvik_Zenrech_350");
+    EXPECT_EQ(shell::globals().AktivesFenster, "Orvik_Zenrech_350");
     EXPECT_EQ(ist->text("LabelMwStProzentAktuell"), "MwSt. 7,7%");
-    EXPECT_TRUE(app::globals().IstOffen);
+    EXPECT_TRUE(shell::globals().IstOffen);
 }
 
 TEST_F(RoleWindows, IstOpeningRepairsStoredNamesHidesTheSplashAndKeepsTheConnection) {
@@ -68,10 +68,10 @@ TEST_F(RoleWindows, IstOpeningRepairsStoredNamesHidesTheSplashAndKeepsTheConnect
             .bindText(1, QStringLiteral("Muster AG\nz.H. Frau Beispiel"))
             .run();
     }
-    app::globals().KundenDatenbankPfad = path;
+    shell::globals().KundenDatenbankPfad = path;
     QWidget splash;
     splash.show();
-    app::globals().SplashFenster = &splash;
+    shell::globals().SplashFenster = &splash;
 
     CalculatorWindow* ist = CalculatorWindow::instance(Role::Ist);
 
@@ -79,15 +79,15 @@ TEST_F(RoleWindows, IstOpeningRepairsStoredNamesHidesTheSplashAndKeepsTheConnect
     EXPECT_EQ(ist->database().scalar(QStringLiteral("SELECT Kundenname FROM Kundenkartei;")).toString(),
               "Muster AG\rz.H. Frau Beispiel");
     EXPECT_FALSE(splash.isVisible());
-    EXPECT_EQ(app::globals().SplashFenster.data(), &splash);  // hidden, not closed
-    app::globals().SplashFenster = nullptr;
+    EXPECT_EQ(shell::globals().SplashFenster.data(), &splash);  // hidden, not closed
+    shell::globals().SplashFenster = nullptr;
 }
 
 TEST_F(RoleWindows, IstOpensWithoutACustomerDatabase) {
-    app::globals().KundenDatenbankPfad = QDir::tempPath() + QStringLiteral("/gibt-es-nicht/Kundenkartei.sqlite");
+    shell::globals().KundenDatenbankPfad = QDir::tempPath() + QStringLiteral("/gibt-es-nicht/Kundenkartei.sqlite");
     CalculatorWindow* ist = CalculatorWindow::instance(Role::Ist);
     EXPECT_FALSE(ist->database().isOpen());
-    EXPECT_TRUE(app::globals().IstOffen);
+    EXPECT_TRUE(shell::globals().IstOffen);
     EXPECT_TRUE(testing_support::fakeUi().messages.isEmpty());
 }
 
@@ -127,7 +127,7 @@ TEST_F(RoleWindows, ClosedRoleWindowOpensModallyWithinTheIstWindowWithItsHeader)
         EXPECT_EQ(w->parentWidget(), ist);
         EXPECT_EQ(w->windowModality(), Qt::WindowModal);
         EXPECT_TRUE(w->isWindow());
-        EXPECT_TRUE(calc::openFlag(app::globals(), role));
+        EXPECT_TRUE(shell::openFlag(shell::globals(), role));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
         for (const char* name : {"TextFieldAdresse", "TextFieldPostleitzahl", "TextFieldOrt", "TextFieldTelefon",
@@ -172,8 +172,8 @@ TEST_F(RoleWindows, ClosedTargetOpensWithinTheParentOfTheFirstRuleThatApplies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         window_driver::closeAllWindows();
-        app::resetGlobals();
-        app::globals().MoebelnummerPfad = counterFile;
+        shell::resetGlobals();
+        shell::globals().MoebelnummerPfad = counterFile;
         CalculatorWindow* ist = shown(Role::Ist);
         for (Role role : c.open) {
             // Each role window is opened as the user does, in the window
@@ -239,7 +239,7 @@ TEST_F(RoleWindows, SchliessenClosesOnlyThatRoleWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(soll.isNull());
     EXPECT_EQ(window(Role::Soll), nullptr);
-    EXPECT_FALSE(app::globals().SollOffen);
+    EXPECT_FALSE(shell::globals().SollOffen);
     EXPECT_TRUE(quits.empty());
     EXPECT_EQ(window(Role::Ist), ist);
 
@@ -260,7 +260,7 @@ TEST_F(RoleWindows, ClosingTheIstWindowOrBeendenQuits) {
 
     ist->close();
     EXPECT_EQ(quits, (std::vector<int>{0, 0}));
-    EXPECT_FALSE(app::globals().IstOffen);
+    EXPECT_FALSE(shell::globals().IstOffen);
 }
 
 // ---------------------------------------------------------------- list, settings, tutorials
@@ -283,11 +283,11 @@ TEST_F(RoleWindows, ListEntriesShowTheirWindows) {
     const QString prices = documents + QStringLiteral("Lagerliste.sqlite");
     ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), prices));
     QFile::setPermissions(prices, QFile::ReadOwner | QFile::WriteOwner);
-    app::globals().PreislistePfad = prices;
+    shell::globals().PreislistePfad = prices;
     const QString customers = documents + QStringLiteral("Kundenkartei.sqlite");
     ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"), customers));
     QFile::setPermissions(customers, QFile::ReadOwner | QFile::WriteOwner);
-    app::globals().KundenDatenbankPfad = customers;
+    shell::globals().KundenDatenbankPfad = customers;
     CalculatorWindow* ist = shown(Role::Ist);
     for (const Case& c : cases) {
         choose(ist, QString::fromUtf8(c.entry));
@@ -310,15 +310,15 @@ TEST_F(RoleWindows, DifferenceListIsOpenUntilItCloses) {
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->windowTitle(), "Material-/ Differenzliste");
-    EXPECT_TRUE(app::globals().DifferenzlisteOffen);
+    EXPECT_TRUE(shell::globals().DifferenzlisteOffen);
     choose(ist, QStringLiteral("DateiDifferenzliste"));
     EXPECT_EQ(topLevel(QStringLiteral("Differenzliste")), list.data());
-    EXPECT_TRUE(app::globals().DifferenzlisteOffen);
+    EXPECT_TRUE(shell::globals().DifferenzlisteOffen);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     list->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(app::globals().DifferenzlisteOffen);
+    EXPECT_FALSE(shell::globals().DifferenzlisteOffen);
 }
 
 TEST_F(RoleWindows, SettingsOpenModallyWithinIstAndTheCommandWaitsForThem) {
@@ -340,7 +340,7 @@ TEST_F(RoleWindows, SettingsOpenModallyWithinIstAndTheCommandWaitsForThem) {
 
 TEST_F(RoleWindows, TutorialsOpenTheConfiguredAddressInTheBrowser) {
     CalculatorWindow* ist = shown(Role::Ist);
-    const QString builtIn = app::globals().TutorialsAdresse;
+    const QString builtIn = shell::globals().TutorialsAdresse;
     choose(ist, QStringLiteral("TutorialsItem"));
     ASSERT_EQ(testing_support::fakeUi().launched.size(), 1u);
     EXPECT_EQ(testing_support::fakeUi().launched[0], QUrl(builtIn));

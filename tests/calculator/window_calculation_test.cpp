@@ -11,14 +11,14 @@
 #include <tuple>
 #include <vector>
 
-#include "app/globals.h"
-#include "cabinet/calculationfixtures.h"
 #include "cabinet/calculation.h"
-#include "calculator/calculatorwindow.h"
+#include "cabinet/calculationfixtures.h"
 #include "cabinet/pricing.h"
+#include "calculator/calculatorwindow.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "platform/ui.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 #include "window_driver.h"
 
@@ -55,7 +55,7 @@ protected:
         priceList = prices_.filePath(QStringLiteral("Lagerliste.sqlite"));
         ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), priceList));
         QFile::setPermissions(priceList, QFile::ReadOwner | QFile::WriteOwner);
-        app::globals().PreislistePfad = priceList;
+        shell::globals().PreislistePfad = priceList;
         window = shown(Role::Ist);
         fakeUi().clear();
     }
@@ -296,8 +296,8 @@ TEST_F(WindowCalculationTest, BlankFirstCellMakesTheButtonDoNothingAtAll) {
         SCOPED_TRACE(blank.size());
         offerShowButton();
         window->setText(kCount, QStringLiteral("3"));
-        app::globals().ErfassteMöbelnummer = QStringLiteral("17");
-        app::globals().MöbelInhaltText = QStringLiteral(", vorher");
+        shell::globals().ErfassteMöbelnummer = QStringLiteral("17");
+        shell::globals().MöbelInhaltText = QStringLiteral(", vorher");
         window->setText(calc::cellName(1, 1), blank);
         window->flags().set(2, 1, calc::FlagPart::i, true);
         const calc::PanelFlags flags = window->flags();
@@ -312,8 +312,8 @@ TEST_F(WindowCalculationTest, BlankFirstCellMakesTheButtonDoNothingAtAll) {
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(window->flags(), flags);
         EXPECT_EQ(window->isView, isView);
-        EXPECT_EQ(app::globals().ErfassteMöbelnummer, "17");
-        EXPECT_EQ(app::globals().MöbelInhaltText, ", vorher");
+        EXPECT_EQ(shell::globals().ErfassteMöbelnummer, "17");
+        EXPECT_EQ(shell::globals().MöbelInhaltText, ", vorher");
     }
 }
 
@@ -332,7 +332,7 @@ TEST_F(WindowCalculationTest, RejectedFirstCellReportsAndGivesTheCountFieldOne) 
 TEST_F(WindowCalculationTest, RejectedFirstCellDuringAClearOnlyBeeps) {
     window->setText(calc::cellName(1, 1), QStringLiteral("Tür"));
     window->setText(kCount, QStringLiteral("0"));
-    app::globals().LöschenAktiv = true;
+    shell::globals().LöschenAktiv = true;
 
     window->Push();
 
@@ -345,7 +345,7 @@ TEST_F(WindowCalculationTest, RejectedFirstCellDuringAClearOnlyBeeps) {
 
 TEST_F(WindowCalculationTest, MissingPriceListIsReportedOnceAndPricesZero) {
     const QString missing = testing_support::tempHome() + QStringLiteral("/gibt-es-nicht/Lagerliste.sqlite");
-    app::globals().PreislistePfad = missing;
+    shell::globals().PreislistePfad = missing;
     pick(makeGrid({"350er"}, {"750er"}, {{1, 1, "Klapptüre $"}}));
 
     window->Push();
@@ -407,7 +407,7 @@ TEST_F(WindowCalculationTest, InnerSidePanelFlagsDescriptionAndDoorCounters) {
     pick(grid);
     window->flags().set(4, 2, calc::FlagPart::i, true);  // no cell (2, 3): cleared by the run
     window->flags().set(3, 1, calc::FlagPart::l, true);  // not an inner side-panel flag: kept
-    app::globals().ErfassteMöbelnummer = QStringLiteral("41");
+    shell::globals().ErfassteMöbelnummer = QStringLiteral("41");
 
     window->Push();
 
@@ -417,7 +417,7 @@ TEST_F(WindowCalculationTest, InnerSidePanelFlagsDescriptionAndDoorCounters) {
     EXPECT_FALSE(window->flags().get(4, 2, calc::FlagPart::i));
     EXPECT_TRUE(window->flags().get(3, 1, calc::FlagPart::l));
 
-    const app::Globals& g = app::globals();
+    const shell::Globals& g = shell::globals();
     EXPECT_EQ(g.ErfassteMöbelnummer, "");
     EXPECT_EQ(g.MöbelInhaltText, plain.description.MöbelInhaltText);
     EXPECT_EQ(g.MöbelBreitenText, "(750/750/500)");
@@ -476,8 +476,8 @@ TEST_F(WindowCalculationTest, DimensionsWarningAndDescriptionOnTheirOwn) {
     window->MöbelInfo();
     EXPECT_EQ(window->AnzahlAusziehtüre, 1);
     EXPECT_EQ(window->AnzahlKlapptüre1, 1);
-    EXPECT_EQ(app::globals().MöbelZeilenAnzahl, 5);
-    EXPECT_EQ(app::globals().MöbelHöhenText, "(350/350/350/350/350)");
+    EXPECT_EQ(shell::globals().MöbelZeilenAnzahl, 5);
+    EXPECT_EQ(shell::globals().MöbelHöhenText, "(350/350/350/350/350)");
 }
 
 }  // namespace

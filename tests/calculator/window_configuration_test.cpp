@@ -18,11 +18,11 @@
 #include <sys/resource.h>
 #endif
 
-#include "app/menubars.h"
-#include "app/colours.h"
-#include "platform/colourswatch.h"
 #include "calculator/configdialogs.h"
 #include "core/textfile.h"
+#include "platform/colourswatch.h"
+#include "shell/colours.h"
+#include "shell/menubars.h"
 #include "window_driver.h"
 
 namespace {
@@ -89,7 +89,7 @@ struct WindowPicture {
     bool löschenAktiv;
 
     explicit WindowPicture(const CalculatorWindow* w)
-        : state(w->configurationState()), löschenAktiv(app::globals().LöschenAktiv) {
+        : state(w->configurationState()), löschenAktiv(shell::globals().LöschenAktiv) {
         for (QWidget* c : w->controls()) {
             texts.insert(c->objectName(), w->text(c->objectName()));
             looks.insert(c->objectName(),
@@ -306,20 +306,20 @@ protected:
         files = documents + "Dateien/";
         ASSERT_TRUE(QDir().mkpath(files));
         // A price list, so that the closing calculation has prices to show.
-        app::globals().PreislistePfad = documents + "Lagerliste.sqlite";
-        ASSERT_TRUE(QFile::copy(testing_support::templateDir() + "/LagerlisteInstall.sqlite", app::globals().PreislistePfad));
-        settings_ = app::globals();
+        shell::globals().PreislistePfad = documents + "Lagerliste.sqlite";
+        ASSERT_TRUE(QFile::copy(testing_support::templateDir() + "/LagerlisteInstall.sqlite", shell::globals().PreislistePfad));
+        settings_ = shell::globals();
     }
 
     // No window open, the module-wide values as the test began.
     void startAgain() {
         closeAllWindows();
-        app::globals() = settings_;
+        shell::globals() = settings_;
         writeCounter("42\n");
     }
 
     static void runMenu(CalculatorWindow* w, const char* entry) {
-        QAction* action = app::findMenuAction(w, QString::fromUtf8(entry));
+        QAction* action = shell::findMenuAction(w, QString::fromUtf8(entry));
         ASSERT_NE(action, nullptr) << entry;
         action->trigger();
     }
@@ -375,7 +375,7 @@ protected:
     QString files;
 
 private:
-    app::Globals settings_;
+    shell::Globals settings_;
 };
 
 // ---- Saving -----------------------------------------------------------------
@@ -397,7 +397,7 @@ TEST_F(WindowConfiguration, EveryLineComesFromItsControlOrProperty) {
 
     const QString path = files + "Linien.mb350";
     save(w, path);
-    EXPECT_FALSE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_FALSE(shell::globals().DokumentenOrdnerBestätigt);
     EXPECT_TRUE(fakeUi().messages.isEmpty());
     const QStringList lines = fileLines(path);
     ASSERT_EQ(lines.size(), kLines);
@@ -434,7 +434,7 @@ TEST_F(WindowConfiguration, EveryLineComesFromItsControlOrProperty) {
     EXPECT_FALSE(seen->state->CheckBoxLenkrolleHart);
     EXPECT_TRUE(seen->state->flags.get(4, 6, P::r));
     EXPECT_FALSE(seen->state->flags.get(1, 1, P::o));
-    EXPECT_FALSE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_FALSE(shell::globals().DokumentenOrdnerBestätigt);
 }
 
 TEST_F(WindowConfiguration, DialogsBelongToTheWindowWhoseCommandRuns) {
@@ -465,16 +465,16 @@ TEST_F(WindowConfiguration, CancelledDialogsWriteAndReadNothing) {
     const WindowPicture before(w);
 
     save(w, QString());  // cancelled
-    EXPECT_FALSE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_FALSE(shell::globals().DokumentenOrdnerBestätigt);
     EXPECT_TRUE(QDir(files).isEmpty());
     expectUnchanged(WindowPicture(w), before);
 
     // A cancelled open still ends with the focus in the customer name and a
     // calculation of what the window holds.
-    app::globals().DokumentenOrdnerBestätigt = true;
+    shell::globals().DokumentenOrdnerBestätigt = true;
     const auto seen = watchCalculation(w);
     open(w, QString());
-    EXPECT_FALSE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_FALSE(shell::globals().DokumentenOrdnerBestätigt);
     EXPECT_EQ(seen->presses, 1);
     ASSERT_TRUE(seen->state.has_value());
     EXPECT_TRUE(*seen->state == before.state);
@@ -493,7 +493,7 @@ TEST_F(WindowConfiguration, SaveWhereNoFileCanBeMadeSaysSoAndChangesNothing) {
     EXPECT_TRUE(fakeUi().messages[0].startsWith(" Fehler \r ")) << fakeUi().messages[0].toStdString();
     EXPECT_TRUE(fakeUi().messages[0].contains("nicht gespeichert"));
     EXPECT_EQ(contentOf(inTheWay), "eine Datei, kein Ordner\n");
-    EXPECT_FALSE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_FALSE(shell::globals().DokumentenOrdnerBestätigt);
     expectUnchanged(WindowPicture(w), before);
 }
 
@@ -589,7 +589,7 @@ TEST_F(WindowConfiguration, HandWrittenFileGivesTheWindowItsCabinet) {
     w->applyConfigurationState(calc::openedState(w->configurationState(), cabinet("flags set by hand")));
     for (int row = 2; row <= 6; ++row) w->flags().set(1, row, P::u, false);
     w->AnzahlAusziehtablar750_350 = 9;
-    app::globals().LöschenAktiv = true;
+    shell::globals().LöschenAktiv = true;
     w->pushButton("PushButtonDrucken")->setEnabled(true);
     w->control("BevelButtonShow")->setVisible(true);
     w->control("BevelButtonShow")->setEnabled(true);
@@ -625,7 +625,7 @@ TEST_F(WindowConfiguration, HandWrittenFileGivesTheWindowItsCabinet) {
     const char* widths[] = {"750er", "500er", "750er", " "};
     for (int column = 1; column <= 4; ++column) EXPECT_EQ(s.grid.columnWidth(column), widths[column - 1]) << column;
     EXPECT_EQ(s.ComboBoxFarbe, "Enzianblau");
-    EXPECT_EQ(w->rectangle("RectangleFarbe")->fillColour(), app::findColour("Enzianblau")->swatch());
+    EXPECT_EQ(w->rectangle("RectangleFarbe")->fillColour(), shell::findColour("Enzianblau")->swatch());
 
     // Counts: the deduction fields show the counts of lines 280 to 289 (line
     // 6 says 5, line 280 says 3), the slotted-tube fields keep their lines.
@@ -666,8 +666,8 @@ TEST_F(WindowConfiguration, HandWrittenFileGivesTheWindowItsCabinet) {
     EXPECT_EQ(at.value("TextFieldEmail"), "vorher@example.ch");
     EXPECT_EQ(at.value("TextFieldDatum"), dateBefore);
     EXPECT_EQ(at.value("TextFieldAdresse"), "");
-    EXPECT_FALSE(app::globals().LöschenAktiv);
-    EXPECT_FALSE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_FALSE(shell::globals().LöschenAktiv);
+    EXPECT_FALSE(shell::globals().DokumentenOrdnerBestätigt);
     EXPECT_TRUE(w->pushButton("PushButtonDrucken")->isEnabled());
     EXPECT_FALSE(w->control("PopupMenuPreise")->isEnabled());
     EXPECT_EQ(w->text("TextFieldMoebelnummer"), "  0043");
@@ -696,7 +696,7 @@ TEST_F(WindowConfiguration, FilesThatAreNoConfigurationChangeNothing) {
     CalculatorWindow* w = freshWindow("Muster");
     w->applyConfigurationState(calc::openedState(w->configurationState(), cabinet("deductions")));
     w->Push();
-    app::globals().LöschenAktiv = true;
+    shell::globals().LöschenAktiv = true;
     writeCounter("77\n");  // a furniture number refresh would show
     const auto seen = watchCalculation(w);
     for (const auto& f : files_) {
@@ -754,7 +754,7 @@ TEST_F(WindowConfiguration, FurnitureNumbersOfTheOpenWindowsFollowTheCounterFile
         for (Role role : c.open) shown(role);
         if (c.istFlagCleared) {
             CalculatorWindow::existing(Role::Ist)->setText("TextFieldMoebelnummer", "41");
-            app::globals().IstOffen = false;
+            shell::globals().IstOffen = false;
         }
         if (c.counterMissing) {
             QFile::remove(counterFile);

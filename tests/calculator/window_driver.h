@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/globals.h"
 #include "calculator/calculatorwindow.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace window_driver {
@@ -36,19 +36,19 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         closeAllWindows();
-        app::resetGlobals();
+        shell::resetGlobals();
         ASSERT_TRUE(folder_.isValid());
         documents = folder_.path() + QStringLiteral("/Dokumente/");
         QDir().mkpath(documents);
         counterFile = folder_.path() + QStringLiteral("/Möbelnummer");
         writeCounter("42\n");
-        app::globals().DokumentePfad = documents;
-        app::globals().MoebelnummerPfad = counterFile;
-        app::globals().MwStProzent = QStringLiteral("8.1");
+        shell::globals().DokumentePfad = documents;
+        shell::globals().MoebelnummerPfad = counterFile;
+        shell::globals().MwStProzent = QStringLiteral("8.1");
     }
     void TearDown() override {
         closeAllWindows();
-        app::resetGlobals();
+        shell::resetGlobals();
     }
 
     void writeCounter(const QByteArray& content) {

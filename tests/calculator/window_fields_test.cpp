@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "core/fieldrules.h"
 #include "core/dates.h"
+#include "core/fieldrules.h"
 #include "core/filenames.h"
 #include "window_driver.h"
 
@@ -221,7 +221,7 @@ TEST_F(WindowFields, LeavingACountFieldShowsTheStoredCount) {
     tabOutTo(field(w, "TextFieldEmail"));
     EXPECT_EQ(first->text(), "5");
     // While a clearing runs, the focus it gives the field selects nothing.
-    app::globals().LöschenAktiv = true;
+    shell::globals().LöschenAktiv = true;
     tabInto(f);
     first->setFocus();
     EXPECT_EQ(first->selectedText(), "");
@@ -335,7 +335,7 @@ TEST_F(WindowFields, AddressSearchHandsOverTheFirstLine) {
         EXPECT_EQ(searches->calls.back()[0].toString(), line);
         EXPECT_EQ(w->textArea("TextFieldKundenname")->textCursor().selectedText(), line);
     }
-    EXPECT_EQ(app::globals().AufrufendesFenster, "Orvik_Zenrech_350");
+    EXPECT_EQ(shell::globals().AufrufendesFenster, "Orvik_Zenrech_350");
 }
 
 TEST_F(WindowFields, ShowButtonFollowsTheCustomerName) {
@@ -390,7 +390,7 @@ TEST_F(WindowFields, FurnitureNumberFromTheCounterFile) {
     // A counter file that is not there is reported as well.
     closeAllWindows();
     fakeUi().clear();
-    app::globals().MoebelnummerPfad = documents + "fehlt/Möbelnummer";
+    shell::globals().MoebelnummerPfad = documents + "fehlt/Möbelnummer";
     EXPECT_EQ(CalculatorWindow::instance(Role::Ist)->text("TextFieldMoebelnummer"), "");
     EXPECT_EQ(fakeUi().messages.size(), 1);
 }
@@ -456,7 +456,7 @@ TEST_F(WindowFields, ShowButtonOpensThePartsListInTheDocumentsFolder) {
 }
 
 TEST_F(WindowFields, ShowButtonWithoutDocumentsFolderLaunchesNothing) {
-    app::globals().DokumentePfad.clear();
+    shell::globals().DokumentePfad.clear();
     CalculatorWindow* w = CalculatorWindow::instance(Role::Ist);
     w->BevelButtonShow_Action();
     EXPECT_TRUE(fakeUi().launched.empty());
@@ -509,14 +509,14 @@ TEST_F(WindowFields, RoleWindowNameFieldLeftByKeyboard) {
 }
 
 TEST_F(WindowFields, ActivationRecordsTheWindowAndShowsTheVatRate) {
-    app::globals().MwStProzent = "7,7";
+    shell::globals().MwStProzent = "7,7";
     CalculatorWindow* ist2 = shown(Role::Ist2);
-    EXPECT_EQ(app::globals().AktivesFenster, "Orvik_Zenrech_350Ist2");
-    EXPECT_TRUE(app::globals().Ist2Offen);
+    EXPECT_EQ(shell::globals().AktivesFenster, "Orvik_Zenrech_350Ist2");
+    EXPECT_TRUE(shell::globals().Ist2Offen);
     EXPECT_EQ(ist2->text("LabelMwStProzentAktuell"), "MwSt. 7,7%");
     ist2->close();
-    EXPECT_FALSE(app::globals().Ist2Offen);
-    EXPECT_EQ(app::globals().AktivesFenster, "Orvik_Zenrech_350Ist2");
+    EXPECT_FALSE(shell::globals().Ist2Offen);
+    EXPECT_EQ(shell::globals().AktivesFenster, "Orvik_Zenrech_350Ist2");
 }
 
 TEST_F(WindowFields, ClosedRoleWindowComesBackFresh) {

@@ -9,9 +9,9 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-#include "app/colours.h"
-#include "platform/colourswatch.h"
 #include "cabinet/gridcases.h"
+#include "platform/colourswatch.h"
+#include "shell/colours.h"
 #include "window_driver.h"
 
 namespace {
@@ -205,13 +205,13 @@ QRgb swatchOf(CalculatorWindow* w) { return w->rectangle("RectangleFarbe")->fill
 TEST_F(WindowGrid, SwatchShowsTheChosenColour) {
     CalculatorWindow* w = ist();
     QComboBox* colour = w->comboBox("ComboBoxFarbe");
-    EXPECT_EQ(swatchOf(w), app::kSwatchAtStartRgb);
-    for (const app::Farbe& f : app::Farbtabelle) {
+    EXPECT_EQ(swatchOf(w), shell::kSwatchAtStartRgb);
+    for (const shell::Farbe& f : shell::Farbtabelle) {
         ASSERT_TRUE(pickEntry(colour, f.name.toString()));
         EXPECT_EQ(swatchOf(w), f.rgb) << f.name.toString().toStdString();
     }
     ASSERT_TRUE(pickEntry(colour, " "));
-    EXPECT_EQ(swatchOf(w), app::kNoColourRgb);
+    EXPECT_EQ(swatchOf(w), shell::kNoColourRgb);
 
     // Typing: a part of a name keeps the swatch, the whole name sets it, a
     // blank behind it keeps it; every key reaches the box.
@@ -238,7 +238,7 @@ TEST_F(WindowGrid, KeyDownShowsTheTextBeforeTheKey) {
         const QSignalBlocker blocker(colour);
         colour->setEditText("Beige");
     }
-    EXPECT_EQ(swatchOf(w), app::kSwatchAtStartRgb);
+    EXPECT_EQ(swatchOf(w), shell::kSwatchAtStartRgb);
     window_driver::pressKey(Qt::Key_Left);
     EXPECT_EQ(swatchOf(w), 0xD9BA1Au);
     EXPECT_EQ(colour->currentText(), "Beige");

@@ -12,13 +12,13 @@
 #include <map>
 #include <set>
 
-#include "app/menubars.h"
-#include "app/pictures.h"
-#include "platform/colourswatch.h"
-#include "app/colours.h"
-#include "calculator/controltable.h"
 #include "cabinet/gridrules.h"
+#include "calculator/controltable.h"
 #include "core/dates.h"
+#include "platform/colourswatch.h"
+#include "shell/colours.h"
+#include "shell/menubars.h"
+#include "shell/pictures.h"
 #include "window_driver.h"
 
 namespace {
@@ -56,7 +56,7 @@ QStringList openedItems(const ControlRow& control) {
     const QString name = control.objectName();
     if (const auto grid = calc::gridControlFromName(name)) return calc::entries(*grid);
     QStringList items = control.items();
-    if (name == "ComboBoxFarbe") items += app::colourNames();
+    if (name == "ComboBoxFarbe") items += shell::colourNames();
     return items;
 }
 
@@ -245,7 +245,7 @@ struct RoleFrame {
     Role role;
     const char* title;
     QRgb background;
-    app::pictures::Id backdrop;
+    shell::pictures::Id backdrop;
     QStringList menuHandlers;
 };
 
@@ -253,21 +253,21 @@ const QStringList kEdit = {"BearbeitenAllesAuswählen", "BearbeitenEinfügen", "
 
 std::vector<RoleFrame> frames() {
     return {
-        {Role::Ist, "Orvik Zenrech 350 leicht Ist", 0xFFFF93, app::pictures::Id::Backdrop_Ist,
+        {Role::Ist, "Orvik Zenrech 350 leicht Ist", 0xFFFF93, shell::pictures::Id::Backdrop_Ist,
          QStringList{"DateiSpeichernUnter", "DateiÖffnen", "DateiDifferenzliste", "DateiOrvik_ZenrechSoll",
                      "DateiOrvik_ZenrechIst2", "DateiOrvik_ZenrechSoll2", "DateiPreisliste"}
              + kEdit
              + QStringList{"DateiKundenkartei", "DateiQuittungen", "DateiRechnungen", "DateiEinstellungen",
                            "DateiAuftragsverwaltung", "DateiLagerliste", "DateiBeenden", "TutorialsItem"}},
-        {Role::Soll, "Orvik Zenrech 350 leicht Soll", 0xFFFF80, app::pictures::Id::Backdrop_Soll,
+        {Role::Soll, "Orvik Zenrech 350 leicht Soll", 0xFFFF80, shell::pictures::Id::Backdrop_Soll,
          QStringList{"DateiSpeichernUnter", "DateiÖffnen", "DateiDifferenzliste", "DateiOrvik_Zenrech",
                      "DateiOrvik_ZenrechIst2", "DateiOrvik_ZenrechSoll2"}
              + kEdit + QStringList{"DateiSchliessen"}},
-        {Role::Ist2, "Orvik Zenrech 350 leicht Ist2", 0xA2B8FF, app::pictures::Id::Backdrop_Ist2,
+        {Role::Ist2, "Orvik Zenrech 350 leicht Ist2", 0xA2B8FF, shell::pictures::Id::Backdrop_Ist2,
          QStringList{"DateiSpeichernUnter", "DateiÖffnen", "DateiDifferenzliste"} + kEdit
              + QStringList{"DateiSchliessen", "DateiOrvik_ZenrechSoll", "DateiOrvik_Zenrech",
                            "DateiOrvik_ZenrechSoll2"}},
-        {Role::Soll2, "Orvik Zenrech 350 leicht Soll2", 0xAED7FF, app::pictures::Id::Backdrop_Soll2,
+        {Role::Soll2, "Orvik Zenrech 350 leicht Soll2", 0xAED7FF, shell::pictures::Id::Backdrop_Soll2,
          QStringList{"DateiSpeichernUnter", "DateiÖffnen", "DateiDifferenzliste", "DateiOrvik_Zenrech",
                      "DateiOrvik_ZenrechIst2", "DateiOrvik_ZenrechSoll"}
              + kEdit + QStringList{"DateiSchliessen"}},
@@ -297,10 +297,10 @@ TEST_F(WindowLayout, EachRoleHasItsFrame) {
         // Its menu bar: the full one on the "Ist" window, the role bar on the others.
         EXPECT_NE(w->menuWidget(), nullptr);
         const bool ist = f.role == Role::Ist;
-        EXPECT_EQ(app::findMenuAction(w, "DateiBeenden") != nullptr, ist);
-        EXPECT_EQ(app::findMenuAction(w, "TutorialsItem") != nullptr, ist);
-        EXPECT_EQ(app::findMenuAction(w, "DateiSchliessen") != nullptr, !ist);
-        EXPECT_NE(app::findMenuAction(w, "DateiÖffnen"), nullptr);
+        EXPECT_EQ(shell::findMenuAction(w, "DateiBeenden") != nullptr, ist);
+        EXPECT_EQ(shell::findMenuAction(w, "TutorialsItem") != nullptr, ist);
+        EXPECT_EQ(shell::findMenuAction(w, "DateiSchliessen") != nullptr, !ist);
+        EXPECT_NE(shell::findMenuAction(w, "DateiÖffnen"), nullptr);
         EXPECT_EQ(w->menuHandlerNames(), f.menuHandlers);
         // A role window handles no entry of its own role.
         EXPECT_FALSE(w->menuHandlerNames().contains(w->role() == Role::Ist ? "DateiOrvik_Zenrech"
@@ -309,7 +309,7 @@ TEST_F(WindowLayout, EachRoleHasItsFrame) {
         // The screenshot: background colour, or the backdrop where it lies.
         const QImage shot = w->centralWidget()->grab().toImage();
         ASSERT_EQ(shot.size(), QSize(1000, 700));
-        const QImage* backdrop = app::pictures::get(f.backdrop);
+        const QImage* backdrop = shell::pictures::get(f.backdrop);
         QRgb expected = f.background;
         if (backdrop && backdrop->rect().contains(kBackgroundPoint)) expected = backdrop->pixel(kBackgroundPoint);
         EXPECT_EQ(shot.pixel(kBackgroundPoint) & 0xFFFFFF, expected & 0xFFFFFF);
@@ -368,7 +368,7 @@ TEST_F(WindowLayout, FreshIstWindowAsItOpens) {
     EXPECT_FALSE(w->checkBox("CheckBoxLenkrolleWeich")->isChecked());
     EXPECT_EQ(w->comboBox("ComboBoxFarbe")->count(), 15);
     EXPECT_EQ(w->comboBox("ComboBoxFarbe")->currentText(), " ");
-    EXPECT_TRUE(app::globals().IstOffen);
+    EXPECT_TRUE(shell::globals().IstOffen);
 
     // The properties at their initial values.
     EXPECT_EQ(w->flags(), calc::PanelFlags());
@@ -382,10 +382,10 @@ TEST_F(WindowLayout, FreshIstWindowAsItOpens) {
 }
 
 TEST_F(WindowLayout, FontsAndFixedColoursAfterOpening) {
-    app::globals().FettLabel = false;
-    app::globals().FettTextField = true;
-    app::globals().SchriftfarbeLabel = QColor(200, 0, 0);
-    app::globals().SchriftgrösseLabel = 17;
+    shell::globals().FettLabel = false;
+    shell::globals().FettTextField = true;
+    shell::globals().SchriftfarbeLabel = QColor(200, 0, 0);
+    shell::globals().SchriftgrösseLabel = 17;
     CalculatorWindow* w = CalculatorWindow::instance(Role::Soll);
     EXPECT_FALSE(w->control("LabelName")->font().bold());
     EXPECT_EQ(w->control("LabelName")->font().pixelSize(), 17);
@@ -403,8 +403,8 @@ TEST_F(WindowLayout, FontsAndFixedColoursAfterOpening) {
 }
 
 TEST_F(WindowLayout, WhileTheDifferenceListIsOpenTheLayoutFontsStay) {
-    app::globals().DifferenzlisteOffen = true;
-    app::globals().SchriftgrösseLabel = 17;
+    shell::globals().DifferenzlisteOffen = true;
+    shell::globals().SchriftgrösseLabel = 17;
     CalculatorWindow* w = CalculatorWindow::instance(Role::Ist2);
     EXPECT_NE(w->control("LabelName")->font().pixelSize(), 17);
 }
@@ -421,7 +421,7 @@ TEST_F(WindowLayout, ControlsBuiltInTheSettingsFontsEqualControlsAdjustedAfterwa
     // The opening adjusts the fonts: the window is built in them at once,
     // with the very fonts and colours that building in the layout fonts and
     // adjusting afterwards gives.
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     g.SchriftartLabel = QStringLiteral("DejaVu Serif");
     g.SchriftgrösseLabel = 15;
     g.FettLabel = true;

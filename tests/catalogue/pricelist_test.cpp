@@ -114,7 +114,7 @@ TEST(PriceListRules, NoVatPercentCountsZero) {
 }
 
 TEST(PriceListRules, ThePrintoutHasTheListsColumns) {
-    const app::ListPrintLayout layout = priceListPrintout(QDate(2024, 3, 5));
+    const shell::ListPrintLayout layout = priceListPrintout(QDate(2024, 3, 5));
     EXPECT_EQ(layout.title, "Preisliste  5.3.2024");
     EXPECT_EQ(layout.titleAt, QPointF(180, 30));
     ASSERT_EQ(layout.columns.size(), 4u);

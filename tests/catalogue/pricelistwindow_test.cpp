@@ -12,13 +12,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "app/listprintout.h"
-#include "calculator/menuwindows.h"
 #include "catalogue/pricelistwindow.h"
 #include "db/database.h"
 #include "db/pricing.h"
 #include "platform/page.h"
+#include "shell/globals.h"
+#include "shell/listprintout.h"
+#include "shell/windowrouting.h"
 #include "support/fakeui.h"
 #include "support/pdftext.h"
 
@@ -46,24 +46,24 @@ class PriceListWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         closePriceList();
-        app::resetGlobals();
+        shell::resetGlobals();
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath("Lagerliste.sqlite");
         ASSERT_TRUE(QFile::copy(testing_support::templateDir() + "/LagerlisteInstall.sqlite", path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         db = db::Database::openExisting(path);
-        app::globals().PreislistePfad = path;
-        app::globals().DokumentePfad = dir.path() + "/";
-        app::globals().MwStProzent = "8.1";
+        shell::globals().PreislistePfad = path;
+        shell::globals().DokumentePfad = dir.path() + "/";
+        shell::globals().MwStProzent = "8.1";
     }
     void TearDown() override {
         closePriceList();
-        app::resetGlobals();
+        shell::resetGlobals();
     }
 
     WindowPreisListe* open() {
-        auto* w = static_cast<WindowPreisListe*>(calc::menuwindows::WindowPreisListe());
-        calc::menuwindows::showInFront(w);
+        auto* w = static_cast<WindowPreisListe*>(shell::windows::WindowPreisListe());
+        shell::windows::showInFront(w);
         QApplication::setActiveWindow(w);
         QCoreApplication::processEvents();
         return w;
@@ -172,11 +172,11 @@ TEST_F(PriceListWindow, OneWindowWithTheMinimalMenuBar) {
     click(2, 0);
     EXPECT_EQ(open(), w);
     EXPECT_EQ(list()->selectedRow(), 2);  // not loaded again
-    ASSERT_NE(app::findMenuAction(w, "DateiMenu"), nullptr);
-    EXPECT_TRUE(app::findMenuAction(w, "DateiMenu")->isVisible());
-    EXPECT_TRUE(app::findMenuAction(w, "EditMenu")->isVisible());
-    EXPECT_FALSE(app::findMenuAction(w, "HilfeMenu")->isVisible());
-    app::findMenuAction(w, "DateiSchliessen")->trigger();
+    ASSERT_NE(shell::findMenuAction(w, "DateiMenu"), nullptr);
+    EXPECT_TRUE(shell::findMenuAction(w, "DateiMenu")->isVisible());
+    EXPECT_TRUE(shell::findMenuAction(w, "EditMenu")->isVisible());
+    EXPECT_FALSE(shell::findMenuAction(w, "HilfeMenu")->isVisible());
+    shell::findMenuAction(w, "DateiSchliessen")->trigger();
     EXPECT_EQ(WindowPreisListe::existing(), nullptr);
     open();
     EXPECT_EQ(list()->selectedRow(), -1);
@@ -185,7 +185,7 @@ TEST_F(PriceListWindow, OneWindowWithTheMinimalMenuBar) {
 
 TEST_F(PriceListWindow, AMissingFileIsReportedOnceAndNothingIsCreated) {
     const QString missing = dir.filePath("Fehlt.sqlite");
-    app::globals().PreislistePfad = missing;
+    shell::globals().PreislistePfad = missing;
     open();
     typeSearch("rohr");
     button("PushButtonAbgleich")->click();
@@ -279,8 +279,8 @@ TEST_F(EmptyPriceListWindow, AddingOpensTheNumberOfThePlaceholder) {
     EXPECT_EQ(list()->selectedRow(), 0);
     ASSERT_TRUE(list()->isEditing());
     EXPECT_EQ(list()->editingColumn(), 0);
-    EXPECT_TRUE(app::globals().NeuerArtikelPruefen);
-    EXPECT_EQ(app::globals().NeuerArtikelID, 1);
+    EXPECT_TRUE(shell::globals().NeuerArtikelPruefen);
+    EXPECT_EQ(shell::globals().NeuerArtikelID, 1);
     EXPECT_EQ(value("SELECT Artikelnummer || '|' || Artikel FROM PreisListe WHERE ID = 1"), "0|Neuer Artikel");
 }
 
@@ -342,7 +342,7 @@ TEST_F(AddedArticle, ChecksNumberNameAndPriceInTurnThenAsksForTheColours) {
     EXPECT_EQ(ui.dialogs[0].alternateCaption, "Nein");
     EXPECT_EQ(ui.dialogs[0].cancelCaption, "");
     EXPECT_EQ(ui.dialogs[0].icon, platform::Icon::Caution);
-    EXPECT_FALSE(app::globals().NeuerArtikelPruefen);
+    EXPECT_FALSE(shell::globals().NeuerArtikelPruefen);
 
     EXPECT_EQ(value("SELECT Artikelnummer || '|' || Artikel || '|' || PreisOhneMwSt FROM PreisListe WHERE ID = 3"),
               "ABCDE|Kommode|12.5");
@@ -367,7 +367,7 @@ TEST_F(AddedArticle, NeinGivesOneStockRowWithoutColour) {
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ids("SELECT ID FROM LagerListe WHERE ID > 500"), std::vector<std::int64_t>{501});
     EXPECT_EQ(value("SELECT Artikelnummer || '|' || Farbe || '|' || Artikel FROM LagerListe WHERE ID = 501"), "33333||Regal");
-    EXPECT_FALSE(app::globals().NeuerArtikelPruefen);
+    EXPECT_FALSE(shell::globals().NeuerArtikelPruefen);
 }
 
 TEST_F(AddedArticle, AQuestionClosedOtherwiseIsAskedAgain) {
@@ -377,7 +377,7 @@ TEST_F(AddedArticle, AQuestionClosedOtherwiseIsAskedAgain) {
     list()->setCell(2, 2, "80");
     ui.dialogAnswers.push_back(Button::Cancel);
     selectAnotherRow();
-    EXPECT_TRUE(app::globals().NeuerArtikelPruefen);
+    EXPECT_TRUE(shell::globals().NeuerArtikelPruefen);
     EXPECT_EQ(value("SELECT count(*) FROM LagerListe"), "1");
     ui.dialogAnswers.push_back(Button::Alternate);
     selectAnotherRow();
@@ -419,7 +419,7 @@ TEST_F(AddedArticle, TheCheckOutlivesTheWindowAndEndsWithItsRow) {
     typeSearch("");
     click(0, 0);
     EXPECT_EQ(ui.messages.size(), 1);
-    EXPECT_FALSE(app::globals().NeuerArtikelPruefen);
+    EXPECT_FALSE(shell::globals().NeuerArtikelPruefen);
 }
 
 TEST_F(EmptyPriceListWindow, AFailedPlaceholderInsertStartsNoCheck) {
@@ -428,7 +428,7 @@ TEST_F(EmptyPriceListWindow, AFailedPlaceholderInsertStartsNoCheck) {
     open();
     button("PushButtonHinzufügen")->click();
     EXPECT_EQ(ui.messages, QStringList{"Datenbankfehler: schreibgeschützt"});
-    EXPECT_FALSE(app::globals().NeuerArtikelPruefen);
+    EXPECT_FALSE(shell::globals().NeuerArtikelPruefen);
     EXPECT_FALSE(list()->isEditing());
     click(0, 0);
     EXPECT_TRUE(ui.dialogs.empty());
@@ -536,7 +536,7 @@ protected:
     // Prints to a PDF without margins, so that its points are the page's.
     void printToPdf() {
         ui.onPrintDialog = [this](QPrinter* printer) {
-            confirmedAtPrinterDialog = app::globals().DokumentenOrdnerBestätigt;
+            confirmedAtPrinterDialog = shell::globals().DokumentenOrdnerBestätigt;
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
             printer->setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -555,7 +555,7 @@ TEST_F(PrintingWindow, PrintsTheSearchedRowsUnderTheDatedTitle) {
     EXPECT_EQ(list()->rowCount(), 7);
     const auto runs = pdftext::readRuns(pdf);
     ASSERT_FALSE(runs.empty());
-    EXPECT_EQ(runs[0].text, app::listTitle("Preisliste", QDate::currentDate()));
+    EXPECT_EQ(runs[0].text, shell::listTitle("Preisliste", QDate::currentDate()));
     EXPECT_NEAR(runs[0].position.x(), 180, 0.1);
     EXPECT_NEAR(runs[0].position.y(), 30, 0.1);
     EXPECT_EQ(runs[1].text, "Artikelnummer");
@@ -571,7 +571,7 @@ TEST_F(PrintingWindow, PrintsTheSearchedRowsUnderTheDatedTitle) {
 
 TEST_F(PrintingWindow, NPlusOneRowsAddAPageOfHeadingsOnly) {
     platform::RecordingPage measure;
-    const int n = app::listPageCapacity(measure);
+    const int n = shell::listPageCapacity(measure);
     db.exec("DELETE FROM PreisListe; BEGIN;");
     db::Statement insert = db.prepare("INSERT INTO PreisListe (Artikelnummer, Artikel, PreisOhneMwSt, PreisMitMwSt) "
                                       "VALUES (?, ?, 1, 1.08)");
@@ -594,16 +594,16 @@ TEST_F(PrintingWindow, NPlusOneRowsAddAPageOfHeadingsOnly) {
 
 TEST_F(PrintingWindow, AsksForTheFolderFirstOnlyWhileItIsNotConfirmed) {
     open();
-    app::globals().DokumentenOrdnerBestätigt = false;
+    shell::globals().DokumentenOrdnerBestätigt = false;
     ui.onPrintDialog = [this](QPrinter*) {
-        confirmedAtPrinterDialog = app::globals().DokumentenOrdnerBestätigt;
+        confirmedAtPrinterDialog = shell::globals().DokumentenOrdnerBestätigt;
         return false;  // cancelled
     };
     ui.folderAnswers.push_back(dir.path());
     button("PushButtonDrucken")->click();
     EXPECT_TRUE(ui.folderAnswers.empty());
     EXPECT_TRUE(confirmedAtPrinterDialog);
-    EXPECT_TRUE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_TRUE(shell::globals().DokumentenOrdnerBestätigt);
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
     ui.folderAnswers.push_back(dir.path());

@@ -67,7 +67,7 @@ TEST_P(StockSearch, ListsWhatTheBoundLikeQueryLists) {
     stock.exec("INSERT INTO Lagerliste (Artikelnummer, Artikel, Farbe, Anzahl) VALUES"
                " ('99999', 'Kunde''s Teil_1 100%', NULL, 1), (NULL, NULL, NULL, 1), ('00001', 'ärmel', 'GRÜN', 2);");
     db::Database database = stock.open();
-    app::TableCopy copy(catalogue::stockTableSource());
+    shell::TableCopy copy(catalogue::stockTableSource());
     copy.load(database);
 
     db::Statement query = database.prepare(
@@ -87,7 +87,7 @@ TEST(StockSearch, FindsTheRowsOfAColourNotThoseOfItsBeginning) {
     StockCopy stock;
     ASSERT_TRUE(stock.ok());
     db::Database database = stock.open();
-    app::TableCopy copy(catalogue::stockTableSource());
+    shell::TableCopy copy(catalogue::stockTableSource());
     copy.load(database);
     EXPECT_EQ(catalogue::searchStock(copy, "Grü").size(), 9u);
     EXPECT_EQ(catalogue::searchStock(copy, "Gr").size(), 45u);

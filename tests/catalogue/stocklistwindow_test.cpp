@@ -17,8 +17,6 @@
 #include <map>
 #include <sqlite3.h>
 
-#include "app/globals.h"
-#include "app/listprintout.h"
 #include "cabinet/cabinet.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/window_driver.h"
@@ -28,6 +26,8 @@
 #include "difference/differenzliste.h"
 #include "platform/colourswatch.h"
 #include "platform/page.h"
+#include "shell/globals.h"
+#include "shell/listprintout.h"
 #include "support/fakeui.h"
 #include "support/pdftext.h"
 
@@ -74,7 +74,7 @@ protected:
         closeStockWindow();
         WindowTest::SetUp();
         ASSERT_TRUE(stock.ok());
-        app::globals().PreislistePfad = stock.path();
+        shell::globals().PreislistePfad = stock.path();
     }
     void TearDown() override {
         closeStockWindow();
@@ -133,13 +133,13 @@ TEST_F(StockWindowTest, OpensWithEveryRowByArtikelAndTheBookingButtonsOff) {
     EXPECT_EQ(w->ComboBoxFarbe()->currentText(), " ");
     EXPECT_EQ(w->ComboBoxFarbe()->itemText(14), "Reinorange");
     EXPECT_EQ(w->RectangleFarbe()->fillColour(), QColor(0xE6E6E6));
-    EXPECT_EQ(w->TextFieldDatum()->text(), app::listPrintDate(QDate::currentDate()));
+    EXPECT_EQ(w->TextFieldDatum()->text(), shell::listPrintDate(QDate::currentDate()));
     EXPECT_EQ(w->TextFieldDatum()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 }
 
 TEST_F(StockWindowTest, APathToNoFileIsReportedOnceAndLeavesOnlyTheListEnabled) {
     const QString missing = stock.folder() + "/fehlt.sqlite";
-    app::globals().PreislistePfad = missing;
+    shell::globals().PreislistePfad = missing;
     WindowLagerListe* w = open();
     ASSERT_EQ(fakeUi().messages.size(), 1);
     EXPECT_TRUE(fakeUi().messages[0].startsWith("Datenbankfehler: "));
@@ -150,7 +150,7 @@ TEST_F(StockWindowTest, APathToNoFileIsReportedOnceAndLeavesOnlyTheListEnabled) 
 
 TEST_F(StockWindowTest, ATableThatIsNotThereIsReportedAndTheControlsStayUsable) {
     stock.exec("DROP TABLE LagerListe");
-    app::globals().SchriftgrössePushButton = 15;
+    shell::globals().SchriftgrössePushButton = 15;
     WindowLagerListe* w = open();
     EXPECT_EQ(fakeUi().messages, QStringList{"Datenbankfehler: no such table: Lagerliste"});
     EXPECT_EQ(w->PushButtonZurück()->font().pixelSize(), 15);  // the opening went on to the fonts
@@ -164,7 +164,7 @@ TEST_F(StockWindowTest, ATableThatIsNotThereIsReportedAndTheControlsStayUsable) 
 
 TEST_F(StockWindowTest, TheMenuShowsTheOpenWindowAndAClosedOneOpensAfresh) {
     calc::CalculatorWindow* ist = shown(calc::Role::Ist);
-    QAction* entry = app::findMenuAction(ist, "DateiLagerliste");
+    QAction* entry = shell::findMenuAction(ist, "DateiLagerliste");
     ASSERT_NE(entry, nullptr);
     entry->trigger();
     WindowLagerListe* w = WindowLagerListe::existing();
@@ -176,7 +176,7 @@ TEST_F(StockWindowTest, TheMenuShowsTheOpenWindowAndAClosedOneOpensAfresh) {
     EXPECT_EQ(WindowLagerListe::existing(), w);
     EXPECT_FALSE(column(w->ListboxLagerListe(), catalogue::ColAnzahl).contains("77"));  // not loaded again
 
-    app::findMenuAction(w, "DateiSchliessen")->trigger();
+    shell::findMenuAction(w, "DateiSchliessen")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(WindowLagerListe::existing(), nullptr);
     entry->trigger();
@@ -579,7 +579,7 @@ TEST_F(StockPrintTest, AnEmptyListPrintsTitleAndHeadingsOnOnePage) {
     const auto runs = print(w);
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.back().page, 1);
-    EXPECT_EQ(runs[0].text, "Lagerliste  " + app::listPrintDate(QDate::currentDate()));
+    EXPECT_EQ(runs[0].text, "Lagerliste  " + shell::listPrintDate(QDate::currentDate()));
     EXPECT_NEAR(runs[0].position.x(), 50, 0.5);
     EXPECT_NEAR(runs[0].position.y(), 30, 0.5);
     expectHeadings({runs.begin() + 1, runs.end()});
@@ -587,7 +587,7 @@ TEST_F(StockPrintTest, AnEmptyListPrintsTitleAndHeadingsOnOnePage) {
 
 TEST_F(StockPrintTest, AFullPageIsFollowedByAPageOfHeadingsOnly) {
     platform::RecordingPage measure;
-    const int perPage = app::listPageCapacity(measure) + 1;
+    const int perPage = shell::listPageCapacity(measure) + 1;
     ASSERT_LT(perPage, 133);
     stock.exec(QString("DELETE FROM Lagerliste WHERE ID > %1").arg(perPage));
     WindowLagerListe* w = open();
@@ -608,13 +608,13 @@ TEST_F(StockPrintTest, AFullPageIsFollowedByAPageOfHeadingsOnly) {
 
 TEST_F(StockPrintTest, TheFolderQuestionComesOnceAfterAConfigurationFileWasSaved) {
     WindowLagerListe* w = open();
-    app::globals().DokumentenOrdnerBestätigt = false;
+    shell::globals().DokumentenOrdnerBestätigt = false;
     fakeUi().folderAnswers = {stock.folder(), stock.folder()};
     print(w);
     print(w);
     EXPECT_EQ(fakeUi().folderAnswers.size(), 1u);
     EXPECT_EQ(fakeUi().printDialogs, 2);
-    EXPECT_TRUE(app::globals().DokumentenOrdnerBestätigt);
+    EXPECT_TRUE(shell::globals().DokumentenOrdnerBestätigt);
 }
 
 // The count follows its colour: a colour that reaches past the count's x

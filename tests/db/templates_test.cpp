@@ -14,9 +14,9 @@
 #include <set>
 #include <vector>
 
-#include "app/colours.h"
 #include "core/numbers.h"
 #include "db/database.h"
+#include "shell/colours.h"
 #include "support/fakeui.h"
 
 // Readable failure output for the values read back.
@@ -365,9 +365,9 @@ TEST_F(Templates, StockListHoldsTheRowsThatTheBookingBooks) {
         const Row price = priceRow(number);
         ASSERT_FALSE(price.isEmpty());
         qlonglong firstId = 0;
-        for (std::size_t i = 0; i < app::Farbtabelle.size(); ++i) {
-            const app::Farbe& farbe = app::Farbtabelle[i];
-            const QString stockNumber = app::colouredArticleNumber(number, farbe);
+        for (std::size_t i = 0; i < shell::Farbtabelle.size(); ++i) {
+            const shell::Farbe& farbe = shell::Farbtabelle[i];
+            const QString stockNumber = shell::colouredArticleNumber(number, farbe);
             SCOPED_TRACE(stockNumber.toStdString());
             const auto rows = select(lager_, bookingQuery(stockNumber));
             ASSERT_EQ(rows.size(), 1u);
@@ -393,7 +393,7 @@ TEST_F(Templates, StockListHoldsTheRowsThatTheBookingBooks) {
         EXPECT_EQ(select(lager_, bookingQuery(number)).size(), 1u) << number.toStdString();
 
     // The colour filter's fixed queries: each colour lists the nine articles.
-    for (const app::Farbe& farbe : app::Farbtabelle) {
+    for (const shell::Farbe& farbe : shell::Farbtabelle) {
         const QString sql = "SELECT * FROM Lagerliste Where Farbe = '" + farbe.name.toString() + "'";
         const auto rows = select(lager_, sql);
         EXPECT_EQ(rows.size(), kColouredStockArticles.size()) << sql.toStdString();
@@ -402,7 +402,7 @@ TEST_F(Templates, StockListHoldsTheRowsThatTheBookingBooks) {
     }
 
     EXPECT_EQ(lager_.scalar("SELECT count(*) FROM Lagerliste").toInt(),
-              int(kPlainStockArticles.size() + kColouredStockArticles.size() * app::Farbtabelle.size()));
+              int(kPlainStockArticles.size() + kColouredStockArticles.size() * shell::Farbtabelle.size()));
 }
 
 TEST_F(Templates, StockRowsReachedFromAPriceRowAreOnlyItsOwn) {
@@ -471,10 +471,10 @@ TEST_F(Templates, PriceListGeneratesColourRowsAndDeletesThem) {
         "INSERT INTO LagerListe (ID, Artikelnummer, Artikel, PreisOhneMwSt, PreisMitMwSt, Farbe, "
         "Anzahl) VALUES (?, ?, ?, ?, ?, ?, ?)";
     // "Ja": all seven values as text, one row per colour.
-    for (std::size_t i = 0; i < app::Farbtabelle.size(); ++i) {
-        const app::Farbe& f = app::Farbtabelle[i];
+    for (std::size_t i = 0; i < shell::Farbtabelle.size(); ++i) {
+        const shell::Farbe& f = shell::Farbtabelle[i];
         run(lager_, insert,
-            {QString::number(base + 1 + qlonglong(i)), app::colouredArticleNumber("12345", f), "Beistelltisch",
+            {QString::number(base + 1 + qlonglong(i)), shell::colouredArticleNumber("12345", f), "Beistelltisch",
              "59.00", "", f.name.toString(), "0"});
     }
     // "Nein" for another article: one row without colour.

@@ -9,10 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/globals.h"
 #include "core/dates.h"
 #include "listdriver.h"
 #include "platform/colourswatch.h"
+#include "shell/globals.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_F(Header, ThePhoneFieldsFocusRulesRunButKeysLeaveTheCopiedNumber) {
 }
 
 TEST_F(Header, FontsFollowTheSettingsButTheTotalsKeepTheirColours) {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     g.SchriftfarbeLabel = QColor(0, 0, 255);
     g.SchriftfarbeTextField = QColor(0, 0, 0);
     g.SchriftgrösseLabel = 14;

@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/menubars.h"
-#include "calculator/calculatorwindow.h"
 #include "cabinet/gridrules.h"
+#include "calculator/calculatorwindow.h"
 #include "calculator/window_driver.h"
 #include "difference/differenzliste.h"
 #include "platform/screenfit.h"
+#include "shell/menubars.h"
 #include "support/fakeui.h"
 
 namespace list_driver {
@@ -63,7 +63,7 @@ protected:
         priceList = prices_.filePath(QStringLiteral("Lagerliste.sqlite"));
         ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/LagerlisteInstall.sqlite"), priceList));
         QFile::setPermissions(priceList, QFile::ReadOwner | QFile::WriteOwner);
-        app::globals().PreislistePfad = priceList;
+        shell::globals().PreislistePfad = priceList;
         // A desktop on which the list stands where it is placed.
         platform::setAvailableScreenAreaForTesting(QRect(0, 0, 1920, 1200));
         ist = shown(Role::Ist);
@@ -100,7 +100,7 @@ protected:
 
     // Opened from the "Ist" window's file menu, then active.
     Differenzliste* openList() {
-        QAction* entry = app::findMenuAction(ist, QStringLiteral("DateiDifferenzliste"));
+        QAction* entry = shell::findMenuAction(ist, QStringLiteral("DateiDifferenzliste"));
         EXPECT_NE(entry, nullptr);
         if (!entry) return nullptr;
         entry->trigger();

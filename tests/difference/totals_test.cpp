@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/globals.h"
 #include "core/dates.h"
 #include "db/database.h"
 #include "difference/rowtable.h"
 #include "listdriver.h"
+#include "shell/globals.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class Totals : public ListTest {
 protected:
     void SetUp() override {
         ListTest::SetUp();
-        app::globals().MwStProzent = QStringLiteral("8.1");
+        shell::globals().MwStProzent = QStringLiteral("8.1");
     }
 
     // Every price 0 but the given ones.
@@ -141,7 +141,7 @@ TEST_F(Totals, LoeschenEmptiesEveryCountResetsThePercentsAndTheDateAndValuesAgai
     }
 
     // While the price list is missing, the marker.
-    app::globals().PreislistePfad = priceList + QStringLiteral(".weg");
+    shell::globals().PreislistePfad = priceList + QStringLiteral(".weg");
     list->pushButton(QStringLiteral("PushButtonLöschen"))->click();
     EXPECT_EQ(rest(list), "--.-- CHF");
     EXPECT_EQ(fehlt(list), "--.-- CHF");

@@ -10,12 +10,12 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "app/globals.h"
-#include "calculator/menuwindows.h"
 #include "difference/layout.h"
 #include "difference/printout.h"
 #include "difference/rowtable.h"
 #include "listdriver.h"
+#include "shell/globals.h"
+#include "shell/windowrouting.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ TEST_F(DifferenceList, OverUncalculatedWindowsEveryFieldShowsZeroAndTheBlankRole
     const QString customerFile = customerFolder.filePath(QStringLiteral("Kundenkartei.sqlite"));
     ASSERT_TRUE(QFile::copy(testing_support::templateDir() + QStringLiteral("/KundenkarteiInstall.sqlite"), customerFile));
     QFile::setPermissions(customerFile, QFile::ReadOwner | QFile::WriteOwner);
-    app::globals().KundenDatenbankPfad = customerFile;
-    QPointer<QWidget> customers = calc::menuwindows::Kundenkartei();
+    shell::globals().KundenDatenbankPfad = customerFile;
+    QPointer<QWidget> customers = shell::windows::Kundenkartei();
     customers->show();
     Differenzliste* list = openList();
     ASSERT_NE(list, nullptr);
@@ -62,7 +62,7 @@ TEST_F(DifferenceList, OverUncalculatedWindowsEveryFieldShowsZeroAndTheBlankRole
 }
 
 TEST_F(DifferenceList, OpeningShowsTheRoleWindowsBeforeTheFirstActivationClosesThem) {
-    app::globals().DifferenzlisteOffen = true;
+    shell::globals().DifferenzlisteOffen = true;
     Differenzliste* list = Differenzliste::instance();
     for (Role role : {Role::Soll, Role::Ist2, Role::Soll2}) {
         ASSERT_NE(CalculatorWindow::existing(role), nullptr);
@@ -145,7 +145,7 @@ TEST_F(DifferenceList, ActivationAndClosingKeepTheOpenFlag) {
     Differenzliste* list = openList();
     ASSERT_NE(list, nullptr);
     activate(ist);
-    EXPECT_FALSE(app::globals().DifferenzlisteOffen) << "switching away ends the open state";
+    EXPECT_FALSE(shell::globals().DifferenzlisteOffen) << "switching away ends the open state";
     EXPECT_TRUE(list->isVisible());
     // Activated again, it neither moves nor closes windows.
     list->move(list->pos() + QPoint(5, 5));
@@ -153,13 +153,13 @@ TEST_F(DifferenceList, ActivationAndClosingKeepTheOpenFlag) {
     activate(list);
     EXPECT_EQ(list->pos(), moved);
 
-    app::globals().DifferenzlisteOffen = true;
-    QAction* close = app::findMenuAction(list, QStringLiteral("DateiSchliessen"));
+    shell::globals().DifferenzlisteOffen = true;
+    QAction* close = shell::findMenuAction(list, QStringLiteral("DateiSchliessen"));
     ASSERT_NE(close, nullptr);
     close->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Differenzliste::existing(), nullptr);
-    EXPECT_FALSE(app::globals().DifferenzlisteOffen);
+    EXPECT_FALSE(shell::globals().DifferenzlisteOffen);
 }
 
 TEST_F(DifferenceList, TabRunsDownTheRestColumnThroughTheTotalsAndBackToTheFirstRest) {

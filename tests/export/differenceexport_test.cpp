@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "app/globals.h"
 #include "difference/differenzliste.h"
-#include "exportdriver.h"
 #include "export/differencerows.h"
 #include "export/setnamedifferenzliste.h"
 #include "export/setpicture.h"
+#include "exportdriver.h"
 #include "platform/controlrow.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -99,13 +99,13 @@ TEST_F(DifferenceExport, ColourThatIsNoneOrUnknownChangesNothing) {
     for (const Case& c : cases) {
         list->setText("ComboBoxFarbe", c.colour);
         list->setText("LabelPreisRest", "unverändert");
-        app::globals().SetNameRest = "vorher";
+        shell::globals().SetNameRest = "vorher";
         fakeUi().clear();
         exportWith(ok);
         EXPECT_EQ(fakeUi().messages, QStringList{c.message}) << c.colour;
         EXPECT_EQ(script.shown(), 0) << c.colour;
         EXPECT_EQ(list->text("LabelPreisRest"), "unverändert") << "not valued: " << c.colour;
-        EXPECT_EQ(app::globals().SetNameRest, "vorher");
+        EXPECT_EQ(shell::globals().SetNameRest, "vorher");
         QComboBox* colourBox = list->comboBox("ComboBoxFarbe");
         EXPECT_TRUE(list->focusWidget() == colourBox || list->focusWidget() == colourBox->lineEdit()) << c.colour;
         list->control("TextFieldProzenteingabeRest")->setFocus();
@@ -139,11 +139,11 @@ TEST_F(DifferenceExport, CancelTouchesNoFileAndTheNextDialogStartsAfresh) {
             d.PopupMenuSetNameRest()->setCurrentText("Minus");
             cancel(d);
         });
-        EXPECT_FALSE(app::globals().SetNameAbgebrochen) << how;
+        EXPECT_FALSE(shell::globals().SetNameAbgebrochen) << how;
         EXPECT_EQ(contentOf(transferFile), "alt\n") << how;
         EXPECT_EQ(contentOf(pictures[0]), "alt\n") << how;
         EXPECT_EQ(contentOf(pictures[1]), "alt\n") << how;
-        EXPECT_EQ(app::globals().SetNameRest, "Material Rest") << how;
+        EXPECT_EQ(shell::globals().SetNameRest, "Material Rest") << how;
         EXPECT_EQ(WindowSetNameDifferenzliste::existing(), nullptr) << how;
     }
     // The next export offers the defaults again.
@@ -156,7 +156,7 @@ TEST_F(DifferenceExport, CancelTouchesNoFileAndTheNextDialogStartsAfresh) {
         EXPECT_TRUE(d.CheckBoxSetNameFehlt()->isChecked());
         EXPECT_EQ(d.PopupMenuSetNameRest()->currentText(), "Plus");
         EXPECT_EQ(d.PopupMenuSetNameFehlt()->currentText(), "Plus");
-        const app::Globals& g = app::globals();
+        const shell::Globals& g = shell::globals();
         EXPECT_TRUE(g.ExportRest && g.ExportFehlt);
         EXPECT_EQ(g.RestPlus, 1);
         EXPECT_EQ(g.FehltPlus, 1);
@@ -171,8 +171,8 @@ TEST_F(DifferenceExport, BothSetsUntickedWriteTheHeaderAloneAndRemoveThePictures
     exportWith([](WindowSetNameDifferenzliste& d) {
         d.CheckBoxSetNameRest()->click();
         d.CheckBoxSetNameFehlt()->click();
-        EXPECT_FALSE(app::globals().ExportRest) << "at once";
-        EXPECT_FALSE(app::globals().ExportFehlt);
+        EXPECT_FALSE(shell::globals().ExportRest) << "at once";
+        EXPECT_FALSE(shell::globals().ExportFehlt);
         d.PushButtonOK()->click();
     });
     EXPECT_EQ(contentOf(transferFile), kHeader.toUtf8() + "\n");
@@ -251,7 +251,7 @@ TEST_F(DifferenceExport, SemicolonOrAnUnknownSignIsRefusedAndTheDialogStays) {
             d.PushButtonOK()->click();
             EXPECT_TRUE(d.isVisible()) << c.what;
             EXPECT_EQ(fakeUi().messages, QStringList{c.message}) << c.what;
-            EXPECT_EQ(app::globals().SetNameRest, "Material Rest") << c.what;
+            EXPECT_EQ(shell::globals().SetNameRest, "Material Rest") << c.what;
             // mended, the same dialog goes on
             d.TextFieldSetNameRest()->setText("Rest");
             d.TextFieldSetNameFehlt()->setText("Fehlt");
@@ -259,9 +259,9 @@ TEST_F(DifferenceExport, SemicolonOrAnUnknownSignIsRefusedAndTheDialogStays) {
             d.PopupMenuSetNameFehlt()->setCurrentText("PLUS");
             d.PushButtonOK()->click();
         });
-        EXPECT_EQ(app::globals().RestPlus, -1) << c.what;
-        EXPECT_EQ(app::globals().FehltPlus, 1) << c.what;
-        EXPECT_EQ(app::globals().SetNameRest, "Rest") << c.what;
+        EXPECT_EQ(shell::globals().RestPlus, -1) << c.what;
+        EXPECT_EQ(shell::globals().FehltPlus, 1) << c.what;
+        EXPECT_EQ(shell::globals().SetNameRest, "Rest") << c.what;
         EXPECT_TRUE(QFile::exists(transferFile)) << c.what;
     }
 }
@@ -345,7 +345,7 @@ TEST_F(DifferenceExport, DialogIsLaidOutAsTheForm) {
 }
 
 TEST_F(DifferenceExport, DialogFontsFollowTheSettings) {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     g.SchriftgrösseLabel = 20;
     g.SchriftgrössePushButton = 9;
     g.FettTextField = true;

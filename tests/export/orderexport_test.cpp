@@ -8,10 +8,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "calculator/switching.h"
-#include "exportdriver.h"
 #include "export/setnamedialog.h"
+#include "exportdriver.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -92,7 +91,7 @@ TEST_F(OrderExport, GoldenCabinetWritesTheHandDerivedFile) {
     EXPECT_EQ(w->text(kCount), "3");
     EXPECT_EQ(w->text(QStringLiteral("LabelPreisTotal")), threeCabinetsTotal);
     EXPECT_FALSE(w->isExoport);
-    EXPECT_FALSE(app::globals().SetNameBildAktiv);
+    EXPECT_FALSE(shell::globals().SetNameBildAktiv);
     EXPECT_EQ(SetNameDialog::existing(Role::Ist), nullptr);
 }
 
@@ -119,7 +118,7 @@ TEST_F(OrderExport, FurnitureNumberIsReservedWhileOpenAndGivenBackOnCancel) {
         EXPECT_EQ(whileOpen, "125\n") << c.how;
         EXPECT_EQ(counterContent(), c.counterAfter) << c.how;
         EXPECT_EQ(QFileInfo::exists(transferFile), c.written) << c.how;
-        EXPECT_FALSE(app::globals().SetNameAbgebrochen) << c.how;
+        EXPECT_FALSE(shell::globals().SetNameAbgebrochen) << c.how;
         EXPECT_EQ(w->text(kCount), "3") << c.how;
     }
 }
@@ -140,7 +139,7 @@ TEST_F(OrderExport, WindowManagerCloseCancelsAndEscapeDoesNothing) {
     EXPECT_EQ(contentOf(transferFile), before);
     EXPECT_EQ(counterContent(), "42\n");
     EXPECT_EQ(w->text(kCount), "3");
-    EXPECT_FALSE(app::globals().SetNameAbgebrochen);
+    EXPECT_FALSE(shell::globals().SetNameAbgebrochen);
     EXPECT_FALSE(w->isExoport);
 }
 
@@ -269,7 +268,7 @@ TEST_F(OrderExport, UnwritableCounterFileEndsTheExportAsACancel) {
     EXPECT_FALSE(QFileInfo::exists(transferFile));
     EXPECT_EQ(w->text(kCount), "3");
     EXPECT_FALSE(w->isExoport);
-    EXPECT_FALSE(app::globals().SetNameBildAktiv);
+    EXPECT_FALSE(shell::globals().SetNameBildAktiv);
     EXPECT_EQ(SetNameDialog::existing(Role::Ist), nullptr);
 }
 
@@ -296,7 +295,7 @@ TEST_F(OrderExport, EachRoleOpensItsOwnDialogAndTouchesNoOtherWindow) {
     const QString istDeduction = ist->text(QStringLiteral("TextFieldAbzug750_350Ist"));
     for (Role role : {Role::Soll, Role::Ist2, Role::Soll2}) {
         SCOPED_TRACE(calc::roleName(role).toStdString());
-        app::globals().IstOffen = false;
+        shell::globals().IstOffen = false;
         CalculatorWindow* w = goldenCabinet(role);
         w->setText(QStringLiteral("TextFieldMoebelnummer"), QStringLiteral("7"));
         QString dialogName;
@@ -305,8 +304,8 @@ TEST_F(OrderExport, EachRoleOpensItsOwnDialogAndTouchesNoOtherWindow) {
             dialogName = d.objectName();
             dialogParent = d.parentWidget();
             EXPECT_EQ(d.windowModality(), Qt::WindowModal);
-            EXPECT_TRUE(calc::openFlag(app::globals(), role));
-            EXPECT_EQ(app::globals().AufrufendesFenster, calc::windowClassName(role));
+            EXPECT_TRUE(shell::openFlag(shell::globals(), role));
+            EXPECT_EQ(shell::globals().AufrufendesFenster, calc::windowClassName(role));
             accept(d);
         });
         EXPECT_EQ(dialogName, orderexport::setNameDialogClassName(role));
@@ -316,7 +315,7 @@ TEST_F(OrderExport, EachRoleOpensItsOwnDialogAndTouchesNoOtherWindow) {
         EXPECT_EQ(ist->flags(), istFlags);
         EXPECT_EQ(ist->text(QStringLiteral("TextFieldAbzug750_350Ist")), istDeduction);
         EXPECT_EQ(ist->text(kCount), "3");
-        EXPECT_FALSE(app::globals().IstOffen);
+        EXPECT_FALSE(shell::globals().IstOffen);
         w->close();
     }
 }

@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "app/globals.h"
 #include "export/setname.h"
 #include "export/setnameboxes.h"
+#include "shell/globals.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(SetName, DefaultNamesFromTheCabinetDescription) {
          "1 Orvik Möbel 17 2breit(750/500), 3hoch(350/350/250), 350mm tief, 1 Klapptüre abschliessbar, Lichtgrau"},
         {", , 1 Einschubtüre", "1 Orvik Möbel 17 2breit(750/500), 3hoch(350/350/250), 350mm tief, 1 Einschubtüre, Lichtgrau"},
     };
-    app::Globals g;
+    shell::Globals g;
     g.MöbelSpaltenAnzahl = 2;
     g.MöbelBreitenText = "(750/500)";
     g.MöbelZeilenAnzahl = 3;

@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/globals.h"
 #include "calculator/switching.h"
 #include "calculator/window_driver.h"
 #include "export/setnameboxes.h"
 #include "export/setnamedialog.h"
 #include "export/transferfile.h"
 #include "platform/canvas.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -131,7 +131,7 @@ TEST_F(SetNameDialogTest, OpeningWithNoFlagSetClearsEveryBoxAndKeepsTheCount) {
     setOpeningFlags(w, false);
     w->AbzugBleche750_350 = 5;
     w->setText(kDeduction, "9");  // typed, not taken over
-    app::globals().SetNameRest = "Vorschlag";
+    shell::globals().SetNameRest = "Vorschlag";
     open();
     for (const auto& box : orderexport::openingOrder())
         EXPECT_FALSE(dialog->checkBox(box.name())->isChecked()) << box.name().toStdString();
@@ -140,7 +140,7 @@ TEST_F(SetNameDialogTest, OpeningWithNoFlagSetClearsEveryBoxAndKeepsTheCount) {
     EXPECT_EQ(dialog->TextFieldSetName()->text(), "Vorschlag");
     EXPECT_TRUE(dialog->Canvas1()->isVisibleTo(dialog.get()));
     EXPECT_EQ(contentOf(counterFile), "43\n");
-    const app::Globals& g = app::globals();
+    const shell::Globals& g = shell::globals();
     EXPECT_TRUE(g.SetNameBildAktiv);
     EXPECT_TRUE(g.IstOffen);
     EXPECT_EQ(g.AufrufendesFenster, "Orvik_Zenrech_350");
@@ -209,33 +209,33 @@ TEST_F(SetNameDialogTest, RoleDialogActsOnItsOwnWindowOnly) {
     const calc::PanelFlags istFlags = ist->flags();
     CalculatorWindow* soll = CalculatorWindow::instance(Role::Soll);
     setOpeningFlags(soll, false);
-    app::globals().IstOffen = false;
+    shell::globals().IstOffen = false;
     open(Role::Soll);
     dialog->checkBox("CheckBox1_1_m")->setChecked(true);
     EXPECT_TRUE(soll->flags().get({1, 1, FlagPart::m}));
     EXPECT_EQ(soll->text(kDeduction), "-1");
     EXPECT_EQ(ist->flags(), istFlags);
     EXPECT_EQ(ist->text(kDeduction), "3");
-    EXPECT_TRUE(app::globals().SollOffen);
-    EXPECT_FALSE(app::globals().IstOffen);
-    EXPECT_EQ(app::globals().AufrufendesFenster, "Orvik_Zenrech_350Soll");
+    EXPECT_TRUE(shell::globals().SollOffen);
+    EXPECT_FALSE(shell::globals().IstOffen);
+    EXPECT_EQ(shell::globals().AufrufendesFenster, "Orvik_Zenrech_350Soll");
 }
 
 TEST_F(SetNameDialogTest, OkStoresTheNameWithoutLineBreaks) {
-    app::globals().SetNameRest = "Vorschlag";
-    app::globals().SetNameAbgebrochen = true;
+    shell::globals().SetNameRest = "Vorschlag";
+    shell::globals().SetNameAbgebrochen = true;
     open();
     dialog->TextFieldSetName()->setText("a\r\nb");
     dialog->PushButtonOK()->click();
-    EXPECT_EQ(app::globals().SetNameRest, "ab");
-    EXPECT_FALSE(app::globals().SetNameAbgebrochen);
+    EXPECT_EQ(shell::globals().SetNameRest, "ab");
+    EXPECT_FALSE(shell::globals().SetNameAbgebrochen);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(app::globals().SetNameBildAktiv);
+    EXPECT_FALSE(shell::globals().SetNameBildAktiv);
     EXPECT_EQ(SetNameDialog::existing(Role::Ist), nullptr) << "the next export builds a new dialog";
 }
 
 TEST_F(SetNameDialogTest, KeysAndCloseLeaveOnlyThroughTheButtons) {
-    app::globals().SetNameRest = "Vorschlag";
+    shell::globals().SetNameRest = "Vorschlag";
     open();
     EXPECT_EQ(SetNameDialog::instance(Role::Ist), dialog.get()) << "the open dialog, not a second one";
     dialog->show();
@@ -244,15 +244,15 @@ TEST_F(SetNameDialogTest, KeysAndCloseLeaveOnlyThroughTheButtons) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(dialog->TextFieldSetName(), &escape);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(app::globals().SetNameAbgebrochen);
+    EXPECT_FALSE(shell::globals().SetNameAbgebrochen);
 
     dialog->close();  // as the window manager does
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(app::globals().SetNameAbgebrochen);
-    EXPECT_EQ(app::globals().SetNameRest, "Vorschlag");
-    EXPECT_FALSE(app::globals().SetNameBildAktiv);
+    EXPECT_TRUE(shell::globals().SetNameAbgebrochen);
+    EXPECT_EQ(shell::globals().SetNameRest, "Vorschlag");
+    EXPECT_FALSE(shell::globals().SetNameBildAktiv);
 
-    app::globals().SetNameAbgebrochen = false;
+    shell::globals().SetNameAbgebrochen = false;
     open();
     dialog->show();
     dialog->TextFieldSetName()->setText("Mit Return");
@@ -260,7 +260,7 @@ TEST_F(SetNameDialogTest, KeysAndCloseLeaveOnlyThroughTheButtons) {
     QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(dialog->TextFieldSetName(), &ret);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(app::globals().SetNameRest, "Mit Return");
+    EXPECT_EQ(shell::globals().SetNameRest, "Mit Return");
 }
 
 TEST_F(SetNameDialogTest, LooksLikeTheFormWhenShown) {
@@ -279,7 +279,7 @@ TEST_F(SetNameDialogTest, ALongProposalShowsFromItsStart) {
     const QString proposal = QStringLiteral(
         "Schreinerei Müller-Lüdenscheidt & Söhne AG 1 Orvik Möbel 42 4breit(750,750,500,500), "
         "6hoch(350,350,350,250,250,250), 350mm tief, Lichtgrau");
-    app::globals().SetNameRest = proposal;
+    shell::globals().SetNameRest = proposal;
     open();
     dialog->show();
     QLineEdit* field = dialog->TextFieldSetName();
@@ -294,9 +294,9 @@ TEST_F(SetNameDialogTest, ALongProposalShowsFromItsStart) {
 }
 
 TEST_F(SetNameDialogTest, FontsFollowTheSettings) {
-    app::globals().SchriftgrösseLabel = 20;
-    app::globals().SchriftgrössePushButton = 9;
-    app::globals().FettTextField = true;
+    shell::globals().SchriftgrösseLabel = 20;
+    shell::globals().SchriftgrössePushButton = 9;
+    shell::globals().FettTextField = true;
     open();
     EXPECT_EQ(dialog->control("LabelSetName")->font().pixelSize(), 20);
     EXPECT_EQ(dialog->checkBox("CheckBox2_2_m")->font().pixelSize(), 20);

@@ -9,16 +9,16 @@
 
 #include <memory>
 
-#include "app/globals.h"
 #include "calculator/printcommand.h"
 #include "calculator/switching.h"
 #include "db/database.h"
-#include "exportdriver.h"
 #include "export/setnamedialog.h"
 #include "export/setpicture.h"
 #include "export/setpicturedrawing.h"
+#include "exportdriver.h"
 #include "platform/canvas.h"
 #include "platform/page.h"
+#include "shell/globals.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -91,9 +91,9 @@ TEST_F(SetPictureFile, OpeningSavesThePictureOfListAndFront) {
     }
     EXPECT_GT(frontPixels, 200);
     EXPECT_TRUE(fakeUi().messages.isEmpty()) << fakeUi().messages.join(" | ").toStdString();
-    EXPECT_EQ(app::globals().ZeichenZusatzY, orderexport::kZeichenZusatzY);
-    EXPECT_EQ(app::globals().SummeBreite, 0);
-    EXPECT_EQ(app::globals().SummeHöhe, 0);
+    EXPECT_EQ(shell::globals().ZeichenZusatzY, orderexport::kZeichenZusatzY);
+    EXPECT_EQ(shell::globals().SummeBreite, 0);
+    EXPECT_EQ(shell::globals().SummeHöhe, 0);
 }
 
 TEST_F(SetPictureFile, BoxesOfTheEmptyCompartmentsGoOntoTheFrontHidden) {
@@ -128,7 +128,7 @@ TEST_F(SetPictureFile, BoxesOfTheEmptyCompartmentsGoOntoTheFrontHidden) {
 
 TEST_F(SetPictureFile, MissingPriceListIsToldOnceAndThePictureHasOnlyTheFront) {
     cabinet();
-    QFile::remove(app::globals().PreislistePfad);
+    QFile::remove(shell::globals().PreislistePfad);
     open();
     ASSERT_EQ(fakeUi().messages.size(), 1);
     EXPECT_TRUE(fakeUi().messages[0].startsWith("Datenbankfehler: ")) << fakeUi().messages[0].toStdString();
@@ -151,7 +151,7 @@ TEST_F(SetPictureFile, MissingPriceListIsToldOnceAndThePictureHasOnlyTheFront) {
 TEST_F(SetPictureFile, ArticleMissingFromThePriceListIsNamed) {
     cabinet();
     {
-        db::Database database = db::Database::openExisting(app::globals().PreislistePfad);
+        db::Database database = db::Database::openExisting(shell::globals().PreislistePfad);
         database.exec(QStringLiteral("DELETE FROM Preisliste WHERE Artikelnummer = '14262'"));
     }
     fakeUi().clear();
@@ -171,7 +171,7 @@ TEST_F(SetPictureFile, PictureThatCannotBeWrittenEndsTheExportBeforeTheDialog) {
     EXPECT_EQ(export_driver::contentOf(counterFile), "42\n") << "no number reserved";
     EXPECT_FALSE(QFile::exists(transferFile));
     EXPECT_EQ(SetNameDialog::existing(Role::Ist), nullptr);
-    EXPECT_FALSE(app::globals().SetNameBildAktiv);
+    EXPECT_FALSE(shell::globals().SetNameBildAktiv);
     EXPECT_EQ(w->text("TextFieldAnzahlMöbel"), "1");
 }
 

@@ -38,8 +38,8 @@ calc::GridTexts grid() {
 
 QString customerName() { return kNameLine1 + "\r" + kNameLine2 + "\r" + kNameLine3; }
 
-app::Globals company() {
-    app::Globals g;
+shell::Globals company() {
+    shell::Globals g;
     g.FirmaName = QStringLiteral("Tamsel Stahlmöbel Vertriebs AG");
     g.FirmaVorname = QStringLiteral("Hans-Peter");
     g.FirmaNachname = QStringLiteral("Tamsel-Brunner");
@@ -89,7 +89,7 @@ calc::PartsListInput cabinet() {
     list.TextFieldMoebelnummer = "10427";
     list.ComboBoxFarbe = kColour;
     list.PopupMenuPreise = calc::kMitPreisen;
-    const app::Globals g = company();
+    const shell::Globals g = company();
     list.MwStProzent = g.MwStProzent;
     list.FirmenName = g.FirmaName;
     list.FirmenEmail = g.FirmaEmail;
@@ -137,7 +137,7 @@ business::DocumentData orderDocument(const char* kind) {
 }
 
 QStringList documentTexts(bool threeNameLines) {
-    const app::Globals g = company();
+    const shell::Globals g = company();
     QStringList texts = {kNameLine1, kNameLine2, kAddress, kPostcode, kTown,
                          g.FirmaName, g.FirmaVorname, g.FirmaNachname, g.FirmaAdresse, g.FirmaPostleitzahl,
                          g.FirmaOrt, g.FirmaMwStNr, g.FirmaEmail, g.FirmaTelefon, g.FirmaWebSeite};

@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/globals.h"
 #include "business/documentpage.h"
 #include "calculator/partslist.h"
+#include "shell/globals.h"
 
 namespace longdata {
 
@@ -32,7 +32,7 @@ inline const QDate kToday(2025, 5, 14);
 QString customerName();
 
 // The company data of the settings, the VAT percent 8.1.
-app::Globals company();
+shell::Globals company();
 
 // The cabinet: six rows of 350, four columns of 750, doors, pull-outs,
 // hanging files and inlay frames, levelling feet; every label as the

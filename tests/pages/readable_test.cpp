@@ -8,7 +8,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/listprintout.h"
 #include "business/articles.h"
 #include "business/customers.h"
 #include "business/documentpage.h"
@@ -21,6 +20,7 @@
 #include "export/setpicturedrawing.h"
 #include "longdata.h"
 #include "platform/page.h"
+#include "shell/listprintout.h"
 #include "support/fakeui.h"
 
 namespace {
@@ -84,7 +84,7 @@ void expectReadable(const RecordingPage& page, const PageCase& c) {
 
 std::vector<PageCase> pageCases() {
     using namespace longdata;
-    const app::Globals g = company();
+    const shell::Globals g = company();
     const QStringList footer = {g.FirmaName, g.FirmaEmail, g.FirmaTelefon, g.FirmaWebSeite};
     std::vector<PageCase> cases;
 
@@ -108,11 +108,11 @@ std::vector<PageCase> pageCases() {
                          documentTexts(false)});
     }
 
-    const auto listCase = [](std::string name, app::ListPrintLayout layout, std::vector<QStringList> rows) {
+    const auto listCase = [](std::string name, shell::ListPrintLayout layout, std::vector<QStringList> rows) {
         QStringList texts;
         for (const QStringList& row : rows) texts << row;
         return PageCase{std::move(name),
-                        [layout, rows](platform::Page& page) { app::drawListPrintout(page, layout, rows); }, texts};
+                        [layout, rows](platform::Page& page) { shell::drawListPrintout(page, layout, rows); }, texts};
     };
     cases.push_back(listCase("price list", catalogue::priceListPrintout(kToday), priceListRows()));
     cases.push_back(listCase("stock list", catalogue::stockPrintLayout(kToday), stockRows()));

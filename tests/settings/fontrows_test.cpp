@@ -21,7 +21,7 @@ class FontRows : public SettingsWindowTest {
 protected:
     void SetUp() override {
         SettingsWindowTest::SetUp();
-        app::globals().KundenDatenbankPfad = fonts.path();
+        shell::globals().KundenDatenbankPfad = fonts.path();
     }
     WindowEinstellungen* onFontsPage() {
         WindowEinstellungen* w = open();
@@ -53,7 +53,7 @@ protected:
 // ---- Size boxes ---------------------------------------------------------------------
 
 TEST_F(FontRows, AStoredSizeShowsAndAChosenSizeGoesToEveryControlOfItsKind) {
-    app::globals().SchriftgrösseLabel = 20;
+    shell::globals().SchriftgrösseLabel = 20;
     WindowEinstellungen* w = onFontsPage();
     QComboBox* labelSize = w->comboBox("ComboBoxFontSizeLabel");
     EXPECT_EQ(labelSize->currentText(), "20");
@@ -62,7 +62,7 @@ TEST_F(FontRows, AStoredSizeShowsAndAChosenSizeGoesToEveryControlOfItsKind) {
 
     const QString before = fileText(settingsPath());
     ASSERT_TRUE(window_driver::pickEntry(labelSize, "14"));
-    EXPECT_EQ(app::globals().SchriftgrösseLabel, 14);
+    EXPECT_EQ(shell::globals().SchriftgrösseLabel, 14);
     EXPECT_EQ(w->control("LabelFontLabel")->font().pixelSize(), 14);
     for (QLabel* label : all<QLabel>(w)) EXPECT_EQ(label->font().pixelSize(), 14) << label->objectName().toStdString();
     for (QCheckBox* box : all<QCheckBox>(w)) EXPECT_EQ(box->font().pixelSize(), 14) << box->objectName().toStdString();
@@ -87,8 +87,8 @@ TEST_F(FontRows, ASizeTextTakesItsWholeNumberExceptInTheTextFieldBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.text);
-        app::resetGlobals();
-        app::globals().KundenDatenbankPfad = fonts.path();
+        shell::resetGlobals();
+        shell::globals().KundenDatenbankPfad = fonts.path();
         WindowEinstellungen* w = onFontsPage();
         enter(w, c.box);
         QComboBox* box = w->comboBox(QString::fromUtf8(c.box));
@@ -96,7 +96,7 @@ TEST_F(FontRows, ASizeTextTakesItsWholeNumberExceptInTheTextFieldBox) {
         typeText(QString::fromUtf8(c.text));
         const settings::FontRow& row = *std::find_if(settings::fontRows().begin(), settings::fontRows().end(),
                                                      [&](const settings::FontRow& r) { return QString(r.sizeBox) == c.box; });
-        EXPECT_EQ(app::globals().*row.size, c.size);
+        EXPECT_EQ(shell::globals().*row.size, c.size);
         EXPECT_EQ(box->currentText(), QString::fromUtf8(c.text));  // the text stays as typed
         delete w;
     }
@@ -108,11 +108,11 @@ TEST_F(FontRows, TypingOverTheSelectedSizeKeepsTheCaret) {
     QComboBox* box = w->comboBox("ComboBoxFontSizeLabel");
     box->lineEdit()->selectAll();
     typeText("1");
-    EXPECT_EQ(app::globals().SchriftgrösseLabel, 1);
+    EXPECT_EQ(shell::globals().SchriftgrösseLabel, 1);
     typeText("4");
     EXPECT_EQ(box->currentText(), "14");
     EXPECT_EQ(box->currentIndex(), 6);
-    EXPECT_EQ(app::globals().SchriftgrösseLabel, 14);
+    EXPECT_EQ(shell::globals().SchriftgrösseLabel, 14);
     // Every other combo box loses its selection at the adjustment.
     EXPECT_FALSE(w->comboBox("ComboBoxFontSizeTextField")->lineEdit()->hasSelectedText());
 
@@ -122,7 +122,7 @@ TEST_F(FontRows, TypingOverTheSelectedSizeKeepsTheCaret) {
     pressKey(Qt::Key_Space, " ", Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(text->currentText(), QString("1") + QChar(0x00A0) + "2");
     EXPECT_EQ(text->lineEdit()->cursorPosition(), 2);
-    EXPECT_EQ(app::globals().SchriftgrösseTextField, 12);
+    EXPECT_EQ(shell::globals().SchriftgrösseTextField, 12);
     pressKey(Qt::Key_Space, " ", Qt::ShiftModifier);  // Shift alone: the box's own blank
     EXPECT_EQ(text->currentText(), QString("1") + QChar(0x00A0) + " 2");
 
@@ -142,17 +142,17 @@ TEST_F(FontRows, AChosenColourGoesToEveryLabelAndACancelKeepsIt) {
     EXPECT_EQ(ui().colourPrompts[0], "Farbe für den Text auswählen");
     EXPECT_EQ(ui().colourStarts[0], QColor(0, 0, 0));
     EXPECT_EQ(swatch(w, "FontColorLabel")->fillColour(), green);
-    EXPECT_EQ(app::globals().SchriftfarbeLabel, green);
+    EXPECT_EQ(shell::globals().SchriftfarbeLabel, green);
     for (QLabel* label : all<QLabel>(w)) EXPECT_EQ(label->palette().color(QPalette::WindowText), green);
     for (QCheckBox* box : all<QCheckBox>(w)) EXPECT_NE(box->palette().color(QPalette::WindowText), green);
     EXPECT_NE(w->textField("TextFieldFontTextField")->palette().color(QPalette::Text), green);
 
     ui().colourAnswers.push_back(std::nullopt);  // cancelled
-    app::globals().SchriftgrösseLabel = 15;       // the adjustment still runs
+    shell::globals().SchriftgrösseLabel = 15;       // the adjustment still runs
     clickSwatch(w, "FontColorLabel");
     EXPECT_EQ(ui().colourStarts[1], green);
     EXPECT_EQ(swatch(w, "FontColorLabel")->fillColour(), green);
-    EXPECT_EQ(app::globals().SchriftfarbeLabel, green);
+    EXPECT_EQ(shell::globals().SchriftfarbeLabel, green);
     EXPECT_EQ(w->control("LabelFontLabel")->palette().color(QPalette::WindowText), green);
     EXPECT_EQ(w->control("LabelFontLabel")->font().pixelSize(), 15);
 }
@@ -167,19 +167,19 @@ TEST_F(FontRows, BoldBoxesActOnTheirKinds) {
     EXPECT_EQ(swatch(w, "FontColorTextfield")->fillColour(), QColor(0, 0, 0));
 
     w->checkBox("CheckBox1")->click();
-    EXPECT_FALSE(app::globals().FettTextField);
+    EXPECT_FALSE(shell::globals().FettTextField);
     EXPECT_FALSE(w->tabPanel()->font().bold());
     w->checkBox("CheckBox1")->click();
     EXPECT_TRUE(w->tabPanel()->font().bold());
 
     w->checkBox("CheckBox2")->click();
-    EXPECT_TRUE(app::globals().FettLabel);
+    EXPECT_TRUE(shell::globals().FettLabel);
     for (QLabel* label : all<QLabel>(w)) EXPECT_TRUE(label->font().bold()) << label->objectName().toStdString();
     for (QCheckBox* box : all<QCheckBox>(w)) EXPECT_FALSE(box->font().bold()) << box->objectName().toStdString();
 
     // Code that ticks a box runs no handler.
     w->checkBox("CheckBox4")->setChecked(true);
-    EXPECT_FALSE(app::globals().FettPushButton);
+    EXPECT_FALSE(shell::globals().FettPushButton);
 }
 
 TEST_F(FontRows, TheComboBoxPreviewListsTheCellContents) {
@@ -210,7 +210,7 @@ TEST_F(FontRows, NameBoxesListTheFontsTableAndFollowTheTyping) {
     typeText("v");
     EXPECT_EQ(label->currentText(), "Verdana");
     EXPECT_EQ(label->lineEdit()->selectedText(), "V");
-    EXPECT_EQ(app::globals().SchriftartLabel, "Verdana");
+    EXPECT_EQ(shell::globals().SchriftartLabel, "Verdana");
     EXPECT_EQ(w->control("LabelFontLabel")->font().family(), "Verdana");
     EXPECT_NE(w->control("Label1")->font().family(), "Verdana");  // the others when the box is left
     EXPECT_EQ(label->count(), 1);
@@ -238,7 +238,7 @@ TEST_F(FontRows, LeavingAnEmptyOrUnknownNameFallsBackToTheDefault) {
     box->setEditText("   ");
     leaveTo(w, "CheckBox4");
     EXPECT_EQ(box->currentText(), "Frutiger LT 45 Light");
-    EXPECT_EQ(app::globals().SchriftartPushButton, "Frutiger LT 45 Light");
+    EXPECT_EQ(shell::globals().SchriftartPushButton, "Frutiger LT 45 Light");
     EXPECT_EQ(box->currentIndex(), -1);
     QCoreApplication::processEvents();  // the focus comes back
     EXPECT_EQ(QApplication::focusWidget(), box);
@@ -246,24 +246,24 @@ TEST_F(FontRows, LeavingAnEmptyOrUnknownNameFallsBackToTheDefault) {
     box->setEditText("Comic");
     leaveTo(w, "CheckBox4");
     EXPECT_EQ(box->currentText(), "Frutiger LT 45 Light");
-    EXPECT_EQ(app::globals().SchriftartPushButton, "Frutiger LT 45 Light");
+    EXPECT_EQ(shell::globals().SchriftartPushButton, "Frutiger LT 45 Light");
     EXPECT_TRUE(ui().messages.isEmpty());
 
     // Entering with a setting that is no row: the default, shown as text.
-    app::globals().SchriftartComboBox = "Gibt es nicht";
+    shell::globals().SchriftartComboBox = "Gibt es nicht";
     enter(w, "ComboBoxFontCombobox");
-    EXPECT_EQ(app::globals().SchriftartComboBox, "Frutiger LT 45 Light");
+    EXPECT_EQ(shell::globals().SchriftartComboBox, "Frutiger LT 45 Light");
     EXPECT_EQ(w->comboBox("ComboBoxFontCombobox")->currentText(), "Frutiger LT 45 Light");
     // A name of another letter case selects its row.
-    app::globals().SchriftartLabel = "ARIAL";
+    shell::globals().SchriftartLabel = "ARIAL";
     enter(w, "ComboBoxFontLabel");
     EXPECT_EQ(w->comboBox("ComboBoxFontLabel")->currentIndex(), 0);
     EXPECT_EQ(w->comboBox("ComboBoxFontLabel")->lineEdit()->selectedText(), "ARIAL");
 }
 
 TEST_F(FontRows, AnUnreadableDatabaseGivesAnEmptyListQuietly) {
-    app::globals().KundenDatenbankPfad = fonts.dir.filePath("fehlt.sqlite");
-    app::globals().SchriftartTextField = "Verdana";
+    shell::globals().KundenDatenbankPfad = fonts.dir.filePath("fehlt.sqlite");
+    shell::globals().SchriftartTextField = "Verdana";
     WindowEinstellungen* w = onFontsPage();
     QComboBox* box = w->comboBox("ComboBoxFontTextField");
     EXPECT_EQ(box->count(), 0);
@@ -294,9 +294,9 @@ TEST_F(FontRows, OneCompletionServesEachOfTheFourBoxes) {
         pressKey(Qt::Key_Escape, QString(QChar(27)));
         EXPECT_EQ(box->currentText(), "");
         EXPECT_EQ(box->count(), 4);  // every name once
-        EXPECT_EQ(app::globals().*row.name, "");
+        EXPECT_EQ(shell::globals().*row.name, "");
         leaveTo(w, row.boldBox);
-        EXPECT_EQ(app::globals().*row.name, "Frutiger LT 45 Light");
+        EXPECT_EQ(shell::globals().*row.name, "Frutiger LT 45 Light");
     }
     render(w, "settings-fonts");
 }

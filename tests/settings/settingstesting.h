@@ -13,15 +13,15 @@
 #include <QLineEdit>
 
 #include "app/apptesting.h"
-#include "app/globals.h"
-#include "app/pictures.h"
-#include "app/settingsfile.h"
-#include "app/storedpictures.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/window_driver.h"
-#include "settings/settingsfiles.h"
 #include "platform/tabpanel.h"
+#include "settings/settingsfiles.h"
 #include "settings/windoweinstellungen.h"
+#include "shell/globals.h"
+#include "shell/pictures.h"
+#include "shell/settingsfile.h"
+#include "shell/storedpictures.h"
 #include "support/fakeui.h"
 
 namespace settingstesting {
@@ -29,20 +29,20 @@ namespace settingstesting {
 class SettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::resetGlobals();
-        QDir(app::settingsFolder()).removeRecursively();
-        QDir(app::pictureFolder()).removeRecursively();
-        ASSERT_TRUE(app::settingsStartUp(app::settingsFolder(), app::documentsFolderDefault()).ok);
-        app::globals().FirmaMwStProzent = app::globals().MwStProzent;
-        app::pictures::forgetLoadedPictures();
+        shell::resetGlobals();
+        QDir(shell::settingsFolder()).removeRecursively();
+        QDir(shell::pictureFolder()).removeRecursively();
+        ASSERT_TRUE(shell::settingsStartUp(shell::settingsFolder(), shell::documentsFolderDefault()).ok);
+        shell::globals().FirmaMwStProzent = shell::globals().MwStProzent;
+        shell::pictures::forgetLoadedPictures();
     }
     void TearDown() override {
         delete settings::WindowEinstellungen::existing();
         delete calc::CalculatorWindow::existing(calc::Role::Ist);
         settings::setClock(nullptr);
-        QDir(app::settingsFolder()).removeRecursively();
-        QDir(app::pictureFolder()).removeRecursively();
-        app::pictures::forgetLoadedPictures();
+        QDir(shell::settingsFolder()).removeRecursively();
+        QDir(shell::pictureFolder()).removeRecursively();
+        shell::pictures::forgetLoadedPictures();
         QApplication::restoreOverrideCursor();
     }
 
@@ -67,7 +67,7 @@ protected:
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         return lines;
     }
-    static QString settingsPath() { return app::settingsFolder() + app::kSettingsFileName; }
+    static QString settingsPath() { return shell::settingsFolder() + shell::kSettingsFileName; }
 
     static QImage render(QWidget* widget, const QString& name) { return apptesting::render(widget, name); }
 };

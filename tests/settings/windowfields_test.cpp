@@ -44,7 +44,7 @@ TEST_F(SettingsFields, TheBankAccountIsTypedOverTheMaskWithCh) {
 }
 
 TEST_F(SettingsFields, PhoneFieldsGetThePrefixAndTakeNineteenCharacters) {
-    app::globals().FirmaTelefon = "0791234567";
+    shell::globals().FirmaTelefon = "0791234567";
     WindowEinstellungen* w = open();
     QLineEdit* phone = focused(w, "TextFieldTelefon");
     EXPECT_EQ(phone->text(), "+41 (0)791234567");
@@ -74,7 +74,7 @@ TEST_F(SettingsFields, TheVatFieldTurnsCommasIntoPointsWhenLeft) {
         leave(w);
         EXPECT_EQ(vat->text(), QString::fromUtf8(c.left));
     }
-    EXPECT_EQ(app::globals().MwStProzent, "8.1");  // only OK takes it
+    EXPECT_EQ(shell::globals().MwStProzent, "8.1");  // only OK takes it
 }
 
 TEST_F(SettingsFields, TooltipsShowWhileThePointerIsOnTheControl) {

@@ -5,14 +5,13 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "app/menubars.h"
-#include "app/settingswindowaccess.h"
 #include "platform/bevelbutton.h"
 #include "platform/canvas.h"
 #include "platform/colourswatch.h"
 #include "platform/imagebutton.h"
 #include "platform/tabpanel.h"
 #include "settingstesting.h"
+#include "shell/menubars.h"
 
 namespace {
 
@@ -69,11 +68,11 @@ TEST_F(SettingsLayout, AFixedWindowWithTheCloseBoxOnlyAndTheMinimalMenuBar) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_NE(app::findMenuAction(w, "DateiSchliessen"), nullptr);
-    EXPECT_NE(app::findMenuAction(w, "EditPaste"), nullptr);
-    EXPECT_EQ(app::findMenuAction(w, "DateiÖffnen"), nullptr);
+    EXPECT_NE(shell::findMenuAction(w, "DateiSchliessen"), nullptr);
+    EXPECT_NE(shell::findMenuAction(w, "EditPaste"), nullptr);
+    EXPECT_EQ(shell::findMenuAction(w, "DateiÖffnen"), nullptr);
     // The accessor of the application gives this window.
-    EXPECT_EQ(app::settingsWindowInstance(), w);
+    EXPECT_EQ(settings::WindowEinstellungen::Instanz(), w);
     EXPECT_EQ(WindowEinstellungen::Instanz(), w);
 }
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "app/application.h"
-#include "app/companydata.h"
-#include "app/menubars.h"
 #include "settingstesting.h"
+#include "shell/companydata.h"
+#include "shell/menubars.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ TEST_F(SettingsOk, AtTheFirstStartOkWritesTheTwentyTwoLines) {
     EXPECT_EQ(WindowEinstellungen::existing(), nullptr);
     const QStringList lines = fileLines(settingsPath());
     ASSERT_EQ(lines.size(), 22);
-    EXPECT_EQ(lines[0], app::settingsFolder() + "Möbelnummer");
-    EXPECT_EQ(lines[5], app::documentsFolderDefault());
+    EXPECT_EQ(lines[0], shell::settingsFolder() + "Möbelnummer");
+    EXPECT_EQ(lines[5], shell::documentsFolderDefault());
     EXPECT_EQ(lines.mid(7), QStringList({"8.1", "&h00000000", "Frutiger LT 45 Light", "12", "True", "&h00000000",
                                          "Frutiger LT 45 Light", "12", "False", "Frutiger LT 45 Light", "12", "True",
                                          "Frutiger LT 45 Light", "12", "False"}));
-    EXPECT_EQ(app::globals().MwStProzent, "8.1");
+    EXPECT_EQ(shell::globals().MwStProzent, "8.1");
     EXPECT_TRUE(ui().messages.isEmpty());
 }
 
@@ -54,8 +54,8 @@ TEST_F(SettingsOk, TheVatFieldTakesANumberFromZeroToHundred) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(button) + " " + c.typed);
             ui().clear();
-            app::globals().MwStProzent = app::globals().FirmaMwStProzent = "8.1";
-            ASSERT_TRUE(app::writeSettingsFile(settingsPath()).ok);
+            shell::globals().MwStProzent = shell::globals().FirmaMwStProzent = "8.1";
+            ASSERT_TRUE(shell::writeSettingsFile(settingsPath()).ok);
             const QString before = fileText(settingsPath());
             WindowEinstellungen* w = open();
             w->textField("TextFieldMwStProzent1")->setText(QString::fromUtf8(c.typed));
@@ -67,21 +67,21 @@ TEST_F(SettingsOk, TheVatFieldTakesANumberFromZeroToHundred) {
                 if (QString(button) == "PushButton1") {
                     ASSERT_EQ(lines.size(), 22);
                     EXPECT_EQ(lines[7], QString::fromUtf8(c.kept));
-                    EXPECT_EQ(app::globals().MwStProzent, QString::fromUtf8(c.kept));
-                    EXPECT_EQ(app::globals().FirmaMwStProzent, QString::fromUtf8(c.kept));
+                    EXPECT_EQ(shell::globals().MwStProzent, QString::fromUtf8(c.kept));
+                    EXPECT_EQ(shell::globals().FirmaMwStProzent, QString::fromUtf8(c.kept));
                 } else {
                     // the settings as they stood, VAT included, went into the dated copy
-                    const QStringList copies = QDir(app::settingsFolder()).entryList({"* Orvik_Zenrech350leicht*.ini"});
+                    const QStringList copies = QDir(shell::settingsFolder()).entryList({"* Orvik_Zenrech350leicht*.ini"});
                     ASSERT_EQ(copies.size(), 1);
-                    EXPECT_EQ(fileLines(app::settingsFolder() + copies[0]).value(7), QString::fromUtf8(c.kept));
-                    QFile::remove(app::settingsFolder() + copies[0]);
+                    EXPECT_EQ(fileLines(shell::settingsFolder() + copies[0]).value(7), QString::fromUtf8(c.kept));
+                    QFile::remove(shell::settingsFolder() + copies[0]);
                 }
             } else {
                 EXPECT_EQ(ui().messages, QStringList{" Fehler \r Die MwSt. muss eine Zahl von 0 bis 100 sein. "});
                 EXPECT_EQ(ui().beeps, 1);
                 EXPECT_EQ(fileText(settingsPath()), before);
-                EXPECT_TRUE(QDir(app::settingsFolder()).entryList({"* Orvik_Zenrech350leicht*.ini"}).isEmpty());
-                EXPECT_EQ(app::globals().MwStProzent, "8.1");
+                EXPECT_TRUE(QDir(shell::settingsFolder()).entryList({"* Orvik_Zenrech350leicht*.ini"}).isEmpty());
+                EXPECT_EQ(shell::globals().MwStProzent, "8.1");
                 EXPECT_EQ(WindowEinstellungen::existing(), w);
                 EXPECT_EQ(w->textField("TextFieldMwStProzent1")->text(), "8.1");
             }
@@ -98,41 +98,41 @@ TEST_F(SettingsOk, FieldsAreKeptOnOneLine) {
     w->textField("TextFieldFirma")->setText("Schreinerei Müller-Lüdenscheidt\r\n& Söhne AG");
     w->textField("TextFieldStrasse")->setText("Obere Bahnhofstrasse 123a,\nGebäude C\rHinterhaus");
     w->textField("TextFieldWebSeite")->setText(QString(1500, 'w'));
-    ui().fileDialogAnswers.push_back(app::documentsFolderDefault() + "Neue\nKundenkartei.sqlite");
+    ui().fileDialogAnswers.push_back(shell::documentsFolderDefault() + "Neue\nKundenkartei.sqlite");
     static_cast<QAbstractButton*>(w->control("BevelButtonDirectorySearchKundenDatenbank"))->click();
-    app::globals().SchriftartLabel = "Zwei\nZeilen";  // as a pasted font name would set it
-    app::globals().SchriftgrösseLabel = 15;
+    shell::globals().SchriftartLabel = "Zwei\nZeilen";  // as a pasted font name would set it
+    shell::globals().SchriftgrösseLabel = 15;
     static_cast<QPushButton*>(w->control("PushButton1"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(ui().messages.isEmpty()) << ui().messages.join("|").toStdString();
 
     const QStringList lines = fileLines(settingsPath());
     ASSERT_EQ(lines.size(), 22);
-    EXPECT_EQ(lines[3], app::documentsFolderDefault() + "Neue Kundenkartei.sqlite");
+    EXPECT_EQ(lines[3], shell::documentsFolderDefault() + "Neue Kundenkartei.sqlite");
     EXPECT_EQ(lines[7], "8.1");
     EXPECT_EQ(lines[13], "Zwei Zeilen");
-    EXPECT_EQ(app::globals().FirmaName, "Schreinerei Müller-Lüdenscheidt  & Söhne AG");
-    EXPECT_EQ(app::globals().FirmaAdresse, "Obere Bahnhofstrasse 123a, Gebäude C Hinterhaus");
-    EXPECT_EQ(app::globals().FirmaWebSeite, QString(1000, 'w'));
-    const QString company = fileText(app::companyDataPath());
+    EXPECT_EQ(shell::globals().FirmaName, "Schreinerei Müller-Lüdenscheidt  & Söhne AG");
+    EXPECT_EQ(shell::globals().FirmaAdresse, "Obere Bahnhofstrasse 123a, Gebäude C Hinterhaus");
+    EXPECT_EQ(shell::globals().FirmaWebSeite, QString(1000, 'w'));
+    const QString company = fileText(shell::companyDataPath());
     EXPECT_FALSE(company.contains("\\n") || company.contains("\\r")) << company.toStdString();
 
     // The next run takes every line, the fonts with them.
-    app::resetGlobals();
+    shell::resetGlobals();
     app::App application;
     ASSERT_TRUE(application.Event_Open());
     EXPECT_TRUE(ui().messages.isEmpty()) << ui().messages.join("|").toStdString();
-    EXPECT_EQ(app::globals().SchriftgrösseLabel, 15);
-    EXPECT_EQ(app::globals().FirmaName, "Schreinerei Müller-Lüdenscheidt  & Söhne AG");
+    EXPECT_EQ(shell::globals().SchriftgrösseLabel, 15);
+    EXPECT_EQ(shell::globals().FirmaName, "Schreinerei Müller-Lüdenscheidt  & Söhne AG");
 }
 
 TEST_F(SettingsOk, AHandTypedPathIsNotWritten) {
-    const QString before = app::globals().PreislistePfad;
+    const QString before = shell::globals().PreislistePfad;
     WindowEinstellungen* w = open();
     w->textField("TextFieldLagerDatenbank")->setText("/irgendwo/anders.sqlite");
     pressOk(w);
     EXPECT_EQ(fileLines(settingsPath()).value(4), before);
-    EXPECT_EQ(app::globals().PreislistePfad, before);
+    EXPECT_EQ(shell::globals().PreislistePfad, before);
 }
 
 TEST_F(SettingsOk, CompanyTextsAreKeptAsTypedAcrossARestart) {
@@ -148,14 +148,14 @@ TEST_F(SettingsOk, CompanyTextsAreKeptAsTypedAcrossARestart) {
                  {"TextFieldMwStNr", "CHE-123.456.789"},       {"TextFieldIBAN", "CH12 3456 7891 2345 6789 1"}};
     for (const auto& t : typed) w->textField(t.field)->setText(QString::fromUtf8(t.text));
     pressOk(w);
-    EXPECT_EQ(app::globals().FirmaName, "Meier, Möbel & Büro AG");
-    EXPECT_EQ(app::globals().FirmaVorname, "  Hans  ");
+    EXPECT_EQ(shell::globals().FirmaName, "Meier, Möbel & Büro AG");
+    EXPECT_EQ(shell::globals().FirmaVorname, "  Hans  ");
 
     // The next run reads them before any window; the window shows them again.
-    app::resetGlobals();
+    shell::resetGlobals();
     app::App application;
     ASSERT_TRUE(application.Event_Open());
-    EXPECT_EQ(app::globals().FirmaAdresse, "Bahnhofstrasse 3");
+    EXPECT_EQ(shell::globals().FirmaAdresse, "Bahnhofstrasse 3");
     WindowEinstellungen* again = open();
     for (const auto& t : typed) EXPECT_EQ(again->textField(t.field)->text(), QString::fromUtf8(t.text)) << t.field;
 }
@@ -163,7 +163,7 @@ TEST_F(SettingsOk, CompanyTextsAreKeptAsTypedAcrossARestart) {
 TEST_F(SettingsOk, OkThatCannotWriteTellsWhichFileAndStaysOpen) {
     QFile::remove(settingsPath());
     QDir().mkpath(settingsPath());                // the settings file's place is taken by a folder
-    QDir().mkpath(app::companyDataPath());        // and so is the company data's
+    QDir().mkpath(shell::companyDataPath());        // and so is the company data's
     WindowEinstellungen* w = open();
     w->textField("TextFieldFirma")->setText("Neu AG");
     w->textField("TextFieldMwStProzent1")->setText("7.7");
@@ -172,22 +172,22 @@ TEST_F(SettingsOk, OkThatCannotWriteTellsWhichFileAndStaysOpen) {
     EXPECT_EQ(ui().messages[0],
               QString(" Fehler \r Die Einstellungsdatei \"%1\" kann nicht geschrieben werden. \r"
                       " Die Firmendaten \"%2\" können nicht gespeichert werden. ")
-                  .arg(settingsPath(), app::companyDataPath()));
+                  .arg(settingsPath(), shell::companyDataPath()));
     EXPECT_EQ(WindowEinstellungen::existing(), w);
     EXPECT_TRUE(w->isVisible());
     // What OK took into memory stays.
-    EXPECT_EQ(app::globals().FirmaName, "Neu AG");
-    EXPECT_EQ(app::globals().MwStProzent, "7.7");
+    EXPECT_EQ(shell::globals().FirmaName, "Neu AG");
+    EXPECT_EQ(shell::globals().MwStProzent, "7.7");
 }
 
 TEST_F(SettingsOk, OkDrawsTheStoredPicturesIntoThePrintoutPictures) {
-    QDir().mkpath(app::pictureFolder());
+    QDir().mkpath(shell::pictureFolder());
     QImage header(2120, 420, QImage::Format_ARGB32);
     header.fill(QColor(0, 150, 0));
-    ASSERT_TRUE(header.save(app::pictureFolder() + "PageHeader.png"));
+    ASSERT_TRUE(header.save(shell::pictureFolder() + "PageHeader.png"));
     WindowEinstellungen* w = open();
     pressOk(w);
-    EXPECT_EQ(app::pictures::Logotest6()->pixelColor(1000, 200), QColor(0, 150, 0));
+    EXPECT_EQ(shell::pictures::Logotest6()->pixelColor(1000, 200), QColor(0, 150, 0));
 }
 
 TEST_F(SettingsOk, ClosingWritesNothingAndAdjustsTheIstWindowOnce) {
@@ -197,14 +197,14 @@ TEST_F(SettingsOk, ClosingWritesNothingAndAdjustsTheIstWindowOnce) {
         const QString before = fileText(settingsPath());
         WindowEinstellungen* w = open();
         w->textField("TextFieldFirma")->setText("Verloren AG");
-        app::globals().SchriftgrösseLabel = 15;  // as a size box would set it
-        if (byMenu) app::findMenuAction(w, "DateiSchliessen")->trigger();
+        shell::globals().SchriftgrösseLabel = 15;  // as a size box would set it
+        if (byMenu) shell::findMenuAction(w, "DateiSchliessen")->trigger();
         else w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(WindowEinstellungen::existing(), nullptr);
         EXPECT_EQ(fileText(settingsPath()), before);
-        EXPECT_FALSE(QFileInfo::exists(app::companyDataPath()));
-        EXPECT_EQ(app::globals().FirmaName, "");
+        EXPECT_FALSE(QFileInfo::exists(shell::companyDataPath()));
+        EXPECT_EQ(shell::globals().FirmaName, "");
 
         // The "Ist" window was opened and shows the fonts as they now stand.
         calc::CalculatorWindow* ist = calc::CalculatorWindow::existing(calc::Role::Ist);

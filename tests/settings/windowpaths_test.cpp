@@ -40,7 +40,7 @@ TEST_F(SettingsPaths, EachChooserAsksWithItsOwnDialog) {
          FileDialogRequest::Kind::OpenFile},
         {"BevelButtonDirectorySearchDokumente", "", "Dokumenten Ordner auswählen", "", FileDialogRequest::Kind::SelectFolder},
     };
-    QDir().mkpath(app::documentsFolderDefault());
+    QDir().mkpath(shell::documentsFolderDefault());
     WindowEinstellungen* w = open();
     for (const Case& c : cases) press(w, c.button);
     ASSERT_EQ(ui().fileDialogs.size(), std::size(cases));
@@ -55,18 +55,18 @@ TEST_F(SettingsPaths, EachChooserAsksWithItsOwnDialog) {
     }
     // The default names are cut off: the counter files' folder, the
     // databases' folder, the documents folder as it stands.
-    EXPECT_EQ(ui().fileDialogs[0].folder, app::settingsFolder());  // "Möbelnummer": 11 characters, 12 bytes
-    EXPECT_EQ(ui().fileDialogs[4].folder, app::documentsFolderDefault());
-    EXPECT_EQ(ui().fileDialogs[6].folder, app::documentsFolderDefault());
+    EXPECT_EQ(ui().fileDialogs[0].folder, shell::settingsFolder());  // "Möbelnummer": 11 characters, 12 bytes
+    EXPECT_EQ(ui().fileDialogs[4].folder, shell::documentsFolderDefault());
+    EXPECT_EQ(ui().fileDialogs[6].folder, shell::documentsFolderDefault());
 }
 
 TEST_F(SettingsPaths, ACancelledChooserChangesNothingAndFocusesItsField) {
     WindowEinstellungen* w = open();
-    const QString before = app::globals().RechnungsnummerPfad;
+    const QString before = shell::globals().RechnungsnummerPfad;
     w->control("TextFieldDokumente")->setFocus();
     press(w, "BevelButtonDirectorySearchRechnungsnummer");
     EXPECT_EQ(w->textField("TextFieldRechnungsnummer")->text(), before);
-    EXPECT_EQ(app::globals().RechnungsnummerPfad, before);
+    EXPECT_EQ(shell::globals().RechnungsnummerPfad, before);
     EXPECT_EQ(QApplication::focusWidget(), w->control("TextFieldRechnungsnummer"));
 }
 
@@ -77,20 +77,20 @@ TEST_F(SettingsPaths, AChoiceChangesTheSettingAtOnceAndTheFileOnlyAtOk) {
     ui().fileDialogAnswers.push_back(chosen);
     press(w, "BevelButtonDirectorySearchRechnungsnummer");
     EXPECT_EQ(w->textField("TextFieldRechnungsnummer")->text(), chosen);
-    EXPECT_EQ(app::globals().RechnungsnummerPfad, chosen);
+    EXPECT_EQ(shell::globals().RechnungsnummerPfad, chosen);
     EXPECT_NE(fileLines(settingsPath()).value(1), chosen);
     EXPECT_EQ(QApplication::focusWidget(), w->control("TextFieldRechnungsnummer"));
 
     // The folder comes with its "/"; the next press starts from the new folder.
     ui().fileDialogAnswers.push_back(elsewhere.path());
     press(w, "BevelButtonDirectorySearchDokumente");
-    EXPECT_EQ(app::globals().DokumentePfad, elsewhere.path() + "/");
+    EXPECT_EQ(shell::globals().DokumentePfad, elsewhere.path() + "/");
     press(w, "BevelButtonDirectorySearchRechnungsnummer");
     EXPECT_EQ(ui().fileDialogs.back().folder, elsewhere.path() + "/");
 
     w->close();
     EXPECT_NE(fileLines(settingsPath()).value(1), chosen);
-    EXPECT_EQ(app::globals().RechnungsnummerPfad, chosen);  // in force for the rest of the run
+    EXPECT_EQ(shell::globals().RechnungsnummerPfad, chosen);  // in force for the rest of the run
 }
 
 TEST(PathChooserStart, TheDefaultNameIsCutByItsCharacters) {

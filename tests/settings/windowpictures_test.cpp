@@ -46,7 +46,7 @@ class SettingsPictures : public SettingsWindowTest {
 protected:
     void SetUp() override {
         SettingsWindowTest::SetUp();
-        QDir().mkpath(app::pictureFolder());
+        QDir().mkpath(shell::pictureFolder());
     }
     QString picture(QSize size, const char* format = "PNG", QColor colour = kRed) {
         QImage image(size, QImage::Format_ARGB32);
@@ -59,7 +59,7 @@ protected:
         ui().fileDialogAnswers.push_back(path);
         static_cast<QAbstractButton*>(w->control(settings::pictureSpec(kind).button))->click();
     }
-    static QImage stored(PictureKind kind) { return QImage(app::pictureFolder() + settings::pictureSpec(kind).fileName); }
+    static QImage stored(PictureKind kind) { return QImage(shell::pictureFolder() + settings::pictureSpec(kind).fileName); }
     static bool clear(const QImage& image, int x, int y) { return image.pixelColor(x, y).alpha() == 0; }
 
     QTemporaryDir chosen;
@@ -73,7 +73,7 @@ TEST_F(SettingsPictures, ASquareLetterheadIsStoredCentredAndPreviewedWithItsFram
     const platform::FileDialogRequest& request = ui().fileDialogs.back();
     EXPECT_EQ(request.title, "Briefkopf laden");
     EXPECT_EQ(request.cancelCaption, "Abbrechen");
-    EXPECT_EQ(request.folder, app::pictureFolder() + "Briefkopf/");
+    EXPECT_EQ(request.folder, shell::pictureFolder() + "Briefkopf/");
     EXPECT_EQ(request.filter, "alle Grafiken (*.png *.jpg *.jpeg)");
 
     const QImage file = stored(PictureKind::Letterhead);
@@ -122,7 +122,7 @@ TEST_F(SettingsPictures, SignaturesAreFittedFromTheTopLeftTwoPixelsNarrower) {
         EXPECT_EQ(w->backdrop("CanvasSignature1"), preview);
     }
     EXPECT_EQ(ui().fileDialogs.back().title, "Unterschrift laden");
-    EXPECT_EQ(ui().fileDialogs.back().folder, app::pictureFolder());
+    EXPECT_EQ(ui().fileDialogs.back().folder, shell::pictureFolder());
     // The fit for 100 × 100: 0.36 for the preview (34 × 36 drawn), 1.05 stored.
     EXPECT_EQ(settings::choicePreviewRect({100, 100}, PictureKind::Signature), QRectF(0, 0, 34, 36));
     EXPECT_EQ(settings::storedRect({100, 100}, PictureKind::Signature), QRectF(0, 0, 103, 105));
@@ -131,7 +131,7 @@ TEST_F(SettingsPictures, SignaturesAreFittedFromTheTopLeftTwoPixelsNarrower) {
 TEST_F(SettingsPictures, AJpegEndsAsPngAndTheStoredFileCanBeChosenAgain) {
     WindowEinstellungen* w = open();
     choose(w, PictureKind::Signature, picture({1060, 210}, "JPG", QColor(0, 0, 255)));
-    const QString target = app::pictureFolder() + "Signature.png";
+    const QString target = shell::pictureFolder() + "Signature.png";
     EXPECT_EQ(QImageReader(target).format(), "png");
     EXPECT_EQ(QImage(target).size(), QSize(530, 105));
 
@@ -214,7 +214,7 @@ TEST_F(SettingsPictures, ABadChoiceIsToldAndChangesNothing) {
     WindowEinstellungen* w = open();
     choose(w, PictureKind::Letterhead, picture({2120, 420}));
     const QByteArray before = [] {
-        QFile f(app::pictureFolder() + "PageHeader.png");
+        QFile f(shell::pictureFolder() + "PageHeader.png");
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
@@ -243,7 +243,7 @@ TEST_F(SettingsPictures, ABadChoiceIsToldAndChangesNothing) {
          QString(" Fehler \r Das Bild \"%1\" ist zu gross (20000 x 20000 Pixel, höchstens 40 Megapixel). ").arg(huge),
          false},
         {picture({100, 20}),
-         QString(" Fehler \r Das Bild kann nicht unter \"%1PageHeader.png\" gespeichert werden. ").arg(app::pictureFolder()),
+         QString(" Fehler \r Das Bild kann nicht unter \"%1PageHeader.png\" gespeichert werden. ").arg(shell::pictureFolder()),
          true},
     };
     for (const Case& c : cases) {
@@ -251,15 +251,15 @@ TEST_F(SettingsPictures, ABadChoiceIsToldAndChangesNothing) {
         ui().messages.clear();
         if (c.folderGone) {
             // The file's place cannot be written: a folder stands there.
-            QFile::rename(app::pictureFolder() + "PageHeader.png", chosen.path() + "/aufbewahrt.png");
-            QDir().mkpath(app::pictureFolder() + "PageHeader.png");
+            QFile::rename(shell::pictureFolder() + "PageHeader.png", chosen.path() + "/aufbewahrt.png");
+            QDir().mkpath(shell::pictureFolder() + "PageHeader.png");
         }
         choose(w, PictureKind::Letterhead, c.path);
         ASSERT_EQ(ui().messages.size(), 1);
         EXPECT_EQ(ui().messages[0], c.message);
         EXPECT_EQ(w->backdrop("CanvasPageHeader"), previewBefore);
         if (!c.folderGone) {
-            QFile f(app::pictureFolder() + "PageHeader.png");
+            QFile f(shell::pictureFolder() + "PageHeader.png");
             f.open(QIODevice::ReadOnly);
             EXPECT_EQ(f.readAll(), before);
         }
@@ -275,10 +275,10 @@ TEST_F(SettingsPictures, ABadChoiceIsToldAndChangesNothing) {
 TEST_F(SettingsPictures, OpeningShowsTheStoredPicturesFromTheTopLeft) {
     QImage header(2120, 420, QImage::Format_ARGB32);
     header.fill(kRed);
-    ASSERT_TRUE(header.save(app::pictureFolder() + "PageHeader.png"));
+    ASSERT_TRUE(header.save(shell::pictureFolder() + "PageHeader.png"));
     QImage signature(360, 72, QImage::Format_ARGB32);
     signature.fill(kRed);
-    ASSERT_TRUE(signature.save(app::pictureFolder() + "Signature.png"));
+    ASSERT_TRUE(signature.save(shell::pictureFolder() + "Signature.png"));
 
     WindowEinstellungen* w = open();
     const QImage letterhead = w->backdrop("CanvasPageHeader");
@@ -292,24 +292,24 @@ TEST_F(SettingsPictures, OpeningShowsTheStoredPicturesFromTheTopLeft) {
     ASSERT_EQ(sig.size(), QSize(178, 34));
     EXPECT_EQ(sig.pixelColor(177, 33), kRed);  // 180 × 36 drawn into 178 × 34
     EXPECT_EQ(w->backdrop("CanvasSignature1"), sig);
-    EXPECT_FALSE(QFileInfo::exists(app::pictureFolder() + app::kStandByPictureFileName));
+    EXPECT_FALSE(QFileInfo::exists(shell::pictureFolder() + shell::kStandByPictureFileName));
 }
 
 TEST_F(SettingsPictures, TheStandByPictureStandsInForBothAndIsCopiedUnderTheirNames) {
     QImage standBy(2120, 420, QImage::Format_ARGB32);
     standBy.fill(QColor(0, 90, 0));
-    ASSERT_TRUE(standBy.save(app::pictureFolder() + app::kStandByPictureFileName));
+    ASSERT_TRUE(standBy.save(shell::pictureFolder() + shell::kStandByPictureFileName));
     WindowEinstellungen* w = open();
     EXPECT_EQ(w->backdrop("CanvasPageHeader").pixelColor(100, 30), QColor(0, 90, 0));
     EXPECT_EQ(w->backdrop("CanvasSignature").pixelColor(100, 20), QColor(0, 90, 0));
-    EXPECT_EQ(QImage(app::pictureFolder() + "PageHeader.png").size(), QSize(2120, 420));
-    EXPECT_EQ(QImage(app::pictureFolder() + "Signature.png").size(), QSize(2120, 420));
-    EXPECT_TRUE(QFileInfo::exists(app::pictureFolder() + app::kStandByPictureFileName));
+    EXPECT_EQ(QImage(shell::pictureFolder() + "PageHeader.png").size(), QSize(2120, 420));
+    EXPECT_EQ(QImage(shell::pictureFolder() + "Signature.png").size(), QSize(2120, 420));
+    EXPECT_TRUE(QFileInfo::exists(shell::pictureFolder() + shell::kStandByPictureFileName));
 }
 
 TEST_F(SettingsPictures, WithoutPicturesThePreviewsStayEmpty) {
     {
-        QFile f(app::pictureFolder() + "Signature.png");
+        QFile f(shell::pictureFolder() + "Signature.png");
         f.open(QIODevice::WriteOnly);
         f.write("kaputt");
     }
@@ -317,7 +317,7 @@ TEST_F(SettingsPictures, WithoutPicturesThePreviewsStayEmpty) {
     EXPECT_TRUE(w->backdrop("CanvasPageHeader").isNull());
     EXPECT_TRUE(w->backdrop("CanvasSignature").isNull());
     EXPECT_TRUE(ui().messages.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(app::pictureFolder() + "PageHeader.png"));
+    EXPECT_FALSE(QFileInfo::exists(shell::pictureFolder() + "PageHeader.png"));
 }
 
 // The letterhead of a quote printed now.
@@ -329,7 +329,7 @@ QImage printedLetterhead() {
     const QDate today(2025, 2, 3);
     const business::DocumentTitle title = business::documentTitle(*quote, selection, std::nullopt, today);
     platform::RecordingPage page;
-    business::drawDocument(page, business::documentData(*quote, selection, title, today, app::globals()));
+    business::drawDocument(page, business::documentData(*quote, selection, title, today, shell::globals()));
     for (const auto& item : page.items()) {
         if (item.kind == platform::RecordingPage::Kind::Image) return item.image;
     }
@@ -343,14 +343,14 @@ TEST_F(SettingsPictures, WhatTheWindowStoresReachesThePrintoutsWithOkOnly) {
     // letterhead until OK, and OK brings the new one to the next printout.
     QImage standBy(2120, 420, QImage::Format_ARGB32);
     standBy.fill(QColor(0, 90, 0));
-    ASSERT_TRUE(standBy.save(app::pictureFolder() + app::kStandByPictureFileName));
+    ASSERT_TRUE(standBy.save(shell::pictureFolder() + shell::kStandByPictureFileName));
     app::App application;
     ASSERT_TRUE(application.Event_Open());
-    EXPECT_FALSE(app::pictures::isLoaded(app::pictures::Id::Logotest6));
-    const QColor blank = app::pictures::Logotest61()->pixelColor(1000, 200);
+    EXPECT_FALSE(shell::pictures::isLoaded(shell::pictures::Id::Logotest6));
+    const QColor blank = shell::pictures::Logotest61()->pixelColor(1000, 200);
 
     WindowEinstellungen* w = open();
-    ASSERT_TRUE(QFileInfo::exists(app::pictureFolder() + "PageHeader.png"));
+    ASSERT_TRUE(QFileInfo::exists(shell::pictureFolder() + "PageHeader.png"));
     EXPECT_EQ(printedLetterhead().pixelColor(1000, 200), blank);
     choose(w, PictureKind::Letterhead, picture(QSize(2120, 420), "PNG", QColor(0, 0, 170)));
     EXPECT_EQ(printedLetterhead().pixelColor(1000, 200), blank);

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(SettingsReset, TheSettingsAsTheyStoodGoIntoADatedCopyAndTheDefaultsIntoTheFile) {
-    app::Globals& g = app::globals();
+    shell::Globals& g = shell::globals();
     g.FirmaMwStProzent = "7.7";
     g.FirmaIBAN = "CH12 3456";
     g.PreislistePfad = "/eigene/Lagerliste.sqlite";
@@ -41,7 +41,7 @@ TEST_F(SettingsReset, TheSettingsAsTheyStoodGoIntoADatedCopyAndTheDefaultsIntoTh
 
     press(w, "PushButton2");
     ASSERT_TRUE(ui().messages.isEmpty()) << ui().messages.join("|").toStdString();
-    const QString copy = app::settingsFolder() + "17.12.2024 09-05-03 Orvik_Zenrech350leicht.ini";
+    const QString copy = shell::settingsFolder() + "17.12.2024 09-05-03 Orvik_Zenrech350leicht.ini";
     const QStringList stood = fileLines(copy);
     ASSERT_EQ(stood.size(), 22);
     EXPECT_EQ(stood[4], "/eigene/Lagerliste.sqlite");
@@ -52,7 +52,7 @@ TEST_F(SettingsReset, TheSettingsAsTheyStoodGoIntoADatedCopyAndTheDefaultsIntoTh
 
     const QStringList now = fileLines(settingsPath());
     ASSERT_EQ(now.size(), 22);
-    EXPECT_EQ(now[4], app::documentsFolderDefault() + "Lagerliste.sqlite");
+    EXPECT_EQ(now[4], shell::documentsFolderDefault() + "Lagerliste.sqlite");
     EXPECT_EQ(now[7], "7.7");  // the company's VAT percent
     EXPECT_EQ(now.mid(8), QStringList({"&h00000000", "Frutiger LT 45 Light", "12", "True", "&h00000000",
                                        "Frutiger LT 45 Light", "12", "False", "Frutiger LT 45 Light", "12", "True",
@@ -61,7 +61,7 @@ TEST_F(SettingsReset, TheSettingsAsTheyStoodGoIntoADatedCopyAndTheDefaultsIntoTh
     EXPECT_EQ(g.SchriftgrösseLabel, 12);
 
     // The controls show the defaults and the stored company data.
-    EXPECT_EQ(w->textField("TextFieldLagerDatenbank")->text(), app::documentsFolderDefault() + "Lagerliste.sqlite");
+    EXPECT_EQ(w->textField("TextFieldLagerDatenbank")->text(), shell::documentsFolderDefault() + "Lagerliste.sqlite");
     EXPECT_EQ(w->textField("TextFieldMwStProzent1")->text(), "7.7");
     EXPECT_EQ(w->textField("TextFieldIBAN")->text(), "CH12 3456");
     EXPECT_EQ(w->comboBox("ComboBoxFontSizeLabel")->currentText(), "12");
@@ -79,12 +79,12 @@ TEST_F(SettingsReset, ASecondResetInTheSameSecondKeepsTheFirstCopy) {
     press(w, "PushButton2");
     w->textField("TextFieldMwStProzent1")->setText("2.2");
     press(w, "PushButton2");
-    EXPECT_EQ(fileLines(app::settingsFolder() + "17.12.2024 09-05-03 Orvik_Zenrech350leicht.ini").value(7), "1.1");
-    EXPECT_EQ(fileLines(app::settingsFolder() + "17.12.2024 09-05-03 Orvik_Zenrech350leicht (2).ini").value(7), "2.2");
+    EXPECT_EQ(fileLines(shell::settingsFolder() + "17.12.2024 09-05-03 Orvik_Zenrech350leicht.ini").value(7), "1.1");
+    EXPECT_EQ(fileLines(shell::settingsFolder() + "17.12.2024 09-05-03 Orvik_Zenrech350leicht (2).ini").value(7), "2.2");
 }
 
 TEST_F(SettingsReset, AFailingStepIsToldAndNothingAfterItRuns) {
-    app::globals().SchriftgrösseLabel = 15;
+    shell::globals().SchriftgrösseLabel = 15;
     WindowEinstellungen* w = open();
     QFile::remove(settingsPath());
     QDir().mkpath(settingsPath());  // the settings file cannot be written
@@ -92,8 +92,8 @@ TEST_F(SettingsReset, AFailingStepIsToldAndNothingAfterItRuns) {
     ASSERT_EQ(ui().messages.size(), 1);
     EXPECT_TRUE(ui().messages[0].startsWith(" Fehler \r Die Datei \"" + settingsPath() + "\" kann nicht geschrieben werden"))
         << ui().messages[0].toStdString();
-    EXPECT_FALSE(QFileInfo::exists(app::settingsFolder() + "17.12.2024 09-05-03 Orvik_Zenrech350leicht.ini"));
-    EXPECT_EQ(app::globals().SchriftgrösseLabel, 15);
+    EXPECT_FALSE(QFileInfo::exists(shell::settingsFolder() + "17.12.2024 09-05-03 Orvik_Zenrech350leicht.ini"));
+    EXPECT_EQ(shell::globals().SchriftgrösseLabel, 15);
     EXPECT_EQ(w->comboBox("ComboBoxFontSizeLabel")->currentText(), "15");
 }
 
@@ -107,7 +107,7 @@ protected:
         return path;
     }
     QStringList fullLines() {
-        QStringList lines = app::settingsFileLines(app::globals());
+        QStringList lines = shell::settingsFileLines(shell::globals());
         lines[3] = "/geladen/Kundenkartei.sqlite";
         lines[4] = "/geladen/Lagerliste.sqlite";
         lines[7] = "5.5";
@@ -125,64 +125,64 @@ TEST_F(SettingsLoad, TheFileTakesEffectInMemoryAndShowsItsFonts) {
     struct Case {
         int line;  // 1-based
         const char* text;
-        std::function<bool(const app::Globals&)> holds;
+        std::function<bool(const shell::Globals&)> holds;
         const char* what;
     };
     const Case cases[] = {
-        {15, "12.9", [](const app::Globals& g) { return g.SchriftgrösseLabel == 12; }, "12.9 gives 12"},
-        {21, "-3.7", [](const app::Globals& g) { return g.SchriftgrössePushButton == -3; }, "-3.7 gives -3"},
-        {12, "  True  ", [](const app::Globals& g) { return g.FettTextField; }, "trimmed True"},
-        {16, "yes", [](const app::Globals& g) { return !g.FettLabel; }, "yes is false"},
-        {14, " Arial ", [](const app::Globals& g) { return g.SchriftartLabel == " Arial "; }, "names keep blanks"},
+        {15, "12.9", [](const shell::Globals& g) { return g.SchriftgrösseLabel == 12; }, "12.9 gives 12"},
+        {21, "-3.7", [](const shell::Globals& g) { return g.SchriftgrössePushButton == -3; }, "-3.7 gives -3"},
+        {12, "  True  ", [](const shell::Globals& g) { return g.FettTextField; }, "trimmed True"},
+        {16, "yes", [](const shell::Globals& g) { return !g.FettLabel; }, "yes is false"},
+        {14, " Arial ", [](const shell::Globals& g) { return g.SchriftartLabel == " Arial "; }, "names keep blanks"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app::globals().FettLabel = true;
-        app::globals().PreislistePfad = "/alt/Lagerliste.sqlite";
+        shell::globals().FettLabel = true;
+        shell::globals().PreislistePfad = "/alt/Lagerliste.sqlite";
         WindowEinstellungen* w = open();
         QStringList lines = fullLines();
         lines[c.line - 1] = QString::fromUtf8(c.text);
         const QString before = fileText(settingsPath());
         load(w, saved(lines));
         EXPECT_TRUE(ui().messages.isEmpty()) << ui().messages.join("|").toStdString();
-        EXPECT_TRUE(c.holds(app::globals()));
-        EXPECT_EQ(app::globals().PreislistePfad, "/geladen/Lagerliste.sqlite");
-        EXPECT_EQ(app::globals().MwStProzent, "5.5");
+        EXPECT_TRUE(c.holds(shell::globals()));
+        EXPECT_EQ(shell::globals().PreislistePfad, "/geladen/Lagerliste.sqlite");
+        EXPECT_EQ(shell::globals().MwStProzent, "5.5");
         EXPECT_EQ(fileText(settingsPath()), before);  // nothing written
         // Only the customer database's field is refreshed.
         EXPECT_EQ(w->textField("TextFieldKundenDatenbank")->text(), "/geladen/Kundenkartei.sqlite");
         EXPECT_NE(w->textField("TextFieldLagerDatenbank")->text(), "/geladen/Lagerliste.sqlite");
         EXPECT_EQ(w->textField("TextFieldMwStProzent1")->text(), "8.1");
-        EXPECT_EQ(w->comboBox("ComboBoxFontSizeLabel")->currentText(), QString::number(app::globals().SchriftgrösseLabel));
-        EXPECT_EQ(w->checkBox("CheckBox2")->isChecked(), app::globals().FettLabel);
+        EXPECT_EQ(w->comboBox("ComboBoxFontSizeLabel")->currentText(), QString::number(shell::globals().SchriftgrösseLabel));
+        EXPECT_EQ(w->checkBox("CheckBox2")->isChecked(), shell::globals().FettLabel);
         delete w;
     }
     const platform::FileDialogRequest& request = ui().fileDialogs.back();
     EXPECT_EQ(request.title, "Initialisierung laden");
     EXPECT_EQ(request.actionCaption, "Öffnen");
     EXPECT_EQ(request.cancelCaption, "Abbrechen");
-    EXPECT_EQ(request.folder, app::settingsFolder());
+    EXPECT_EQ(request.folder, shell::settingsFolder());
     EXPECT_EQ(request.filter, "INI (*.ini)");
 }
 
 TEST_F(SettingsLoad, ABlankLineNineOrAShortFileKeepsTheFonts) {
-    app::globals().SchriftgrösseLabel = 15;
-    app::globals().KundenDatenbankPfad = "/alt/Kundenkartei.sqlite";
+    shell::globals().SchriftgrösseLabel = 15;
+    shell::globals().KundenDatenbankPfad = "/alt/Kundenkartei.sqlite";
     WindowEinstellungen* w = open();
     QStringList blankNine = fullLines();
     blankNine[8] = "   ";
     blankNine[14] = "9";
     load(w, saved(blankNine));
-    EXPECT_EQ(app::globals().SchriftgrösseLabel, 15);
-    EXPECT_EQ(app::globals().KundenDatenbankPfad, "/geladen/Kundenkartei.sqlite");
+    EXPECT_EQ(shell::globals().SchriftgrösseLabel, 15);
+    EXPECT_EQ(shell::globals().KundenDatenbankPfad, "/geladen/Kundenkartei.sqlite");
 
     load(w, saved({"/a/Möbelnummer", "/a/Rechnungsnummer", "/a/Quittungsnummer"}));
     EXPECT_TRUE(ui().messages.isEmpty());
-    EXPECT_EQ(app::globals().QuittungsnummerPfad, "/a/Quittungsnummer");
-    EXPECT_EQ(app::globals().KundenDatenbankPfad, "");
-    EXPECT_EQ(app::globals().MwStProzent, "");
+    EXPECT_EQ(shell::globals().QuittungsnummerPfad, "/a/Quittungsnummer");
+    EXPECT_EQ(shell::globals().KundenDatenbankPfad, "");
+    EXPECT_EQ(shell::globals().MwStProzent, "");
     EXPECT_EQ(w->textField("TextFieldKundenDatenbank")->text(), "");
-    EXPECT_EQ(app::globals().SchriftgrösseLabel, 15);
+    EXPECT_EQ(shell::globals().SchriftgrösseLabel, 15);
     EXPECT_EQ(w->comboBox("ComboBoxFontSizeLabel")->currentText(), "15");
 }
 
@@ -201,7 +201,7 @@ TEST_F(SettingsLoad, AFileThatIsNoSettingsFileIsRefusedWhole) {
     longLine[4] = QString(5000, 'l');
     const QString longPath = saved(longLine);
     const QString empty = saved({});
-    const app::Globals before = app::globals();
+    const shell::Globals before = shell::globals();
     struct Case {
         QString path;
         QString problem;  // the reader's line problem, when there is one
@@ -217,10 +217,10 @@ TEST_F(SettingsLoad, AFileThatIsNoSettingsFileIsRefusedWhole) {
         EXPECT_TRUE(ui().messages[0].startsWith(
             QString(" Fehler \r Die Datei \"%1\" ist keine Einstellungsdatei; es wurde nichts übernommen. ").arg(c.path)));
         if (!c.problem.isEmpty()) EXPECT_TRUE(ui().messages[0].endsWith("\r" + c.problem));
-        EXPECT_EQ(app::globals().KundenDatenbankPfad, before.KundenDatenbankPfad);
-        EXPECT_EQ(app::globals().PreislistePfad, before.PreislistePfad);
-        EXPECT_EQ(app::globals().MwStProzent, before.MwStProzent);
-        EXPECT_EQ(app::globals().SchriftfarbeTextField, before.SchriftfarbeTextField);
+        EXPECT_EQ(shell::globals().KundenDatenbankPfad, before.KundenDatenbankPfad);
+        EXPECT_EQ(shell::globals().PreislistePfad, before.PreislistePfad);
+        EXPECT_EQ(shell::globals().MwStProzent, before.MwStProzent);
+        EXPECT_EQ(shell::globals().SchriftfarbeTextField, before.SchriftfarbeTextField);
     }
     // A cancelled dialog: nothing.
     ui().messages.clear();

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "app/menuwindows.h"
 #include "platform/fonts.h"
 #include "platform/ui.h"
 #include "support/temphome.h"
@@ -26,6 +27,7 @@ inline int runWindowBenchmarks(int argc, char** argv, platform::UserInterface* u
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
+    app::installMenuWindows();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (ui) platform::setUi(ui);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/menuwindows.h"
 #include "platform/fonts.h"
 #include "support/fakeui.h"
 #include "support/temphome.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
+    app::installMenuWindows();
     platform::setUi(&testing_support::fakeUi());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FakeUiReset);

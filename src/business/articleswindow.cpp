@@ -26,10 +26,10 @@ namespace col = article_column;
 using platform::ControlKind;
 using namespace platform::control_flag;
 
-const shell::ListWindowFrame kFrame{"Artikel", "Artikel", 1048, 722, true, shell::MenuBarKind::MainMenuBar};
+const shell::ListWindowFrame kArticlesFrame{"Artikel", "Artikel", 1048, 722, true, shell::MenuBarKind::MainMenuBar};
 
 // The four controls below the lower edge hold values; the user never sees them.
-const platform::ControlRow kControls[] = {
+const platform::ControlRow kArticlesControls[] = {
     {1, ControlKind::ListBox, "ListboxArtikel", 0, 0, 1048, 689, "", 0, TabStop | StretchRight | StretchDown},
     {2, ControlKind::PushButton, "PushButtonHinzufügen", 20, 694, 80, 20, "Hinzufügen", 1, TabStop | FollowBottom},
     {3, ControlKind::PushButton, "PushButtonBearbeiten", 758, 750, 83, 20, "Bearbeiten", 3,
@@ -67,7 +67,7 @@ Artikel* Artikel::Instanz() {
 
 Artikel* Artikel::existing() { return shell::existing<Artikel>(); }
 
-Artikel::Artikel() : ListWindow(kFrame, kControls, listWindowMenuHandlers()) {
+Artikel::Artikel() : ListWindow(kArticlesFrame, kArticlesControls, listWindowMenuHandlers()) {
     platform::EditableList* list = ListboxArtikel();
     list->setColumns(articleListColumns());
     list->setSelectionKind(platform::EditableList::Selection::Multiple);

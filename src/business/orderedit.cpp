@@ -52,17 +52,11 @@ QString orderLinePrice(const QString& count, const QString& unitPrice) {
 
 namespace {
 
-QString replaceFirst(QString text, QChar what, const QString& by) {
-    const qsizetype at = text.indexOf(what);
-    if (at >= 0) text.replace(at, 1, by);
-    return text;
-}
-
 }  // namespace
 
 QString calendarDesignation(const QString& designation) {
-    const QString separated = replaceFirst(designation, QChar(QChar::LineSeparator), QStringLiteral(" "));
-    return replaceFirst(separated, QLatin1Char('\n'), QStringLiteral("@"));
+    const QString separated = core::replaceFirst(designation, QChar(QChar::LineSeparator), QStringLiteral(" "));
+    return core::replaceFirst(separated, QLatin1Char('\n'), QStringLiteral("@"));
 }
 
 QUrl customerMailLink(const QString& address, const QString& designation, const QString& customerName,

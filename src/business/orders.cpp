@@ -571,25 +571,19 @@ QStringList removeDocuments(const QStringList& paths, const QString& documentsFo
 
 namespace {
 
-QString replaceFirst(QString text, QChar what, const QString& with) {
-    const qsizetype at = text.indexOf(what);
-    if (at >= 0) text.replace(at, 1, with);
-    return text;
-}
-
 const QChar kLineSeparator(0x2028);
 
 }  // namespace
 
 QString orderCalendarTitle(const QString& customerName) {
-    return replaceFirst(replaceFirst(customerName, kLineSeparator, QStringLiteral(" : ")), QLatin1Char('\n'),
+    return core::replaceFirst(core::replaceFirst(customerName, kLineSeparator, QStringLiteral(" : ")), QLatin1Char('\n'),
                         QStringLiteral("@"));
 }
 
 QString orderCalendarDescription(const QString& description) {
-    QString text = replaceFirst(description, kLineSeparator, QStringLiteral(" "));
-    text = replaceFirst(text, QLatin1Char('\n'), QStringLiteral("@"));
-    return replaceFirst(text, QLatin1Char('\n'), QStringLiteral("@"));
+    QString text = core::replaceFirst(description, kLineSeparator, QStringLiteral(" "));
+    text = core::replaceFirst(text, QLatin1Char('\n'), QStringLiteral("@"));
+    return core::replaceFirst(text, QLatin1Char('\n'), QStringLiteral("@"));
 }
 
 }  // namespace business

@@ -42,7 +42,7 @@ struct Term {
     bool perCabinet = false;
 };
 
-enum class CountKind {
+enum class CountRule {
     // The source's text is printed unchanged and tested on its leading number.
     Caption,
     // factor × the sum of the terms' leading numbers, printed as plain number
@@ -59,7 +59,7 @@ enum class PriceKind { Label, Fixed, PriceList };
 struct Row {
     QString name;       // the printed name, or the layout caption of nameLabel
     QString nameLabel;  // when set, its caption is the printed name
-    CountKind count = CountKind::Caption;
+    CountRule count = CountRule::Caption;
     std::vector<Term> terms;
     int factor = 1;
     bool testedWithoutCabinets = false;
@@ -74,7 +74,7 @@ Row labelRow(const QString& name, const QString& nameLabel, const QString& count
     Row row;
     row.name = name;
     row.nameLabel = nameLabel;
-    row.count = CountKind::Caption;
+    row.count = CountRule::Caption;
     row.terms = {{countSource}};
     row.price = PriceKind::Label;
     row.priceLabel = priceLabel;
@@ -84,7 +84,7 @@ Row labelRow(const QString& name, const QString& nameLabel, const QString& count
 Row fixedRow(const QString& name, std::vector<Term> terms, FixedPrice fixed, int factor = 1, int pairFactor = 1) {
     Row row;
     row.name = name;
-    row.count = CountKind::Sum;
+    row.count = CountRule::Sum;
     row.terms = std::move(terms);
     row.factor = factor;
     row.price = PriceKind::Fixed;
@@ -96,7 +96,7 @@ Row fixedRow(const QString& name, std::vector<Term> terms, FixedPrice fixed, int
 Row priceListRow(const QString& name, std::vector<Term> terms, std::vector<int> articles, int factor = 1) {
     Row row;
     row.name = name;
-    row.count = CountKind::Sum;
+    row.count = CountRule::Sum;
     row.terms = std::move(terms);
     row.factor = factor;
     row.price = PriceKind::PriceList;
@@ -108,7 +108,7 @@ Row fieldRow(const QString& name, const QString& nameLabel, std::vector<QString>
     Row row;
     row.name = name;
     row.nameLabel = nameLabel;
-    row.count = CountKind::FieldNumbers;
+    row.count = CountRule::FieldNumbers;
     for (const QString& f : fields) row.terms.push_back({f, true});
     row.testedWithoutCabinets = testedWithoutCabinets;
     return row;
@@ -373,15 +373,15 @@ PartsLine PartsRows::line(int index) const {
 
     PartsLine line;
     switch (row.count) {
-    case CountKind::Caption:
+    case CountRule::Caption:
         line.countText = text(row.terms.front().source);
         line.count = core::Val(line.countText);
         break;
-    case CountKind::Sum:
+    case CountRule::Sum:
         line.count = row.factor * sum(false);
         line.countText = core::formatPlain(line.count);
         break;
-    case CountKind::FieldNumbers:
+    case CountRule::FieldNumbers:
         if (row.testedWithoutCabinets) {
             line.count = 0;
             for (const Term& t : row.terms) line.count += core::Val(text(t.source));

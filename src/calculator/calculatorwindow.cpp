@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QUrl>
 #include <climits>
+#include <stdexcept>
 #include <vector>
 #include <exception>
 #include <optional>
@@ -390,6 +391,11 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
 // ---- Controls ----------------------------------------------------------------------
 
 QWidget* CalculatorWindow::control(const QString& name) const { return byName_.value(name); }
+QWidget* CalculatorWindow::requireControl(const QString& name) const {
+    QWidget* widget = control(name);
+    if (!widget) throw std::runtime_error("Das Feld \"" + name.toStdString() + "\" fehlt im Rechnerfenster.");
+    return widget;
+}
 QLabel* CalculatorWindow::label(const QString& name) const { return qobject_cast<QLabel*>(control(name)); }
 QLineEdit* CalculatorWindow::textField(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
 QPlainTextEdit* CalculatorWindow::textArea(const QString& name) const {

@@ -95,6 +95,8 @@ public:
 
     // ---- Controls, by their names ------------------------------------------
     QWidget* control(const QString& name) const;
+    // The control of that name; throws when the window has none.
+    QWidget* requireControl(const QString& name) const;
     QLabel* label(const QString& name) const;
     QLineEdit* textField(const QString& name) const;
     QPlainTextEdit* textArea(const QString& name) const;  // TextFieldKundenname

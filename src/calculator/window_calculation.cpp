@@ -22,14 +22,8 @@ namespace {
 
 // The control the run reads or writes; a name the window does not know is a
 // fault of the program, never something to pass over.
-QWidget* requireControl(const CalculatorWindow& window, const QString& name) {
-    QWidget* widget = window.control(name);
-    if (!widget) throw std::runtime_error("Das Feld \"" + name.toStdString() + "\" fehlt im Rechnerfenster.");
-    return widget;
-}
-
 bool ticked(const CalculatorWindow& window, const QString& name) {
-    auto* box = qobject_cast<QCheckBox*>(requireControl(window, name));
+    auto* box = qobject_cast<QCheckBox*>(window.requireControl(name));
     return box && box->isChecked();
 }
 
@@ -68,12 +62,12 @@ void play(CalculatorWindow& window, const RunStep& step) {
     switch (step.action) {
     case Action::SetTexts:
         for (const auto& [name, text] : step.texts) {
-            requireControl(window, name);
+            window.requireControl(name);
             window.setText(name, text);
         }
         break;
     case Action::EnableAccessoryInputs:
-        for (const QString& name : accessoryInputNames()) requireControl(window, name)->setEnabled(true);
+        for (const QString& name : accessoryInputNames()) window.requireControl(name)->setEnabled(true);
         break;
     case Action::Beep: platform::beep(); break;
     case Action::Message: platform::messageBox(&window, step.message); break;
@@ -84,7 +78,7 @@ void play(CalculatorWindow& window, const RunStep& step) {
         break;
     case Action::SetDescription: setDescription(window, step.description); break;
     case Action::HideShowButton: {
-        QWidget* show = requireControl(window, QStringLiteral("BevelButtonShow"));
+        QWidget* show = window.requireControl(QStringLiteral("BevelButtonShow"));
         show->setVisible(false);
         show->setEnabled(false);
         window.isView = false;

@@ -63,15 +63,9 @@ std::int64_t W::*windowProperty(std::int64_t S::*member) {
 
 // A control the file names must exist: a missing one is a fault of the
 // program, never a line to pass over.
-QWidget* requireControl(const CalculatorWindow& window, const QString& name) {
-    QWidget* widget = window.control(name);
-    if (!widget) throw std::runtime_error("Das Feld \"" + name.toStdString() + "\" fehlt im Rechnerfenster.");
-    return widget;
-}
-
 template <class T>
 T* requireControlOf(const CalculatorWindow& window, const QString& name) {
-    auto* widget = qobject_cast<T*>(requireControl(window, name));
+    auto* widget = qobject_cast<T*>(window.requireControl(name));
     if (!widget) throw std::runtime_error("Das Feld \"" + name.toStdString() + "\" hat die falsche Art.");
     return widget;
 }
@@ -104,7 +98,7 @@ void putColour(CalculatorWindow& window, const QString& name, const QString& col
 // The customer header stays the window's own: a field changes only when the
 // state holds another text, and then as if the text had been put in.
 void putHeaderText(CalculatorWindow& window, const QString& name, const QString& text) {
-    requireControl(window, name);
+    window.requireControl(name);
     if (window.text(name) != text) window.setText(name, text);
 }
 
@@ -133,7 +127,7 @@ ConfigurationState CalculatorWindow::configurationState() const {
     for (const ConfigurationLine& line : configurationLines()) {
         std::visit(Overloaded{
                        [&](QString S::*member) {
-                           requireControl(*this, line.name);
+                           this->requireControl(line.name);
                            state.*member = text(line.name);
                        },
                        [&](std::int64_t S::*member) { state.*member = this->*windowProperty(member); },
@@ -161,7 +155,7 @@ void CalculatorWindow::applyConfigurationState(const ConfigurationState& state) 
                            } else if (line.form == LineForm::ComboText) {  // the colour box
                                putColour(*this, line.name, value);
                            } else {
-                               requireControl(*this, line.name);
+                               this->requireControl(line.name);
                                setText(line.name, value);
                            }
                        },
@@ -200,14 +194,14 @@ bool CalculatorWindow::_DateiÖffnen_Action() {
     if (outcome.kind == OpenOutcome::Kind::Opened) {
         const platform::WaitCursor wait;
         applyConfigurationState(openedState(configurationState(), outcome.state));
-        for (const QString& name : inputControlNames()) requireControl(*this, name)->setEnabled(true);
+        for (const QString& name : inputControlNames()) requireControl(name)->setEnabled(true);
         shell::globals().LöschenAktiv = false;
-        QWidget* show = requireControl(*this, QStringLiteral("BevelButtonShow"));
+        QWidget* show = requireControl(QStringLiteral("BevelButtonShow"));
         show->setVisible(false);
         show->setEnabled(false);
         refreshFurnitureNumbers();
     }
-    requireControl(*this, QStringLiteral("TextFieldKundenname"))->setFocus();
+    requireControl(QStringLiteral("TextFieldKundenname"))->setFocus();
     Push();
     return true;
 }

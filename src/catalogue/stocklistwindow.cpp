@@ -31,10 +31,10 @@ constexpr std::uint32_t kOff = cf::TabStop | cf::Disabled;
 constexpr std::uint32_t kLeftBottom = cf::FollowBottom;
 constexpr std::uint32_t kRightBottom = cf::FollowRight | cf::FollowBottom;
 
-constexpr shell::ListWindowFrame kFrame{"WindowLagerListe", "Lagerliste", 1150, 700, false, shell::MenuBarKind::MinMenuBar};
+constexpr shell::ListWindowFrame kStockFrame{"WindowLagerListe", "Lagerliste", 1150, 700, false, shell::MenuBarKind::MinMenuBar};
 
 // The ten controls in creation order.
-const std::array<ControlRow, 10> kControls = {{
+const std::array<ControlRow, 10> kStockControls = {{
     {0, ControlKind::ListBox, "ListboxLagerListe", 0, 0, 1150, 664, "", 0, cf::TabStop | cf::StretchRight | cf::StretchDown},
     {1, ControlKind::PushButton, "PushButtonDrucken", 20, 672, 80, 20, "Drucken", 4, kOff | kLeftBottom},
     {2, ControlKind::TextField, "TextFieldDatum", 1050, 672, 80, 22, "", 5, kOff | kRightBottom, TextAlign::Center},
@@ -61,7 +61,7 @@ platform::ListColumn column(const QString& heading, int width, platform::CellAli
     return c;
 }
 
-const std::array<platform::ListColumn, kStockColumnCount> kColumns = {
+const std::array<platform::ListColumn, kStockColumnCount> kStockColumns = {
     column(QStringLiteral("Artikelnummer"), 120, platform::CellAlign::Decimal, -50, false),
     column(QString(36, QLatin1Char(' ')) + QStringLiteral("Artikel"), 450, platform::CellAlign::Left, 0, false),
     column(QStringLiteral("Preis ohne MwSt."), 120, platform::CellAlign::Decimal, -60, true),
@@ -105,9 +105,9 @@ WindowLagerListe* WindowLagerListe::Instanz() { return shell::instance<WindowLag
 
 WindowLagerListe* WindowLagerListe::existing() { return shell::existing<WindowLagerListe>(); }
 
-WindowLagerListe::WindowLagerListe() : ListWindow(kFrame, kControls, {}), copy_(stockTableSource()) {
+WindowLagerListe::WindowLagerListe() : ListWindow(kStockFrame, kStockControls, {}), copy_(stockTableSource()) {
     platform::EditableList* list = ListboxLagerListe();
-    list->setColumns(kColumns);
+    list->setColumns(kStockColumns);
     bindList(list, {.cellAction = [this](const platform::EditEnd& end) { ListboxLagerListe_EditEnded(end); },
                     .cellKeyDown = [this](const platform::CellKey& key) { return ListboxLagerListe_CellKeyDown(key); }});
     RectangleFarbe()->setTopLeftColour(QColor(0xE6, 0xE6, 0xE6));

@@ -307,4 +307,10 @@ QString partsListPath(const QString& documentsFolder, const QString& customerLin
     return folder + partsListFileName(customerLine, furnitureNumber);
 }
 
+QString replaceFirst(QString text, QChar what, const QString& with) {
+    const qsizetype at = text.indexOf(what);
+    if (at >= 0) text.replace(at, 1, with);
+    return text;
+}
+
 }  // namespace core

@@ -81,6 +81,9 @@ constexpr int kOneLineMaxChars = 1000;
 // line feed becomes a blank, and the text is cut to 1000 characters.
 QString oneLine(const QString& text);
 
+// The text with its first `what` replaced by `with`; unchanged without one.
+QString replaceFirst(QString text, QChar what, const QString& with);
+
 // ---- Printed parts list ----------------------------------------------------------
 
 // "<customer line> <furniture number>.pdf", without the blank when the

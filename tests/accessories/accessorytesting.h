@@ -20,6 +20,8 @@
 
 namespace accessories_test {
 
+const QString kLeer = QStringLiteral("leer");
+
 class AccessoryTest : public window_driver::WindowTest {
 protected:
     void SetUp() override {

@@ -12,11 +12,11 @@ namespace {
 
 using accessories::AccessoryWindow;
 using accessories_test::gridOf;
+using accessories_test::kLeer;
 using calc::CalculatorWindow;
 using calc::Role;
 using testing_support::fakeUi;
 
-const QString kLeer = QStringLiteral("leer");
 
 class ShelfAndTubeWindow : public accessories_test::AccessoryTest {};
 

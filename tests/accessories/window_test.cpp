@@ -16,13 +16,13 @@ namespace {
 using accessories::AccessoryWindow;
 using accessories_test::cellsOf;
 using accessories_test::gridOf;
+using accessories_test::kLeer;
 using accessories_test::rowsOf;
 using calc::CalculatorWindow;
 using calc::Role;
 using testing_support::fakeUi;
 
 const char* const k750 = "TextFieldAbzug750_350Ist";
-const QString kLeer = QStringLiteral("leer");
 
 class DeductionWindow : public accessories_test::AccessoryTest {};
 

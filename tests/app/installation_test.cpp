@@ -9,13 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "app/installation.h"
+#include "support/filecontent.h"
 
 namespace {
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using testing_support::contentOf;
 
 void write(const QString& path, const QByteArray& content) {
     QDir().mkpath(QFileInfo(path).path());

@@ -26,14 +26,14 @@ namespace col = business::article_column;
 using business::Artikel;
 using business::WindowArtikel;
 
-const QString kMuster = QStringLiteral("Muster AG\rBern");
+const QString kMusterBern = QStringLiteral("Muster AG\rBern");
 
 class ArticleEditTest : public articletest::ArticlesWindowTest {
 protected:
     void SetUp() override {
         closeDialog();
         ArticlesWindowTest::SetUp();
-        customer = addCustomer(kMuster, QStringLiteral("info@muster.ch"));
+        customer = addCustomer(kMusterBern, QStringLiteral("info@muster.ch"));
     }
     void TearDown() override {
         closeDialog();
@@ -56,7 +56,7 @@ protected:
 
     // The articles window of the customer, the article right-clicked.
     WindowArtikel* open(std::int64_t article) {
-        Artikel* w = handOver(customer, kMuster);
+        Artikel* w = handOver(customer, kMusterBern);
         const int row = w->ListboxArtikel()->rowOfId(article);
         EXPECT_GE(row, 0);
         rightClick(w, row);
@@ -220,7 +220,7 @@ TEST_F(ArticleEditTest, ReturnInATextAreaStartsALine) {
 
 TEST_F(ArticleEditTest, WithoutASelectedRowNothingOpensAndTheFlagStays) {
     addArticle(customer);
-    Artikel* w = handOver(customer, kMuster);
+    Artikel* w = handOver(customer, kMusterBern);
     for (bool flag : {false, true}) {
         shell::globals().ArtikelBearbeitenOffen = flag;
         rightClick(w, -1);
@@ -488,10 +488,10 @@ TEST_F(ArticleEditTest, HoldingTheFurnitureNumberOpensItsPartsList) {
         QString opened;  // "" nothing
     };
     const Case cases[] = {
-        {"the first line of the name", kMuster, "17", 1000, "Muster AG 17.pdf"},
+        {"the first line of the name", kMusterBern, "17", 1000, "Muster AG 17.pdf"},
         {"no customer name", "", "17", 1000, "17.pdf"},
-        {"a press of half a second", kMuster, "17", 500, ""},
-        {"a number that names a folder stays inside", kMuster, "../x", 1000, "Muster AG .._x.pdf"},
+        {"a press of half a second", kMusterBern, "17", 500, ""},
+        {"a number that names a folder stays inside", kMusterBern, "../x", 1000, "Muster AG .._x.pdf"},
     };
     for (const Case& c : cases) {
         QFile pdf(documents + c.opened);

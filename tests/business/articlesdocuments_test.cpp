@@ -18,9 +18,9 @@
 namespace {
 
 using articletest::ArticlesWindowTest;
+using articletest::kMuster;
 using business::Artikel;
 
-const QString kMuster = QStringLiteral("Muster AG\rHans Muster");
 
 class DocumentsTest : public ArticlesWindowTest {
 protected:

@@ -24,6 +24,8 @@
 
 namespace articletest {
 
+const QString kMuster = QStringLiteral("Muster AG\rHans Muster");
+
 class ArticlesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -22,9 +22,9 @@ namespace {
 
 namespace col = business::article_column;
 using articletest::ArticlesWindowTest;
+using articletest::kMuster;
 using business::Artikel;
 
-const QString kMuster = QStringLiteral("Muster AG\rHans Muster");
 
 // ---- Hand-over and the list
 

@@ -13,8 +13,11 @@
 #include "core/numbers.h"
 #include "core/textfile.h"
 #include "support/fakeui.h"
+#include "support/filecontent.h"
 
 namespace {
+
+using testing_support::contentOf;
 
 using calc::ConfigurationState;
 using calc::FlagPart;
@@ -26,12 +29,6 @@ QByteArray joined(const QStringList& lines, const char* lineEnd = "\n") {
     QByteArray out;
     for (const QString& line : lines) out += line.toUtf8() + lineEnd;
     return out;
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
 }
 
 void writeRaw(const QString& path, const QByteArray& data) {

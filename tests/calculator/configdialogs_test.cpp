@@ -7,8 +7,11 @@
 #include "calculator/configdialogs.h"
 #include "shell/globals.h"
 #include "support/fakeui.h"
+#include "support/filecontent.h"
 
 namespace {
+
+using testing_support::contentOf;
 
 using calc::ConfigurationState;
 
@@ -16,12 +19,6 @@ QByteArray joined(const QStringList& lines) {
     QByteArray out;
     for (const QString& line : lines) out += line.toUtf8() + "\n";
     return out;
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
 }
 
 void writeRaw(const QString& path, const QByteArray& data) {

@@ -17,8 +17,11 @@
 #include "support/fakeui.h"
 #include "support/fulldisk.h"
 #include "window_driver.h"
+#include "support/filecontent.h"
 
 namespace {
+
+using testing_support::contentOf;
 
 using testing_support::fakeUi;
 
@@ -36,12 +39,6 @@ public:
         return FakeUi::selectFolder(parent, caption, startFolder);
     }
 };
-
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
-}
 
 void write(const QString& path, const QByteArray& data) {
     QFile f(path);

@@ -24,8 +24,11 @@
 #include "shell/colours.h"
 #include "shell/menubars.h"
 #include "window_driver.h"
+#include "support/filecontent.h"
 
 namespace {
+
+using testing_support::contentOf;
 
 using calc::CalculatorWindow;
 using calc::ConfigurationState;
@@ -41,12 +44,6 @@ const int kHeaderLines[] = {1, 2, 4, 5, 62, 63, 291};
 
 bool isHeaderLine(int number) {
     return std::find(std::begin(kHeaderLines), std::end(kHeaderLines), number) != std::end(kHeaderLines);
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
 }
 
 void writeRaw(const QString& path, const QByteArray& data) {
@@ -73,7 +70,7 @@ QMap<QString, QString> labelTexts(const CalculatorWindow* w) {
     return texts;
 }
 
-void expectSameTexts(const QMap<QString, QString>& actual, const QMap<QString, QString>& expected) {
+void expectSameValues(const QMap<QString, QString>& actual, const QMap<QString, QString>& expected) {
     ASSERT_EQ(actual.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(actual.value(it.key()), it.value()) << it.key().toStdString();
@@ -103,8 +100,8 @@ void expectUnchanged(const WindowPicture& now, const WindowPicture& before) {
     const QStringList b = calc::writeConfiguration(before.state);
     for (int i = 0; i < kLines; ++i) EXPECT_EQ(a[i], b[i]) << "line " << i + 1;
     EXPECT_TRUE(now.state == before.state);  // the flags and counts without a line too
-    expectSameTexts(now.texts, before.texts);
-    expectSameTexts(now.looks, before.looks);
+    expectSameValues(now.texts, before.texts);
+    expectSameValues(now.looks, before.looks);
     EXPECT_EQ(now.löschenAktiv, before.löschenAktiv);
 }
 
@@ -574,7 +571,7 @@ TEST_F(WindowConfiguration, RoundTripThroughAFreshWindowKeepsLinesLabelsAndTotal
 
         // The recalculation gives the opened cabinet the same counts, prices
         // and total as the one that was saved.
-        expectSameTexts(labelTexts(b), labelsA);
+        expectSameValues(labelTexts(b), labelsA);
         EXPECT_EQ(messagesB.join("|").toStdString(), messagesA.join("|").toStdString());
     }
 }

@@ -16,8 +16,11 @@
 #include "platform/canvas.h"
 #include "shell/globals.h"
 #include "support/fakeui.h"
+#include "export/exportdriver.h"
 
 namespace {
+
+using export_driver::contentOf;
 
 using calc::CalculatorWindow;
 using calc::FlagPart;
@@ -26,11 +29,6 @@ using orderexport::SetNameDialog;
 using testing_support::fakeUi;
 
 const QString kDeduction = QStringLiteral("TextFieldAbzug750_350Ist");
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class SetNameDialogTest : public window_driver::WindowTest {
 protected:

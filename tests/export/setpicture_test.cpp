@@ -72,7 +72,7 @@ std::vector<RecordingPage::Item> textsIn(const RecordingPage& page, const QColor
 
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(128, 128, 128);
-const QColor kHeader(0, 0, 168);
+const QColor kHeadColour(0, 0, 168);
 const QColor kPrice(140, 140, 255);
 const QColor kPercent(2, 162, 15);
 
@@ -182,7 +182,7 @@ TEST(SetPictureList, TwentyRowsBreakIntoTheSecondColumn) {
         ASSERT_EQ(heads.size(), 2u);
         EXPECT_EQ(heads[0].position, QPointF(30, 20));
         EXPECT_EQ(heads[1].position, QPointF(c.secondX, 20));
-        EXPECT_EQ(heads[1].color, kHeader);
+        EXPECT_EQ(heads[1].color, kHeadColour);
         EXPECT_TRUE(heads[1].font.bold());
         EXPECT_EQ(d->page.findTexts("Anzahl").back().position.x(), c.secondX + 182);
         // the price column ends at 685 too

@@ -7,13 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "export/transferfile.h"
+#include "export/exportdriver.h"
 
 namespace {
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using export_driver::contentOf;
 
 TEST(TransferFile, LineRule) {
     EXPECT_EQ(orderexport::transferLine("Orvik Tamsel, Rohr, 750 mm;", 12, -30, "S"),

@@ -12,17 +12,14 @@
 #include "platform/printflow.h"
 #include "support/fakeui.h"
 #include "support/fulldisk.h"
+#include "support/filecontent.h"
 
 namespace {
 
+using testing_support::contentOf;
+
 using testing_support::fakeUi;
 using testing_support::FullDisk;
-
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
-}
 
 class PrintFlowFaults : public ::testing::Test {
 protected:

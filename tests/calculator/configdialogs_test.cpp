@@ -12,6 +12,7 @@
 namespace {
 
 using testing_support::contentOf;
+using testing_support::writeRaw;
 
 using calc::ConfigurationState;
 
@@ -19,12 +20,6 @@ QByteArray joined(const QStringList& lines) {
     QByteArray out;
     for (const QString& line : lines) out += line.toUtf8() + "\n";
     return out;
-}
-
-void writeRaw(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
 }
 
 QString fixturePath() { return testing_support::testDataDir() + "/cabinet/fixtures/handwritten.mb350"; }

@@ -29,6 +29,7 @@
 namespace {
 
 using testing_support::contentOf;
+using testing_support::writeRaw;
 
 using calc::CalculatorWindow;
 using calc::ConfigurationState;
@@ -44,12 +45,6 @@ const int kHeaderLines[] = {1, 2, 4, 5, 62, 63, 291};
 
 bool isHeaderLine(int number) {
     return std::find(std::begin(kHeaderLines), std::end(kHeaderLines), number) != std::end(kHeaderLines);
-}
-
-void writeRaw(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
 }
 
 QStringList fileLines(const QString& path) { return core::splitLines(QString::fromUtf8(contentOf(path))); }

@@ -9,19 +9,16 @@
 #include "core/dates.h"
 #include "core/filenames.h"
 #include "core/textfile.h"
+#include "support/filecontent.h"
 
 namespace {
+
+using testing_support::writeRaw;
 
 QByteArray contentOf(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return "<missing>";
     return f.readAll();
-}
-
-void writeRaw(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
 }
 
 TEST(TextFile, AtomicWriteReplacesWhole) {

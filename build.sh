@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev
           libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev lld fonts-dejavu-core fonts-liberation2
-          qt6-translations-l10n desktop-file-utils
+          qt6-translations-l10n desktop-file-utils locales
           time)  # GNU time measures bench/startup.sh
 
 install_missing() {

@@ -2,7 +2,10 @@
 
 #include "core/numbers.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <clocale>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -47,20 +50,34 @@ TEST(Numbers, DigitsBeyondADoubleAreInfiniteOrZero) {
     EXPECT_EQ(core::Val(tiny), 0.0);
 }
 
+// A locale whose decimal sign is ",": an installed one, or one compiled from
+// the system's locale sources into `folder` (LOCPATH). Empty when neither.
+std::string commaLocale(const QString& folder) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_CH.UTF-8", "de_AT.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) return name;
+    if (QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"),
+                                                        QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                                                        folder + QStringLiteral("/de_DE.UTF-8")}) != 0)
+        return {};
+    qputenv("LOCPATH", folder.toLocal8Bit());
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") ? "de_DE.UTF-8" : "";
+}
+
 // Qt takes the C library's locale from the system, and a German one writes
 // numbers with ",": the program's numbers read "." all the same.
 TEST(Numbers, ReadTheSameUnderALocaleWithADecimalComma) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_AT.UTF-8", "fr_FR.UTF-8", "de_DE"})
-        if (std::setlocale(LC_NUMERIC, name)) {
-            comma = name;
-            break;
-        }
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const QByteArray locpath = qgetenv("LOCPATH");
+    QTemporaryDir folder;
+    const std::string comma = commaLocale(folder.path());
     const double val = core::Val(QStringLiteral("8.1"));
     const double cdbl = core::CDbl(QStringLiteral("1'234.50"));
+    const bool commaReadsComma = std::strtod("0,5", nullptr) == 0.5;
     std::setlocale(LC_NUMERIC, before.c_str());
+    if (locpath.isNull()) qunsetenv("LOCPATH");
+    else qputenv("LOCPATH", locpath);
+    if (comma.empty()) GTEST_SKIP() << "no locale with a decimal comma is installed or can be made";
+    ASSERT_TRUE(commaReadsComma) << comma << " has no decimal comma";
     EXPECT_DOUBLE_EQ(val, 8.1) << comma;
     EXPECT_DOUBLE_EQ(cdbl, 1234.5) << comma;
 }

@@ -4,6 +4,9 @@
 #                     databases and the stand-by letterhead into the documents
 #                     folder, start the program
 #   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh sanitize  install what is missing, build into build-sanitize/
+#                     with AddressSanitizer and UndefinedBehaviorSanitizer,
+#                     run every test there
 #   ./build.sh build  install what is missing and build only
 # JOBS=n limits the build to n parallel jobs.
 set -euo pipefail
@@ -27,14 +30,33 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build <folder> <cmake options…>: configures the folder once, then builds it.
 build() {
     install_missing
+    local dir=$1; shift
     local gen=()
     command -v ninja >/dev/null && gen=(-G Ninja)
-    if [ ! -f build/CMakeCache.txt ]; then
-        cmake -S . -B build "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S . -B "$dir" "${gen[@]}" "$@"
     fi
-    cmake --build build -j "${JOBS:-$(nproc)}"
+    cmake --build "$dir" -j "${JOBS:-$(nproc)}"
+}
+
+build_release() { build build -DCMAKE_BUILD_TYPE=RelWithDebInfo; }
+
+# The sanitizer build: no NDEBUG, and -O1, at which the instrumented program
+# runs fast enough and its stack traces stay exact.
+build_sanitize() { build build-sanitize -DZENRECH_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"; }
+
+# run_tests <folder>: every test of the build folder, headless, with HOME and
+# the XDG folders in a temporary folder.
+run_tests() {
+    home=$(mktemp -d)
+    trap 'rm -rf "$home"' EXIT
+    export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+           XDG_CACHE_HOME="$home/.cache" XDG_STATE_HOME="$home/.local/state" QT_QPA_PLATFORM=offscreen
+    mkdir -p "$home/.runtime" && chmod 700 "$home/.runtime" && export XDG_RUNTIME_DIR="$home/.runtime"
+    (cd "$1" && ctest --output-on-failure -j "$(nproc)")
 }
 
 documents_folder() {
@@ -63,24 +85,23 @@ install_templates() {
 
 case "${1:-}" in
     run)
-        build
+        build_release
         install_templates
         exec ./build/orvik-zenrech-350
         ;;
     test)
-        build
-        home=$(mktemp -d)
-        trap 'rm -rf "$home"' EXIT
-        export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-               XDG_CACHE_HOME="$home/.cache" XDG_STATE_HOME="$home/.local/state" QT_QPA_PLATFORM=offscreen
-        mkdir -p "$home/.runtime" && chmod 700 "$home/.runtime" && export XDG_RUNTIME_DIR="$home/.runtime"
-        cd build && ctest --output-on-failure -j "$(nproc)"
+        build_release
+        run_tests build
+        ;;
+    sanitize)
+        build_sanitize
+        run_tests build-sanitize
         ;;
     build)
-        build
+        build_release
         ;;
     *)
-        echo "usage: $0 run|test|build" >&2
+        echo "usage: $0 run|test|sanitize|build" >&2
         exit 2
         ;;
 esac

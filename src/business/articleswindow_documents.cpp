@@ -67,9 +67,9 @@ void Artikel::PushButtonQuittung_Action() {
         return;
     }
     std::optional<std::int64_t> number;
-    if (kind->numbered()) {
+    if (const std::optional<QString> counterPath = kind->counterPath(g)) {
         QString error;
-        number = core::peekNextNumber(g.*(kind->counterPath), &error);
+        number = core::peekNextNumber(*counterPath, &error);
         if (!number) {
             forgetPrintedDocument();
             platform::messageBox(this, platform::fehler(error));
@@ -147,9 +147,10 @@ void Artikel::sendQuote(const PrintedDocument& printed) {
 void Artikel::recordPrintedDocument(const PrintedDocument& printed) {
     if (!hasDatabase()) return;
     const DocumentKind& kind = *printed.kind;
-    const QString counterPath = shell::globals().*(kind.counterPath);
+    const std::optional<QString> counterPath = kind.counterPath(shell::globals());
+    if (!counterPath) return;  // a document without a number is not recorded
     QString error;
-    const std::optional<std::int64_t> counter = core::readCounterFile(counterPath, &error);
+    const std::optional<std::int64_t> counter = core::readCounterFile(*counterPath, &error);
     if (!counter) {
         platform::messageBox(this, platform::fehler(error));
         return;
@@ -167,7 +168,7 @@ void Artikel::recordPrintedDocument(const PrintedDocument& printed) {
         question.icon = platform::Icon::Caution;
         if (platform::ui().messageDialog(this, question) != platform::Button::Action) return;
     }
-    error = recordDocument(database(), printed, counterPath, *counter, ArtikelID);
+    error = recordDocument(database(), printed, *counterPath, *counter, ArtikelID);
     if (!error.isEmpty()) {
         platform::messageBox(this, platform::fehler(error));
         return;

@@ -19,7 +19,7 @@ DocumentKind quote() {
             VatMode::Included,
             QStringLiteral("Wir würden uns auf Ihren Auftrag freuen."),
             false,
-            nullptr,
+            DocumentCounter::None,
             QString(),
             QString(),
             QStringLiteral("Offerte von "),
@@ -36,7 +36,7 @@ DocumentKind invoice(const char* text, VatMode vat) {
             vat,
             kDank,
             false,
-            &shell::Globals::RechnungsnummerPfad,
+            DocumentCounter::Rechnung,
             QStringLiteral("Rechnungsnr"),
             QStringLiteral("Rechnungen"),
             QStringLiteral("Artikel von "),
@@ -53,7 +53,7 @@ DocumentKind receipt(const char* text, VatMode vat) {
             vat,
             kDank,
             true,
-            &shell::Globals::QuittungsnummerPfad,
+            DocumentCounter::Quittung,
             QStringLiteral("Quittungsnr"),
             QStringLiteral("Quittungen"),
             QStringLiteral("Artikel von "),
@@ -74,6 +74,15 @@ const std::vector<DocumentKind>& table() {
 }  // namespace
 
 std::span<const DocumentKind> documentKinds() { return table(); }
+
+std::optional<QString> DocumentKind::counterPath(const shell::Globals& g) const {
+    switch (counter) {
+    case DocumentCounter::Rechnung: return g.RechnungsnummerPfad;
+    case DocumentCounter::Quittung: return g.QuittungsnummerPfad;
+    case DocumentCounter::None: break;
+    }
+    return std::nullopt;
+}
 
 const DocumentKind* findDocumentKind(const QString& text) {
     for (const DocumentKind& kind : table()) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <span>
 
 #include "shell/globals.h"
@@ -16,6 +17,13 @@ enum class DocumentClass { Offerte, Rechnung, Quittung };
 // Whether the line prices contain the VAT, or the VAT is added to them.
 enum class VatMode { Included, Added };
 
+// The counter file that numbers a kind's documents, by its setting.
+enum class DocumentCounter {
+    None,      // the kind's documents have no number (a quote)
+    Rechnung,  // RechnungsnummerPfad
+    Quittung,  // QuittungsnummerPfad
+};
+
 struct DocumentKind {
     QString text;          // "Rechnung inkl. MwSt."
     DocumentClass document;
@@ -26,14 +34,16 @@ struct DocumentKind {
     VatMode vat;
     QString closing;       // "Besten Dank für Ihren Auftrag."
     bool receiptBlock;     // place, date and signature under the closing
-    // The counter file's setting (RechnungsnummerPfad); nullptr: no number.
-    QString shell::Globals::*counterPath;
+    DocumentCounter counter;
     QString articleColumn;  // the Artikel column that gets the number: "Rechnungsnr"
     QString table;          // the table of the recorded documents: "Rechnungen"
     QString fileNamePrefix;  // "Artikel von ", a quote "Offerte von "
     QString numberName;      // in the renumbering question: "Rechnungsnummer"
 
-    bool numbered() const { return counterPath != nullptr; }
+    bool numbered() const { return counter != DocumentCounter::None; }
+    // The path of the counter file that numbers the kind's documents, as
+    // the settings name it; nothing for a kind without numbers.
+    std::optional<QString> counterPath(const shell::Globals& g) const;
 };
 
 // "Offerte", "Rechnung inkl. MwSt.", "Rechnung exkl. MwSt.",

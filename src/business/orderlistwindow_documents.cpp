@@ -43,10 +43,12 @@ void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t arti
         platform::messageBox(this, platform::fehler(QStringLiteral("Der Artikel ist nicht mehr vorhanden.")));
         return;
     }
+    // a kind with numbers takes the next one of its counter; a quote has none
+    const std::optional<QString> counterPath = kind.counterPath(g);
     std::optional<std::int64_t> number;
-    if (kind.numbered()) {
+    if (counterPath) {
         QString error;
-        number = core::peekNextNumber(g.*(kind.counterPath), &error);
+        number = core::peekNextNumber(*counterPath, &error);
         if (!number) {
             platform::messageBox(this, platform::fehler(error));
             return;
@@ -63,13 +65,12 @@ void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t arti
 
     bool stored = false;
     QVariant previous;  // what the row's column held before
-    const QString counterPath = g.*(kind.counterPath);
     platform::PrintJob job = documentPrintJob(this, path, g);
     job.beforePrinting = [&] {
-        if (!number) return true;
+        if (!counterPath || !number) return true;
         try {
             previous = storedOrderDocumentNumber(database(), kind, articleId);
-            const QString error = storeOrderDocumentNumber(database(), kind, articleId, *number, counterPath, *number - 1);
+            const QString error = storeOrderDocumentNumber(database(), kind, articleId, *number, *counterPath, *number - 1);
             if (!error.isEmpty()) {
                 platform::messageBox(this, platform::fehler(error));
                 return false;
@@ -90,7 +91,7 @@ void Auftragsverwaltung::InitPrinter(const DocumentKind& kind, std::int64_t arti
         // the job failed and has said why: the number was not given out
         try {
             const QString error =
-                restoreOrderDocumentNumber(database(), kind, articleId, previous, counterPath, *number, *number - 1);
+                restoreOrderDocumentNumber(database(), kind, articleId, previous, *counterPath, *number, *number - 1);
             if (!error.isEmpty()) platform::messageBox(this, platform::fehler(error));
         } catch (const db::Error& e) {
             reportDatabaseError(e.message());

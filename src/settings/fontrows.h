@@ -13,7 +13,17 @@
 
 namespace settings {
 
-struct FontRow {
+class FontRow {
+public:
+    using ColourSetting = QColor shell::Globals::*;
+
+    // `colour` is nullptr for a kind without a colour setting.
+    constexpr FontRow(const char* nameBox, const char* sizeBox, const char* boldBox, const char* swatch,
+                      const char* preview, QString shell::Globals::*name, std::int64_t shell::Globals::*size,
+                      bool shell::Globals::*bold, ColourSetting colour, bool sizeOnlyFromList)
+        : nameBox(nameBox), sizeBox(sizeBox), boldBox(boldBox), swatch(swatch), preview(preview), name(name),
+          size(size), bold(bold), sizeOnlyFromList(sizeOnlyFromList), colour_(colour) {}
+
     const char* nameBox;  // "ComboBoxFontTextField"
     const char* sizeBox;  // "ComboBoxFontSizeTextField"
     const char* boldBox;  // "CheckBox1"
@@ -22,10 +32,18 @@ struct FontRow {
     QString shell::Globals::*name;
     std::int64_t shell::Globals::*size;
     bool shell::Globals::*bold;
-    QColor shell::Globals::*colour;  // nullptr: the kind has no colour setting
     // A size text that matches no entry of the list keeps the size (text
     // fields); for the others the text's number is the size.
     bool sizeOnlyFromList;
+
+    // Whether the kind has a colour setting (and a swatch).
+    bool hasColour() const { return colour_ != nullptr; }
+    // The kind's colour setting in `g`; nullptr for a kind without one.
+    QColor* colourIn(shell::Globals& g) const { return colour_ ? &(g.*colour_) : nullptr; }
+    const QColor* colourIn(const shell::Globals& g) const { return colour_ ? &(g.*colour_) : nullptr; }
+
+private:
+    ColourSetting colour_;
 };
 
 // Text fields, labels, combo boxes, push buttons, from top to bottom.

@@ -372,7 +372,7 @@ void WindowEinstellungen::bindEvents() {
         bind(size, Event::KeyUp, keyUp([this, &row](const QString& key) { FontSize_KeyUp(row, key); }));
         bind(size, Event::KeyDown, [this, &row](const QString& key) { return FontSize_KeyDown(row, key); });
 
-        if (row.colour) {
+        if (row.hasColour()) {
             const QString swatch = QString::fromUtf8(row.swatch);
             bind(swatch, Event::MouseDown, [this, &row](const QString&) { return FontColour_MouseDown(row); });
             bind(swatch, Event::Open, run([this, &row] { FontColour_Open(row); }));
@@ -708,10 +708,13 @@ void WindowEinstellungen::FontSize_KeyUp(const FontRow& row, const QString& key)
 }
 
 void WindowEinstellungen::FontColour_Open(const FontRow& row) {
-    static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)))->setFillColour(shell::globals().*row.colour);
+    if (const QColor* setting = row.colourIn(shell::globals()))
+        static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)))->setFillColour(*setting);
 }
 
 bool WindowEinstellungen::FontColour_MouseDown(const FontRow& row) {
+    QColor* setting = row.colourIn(shell::globals());
+    if (!setting) return false;
     auto* swatch = static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)));
     QColor colour = swatch->fillColour();
     platform::ui().selectColour(this, colour, QStringLiteral("Farbe für den Text auswählen"));
@@ -721,7 +724,7 @@ bool WindowEinstellungen::FontColour_MouseDown(const FontRow& row) {
     QPalette palette = preview->palette();
     palette.setColor(qobject_cast<QLineEdit*>(preview) ? QPalette::Text : QPalette::WindowText, colour);
     preview->setPalette(palette);
-    shell::globals().*row.colour = colour;
+    *setting = colour;
     SchriftenAnpassen();
     return false;
 }
@@ -752,8 +755,8 @@ void WindowEinstellungen::showFontSettings(bool selectRows) {
         showInBox(comboBox(QString::fromUtf8(row.sizeBox)), QString::number(g.*row.size));
         const QSignalBlocker blocker(control(QString::fromUtf8(row.boldBox)));
         checkBox(QString::fromUtf8(row.boldBox))->setChecked(g.*row.bold);
-        if (row.colour)
-            static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)))->setFillColour(g.*row.colour);
+        if (const QColor* setting = row.colourIn(g))
+            static_cast<platform::ColourSwatch*>(control(QString::fromUtf8(row.swatch)))->setFillColour(*setting);
     }
 }
 

@@ -29,4 +29,27 @@ TEST(DocumentKinds, OnlyReceiptsAndInvoicesAreNumberedAndRecorded) {
     }
 }
 
+TEST(DocumentKinds, AKindNamesTheCounterOfItsNumbersOrNone) {
+    shell::Globals g;
+    g.RechnungsnummerPfad = QStringLiteral("/Zähler/Rechnungsnummer");
+    g.QuittungsnummerPfad = QStringLiteral("/Zähler/Quittungsnummer");
+    const struct {
+        const char* kind;
+        std::optional<QString> counter;
+    } cases[] = {
+        {"Offerte", std::nullopt},
+        {"Rechnung inkl. MwSt.", g.RechnungsnummerPfad},
+        {"Rechnung exkl. MwSt.", g.RechnungsnummerPfad},
+        {"Quittung inkl. MwSt.", g.QuittungsnummerPfad},
+        {"Quittung exkl. MwSt.", g.QuittungsnummerPfad},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const business::DocumentKind* kind = business::findDocumentKind(QString::fromUtf8(c.kind));
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->counterPath(g), c.counter);
+        EXPECT_EQ(kind->numbered(), c.counter.has_value());
+    }
+}
+
 }  // namespace

@@ -182,6 +182,47 @@ TEST_F(OrderDocumentWindowTest, AReceiptAndAQuoteAreDatedByTheirFirstRow) {
     EXPECT_EQ(counter(shell::globals().RechnungsnummerPfad), "20000");
 }
 
+// A quote has no number: it prints whatever the counter settings hold, and
+// reads and writes no counter and no number column.
+TEST_F(OrderDocumentWindowTest, AQuoteUsesNoCounter) {
+    shell::Globals& g = shell::globals();
+    const QString invoices = g.RechnungsnummerPfad;
+    const QString receipts = g.QuittungsnummerPfad;
+    const struct {
+        const char* name;
+        QString invoiceSetting;
+        QString receiptSetting;
+        QByteArray content;  // of both counter files
+    } cases[] = {
+        {"valid counters", invoices, receipts, "20000\n"},
+        {"counters that are no number", invoices, receipts, "abc\n"},
+        {"no counter settings", QString(), QString(), "20000\n"},
+    };
+    const QString quote = documents + "Offerte von Beispiel AG 03.05.2024 .pdf";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(quote);
+        writeCounter(invoices, c.content);
+        writeCounter(receipts, c.content);
+        g.RechnungsnummerPfad = c.invoiceSetting;
+        g.QuittungsnummerPfad = c.receiptSetting;
+        opened();
+        ui().clear();
+        ui().onPrintDialog = [](QPrinter*) { return true; };
+        print(second, "Offerte");
+        EXPECT_EQ(ui().printDialogs, 1);
+        EXPECT_TRUE(ui().messages.isEmpty()) << ui().messages.join(" | ").toStdString();
+        ASSERT_TRUE(QFile::exists(quote));
+        EXPECT_TRUE(pdfTexts(quote).contains("Offerte"));
+        EXPECT_FALSE(pdfTexts(quote).contains("Rechnungsnr."));
+        EXPECT_EQ(readFile(invoices), c.content);
+        EXPECT_EQ(readFile(receipts), c.content);
+        EXPECT_TRUE(field(second, "Rechnungsnr").isNull());
+        EXPECT_TRUE(field(second, "Quittungsnr").isNull());
+        EXPECT_EQ(window->windowTitle(), "Auftragsverwaltung");
+    }
+}
+
 TEST_F(OrderDocumentWindowTest, CancellingTheChoiceOrThePrinterDialogChangesNothing) {
     struct Case {
         const char* name;

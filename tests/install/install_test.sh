@@ -48,9 +48,14 @@ key Comment | grep -q "Schränke" || fail "Comment is '$(key Comment)'"
 # The first start of a new user, from the installation.
 home="$work/home"
 mkdir -p "$home/.runtime" && chmod 700 "$home/.runtime"
+# It ends by itself once the window is shown, with status 0: any other status
+# (a crash on the way out, or a sanitizer's report in the sanitizer build)
+# fails the test.
+status=0
 shown=$(env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home/.runtime" QT_QPA_PLATFORM=offscreen \
-            ZENRECH_STARTUP_PROBE=1 timeout 60 "$prefix/bin/orvik-zenrech-350" 2>"$work/start.log" || true)
+            ZENRECH_STARTUP_PROBE=1 timeout 60 "$prefix/bin/orvik-zenrech-350" 2>"$work/start.log") || status=$?
 grep -q "^ist-window-shown " <<<"$shown" || { cat "$work/start.log"; fail "the installed program did not open its Ist window"; }
+[ "$status" -eq 0 ] || { cat "$work/start.log"; fail "the installed program ended with status $status"; }
 documents="$home/Documents/Orvik Zenrech"
 for f in KundenkarteiInstall.sqlite LagerlisteInstall.sqlite Kundenkartei.sqlite Lagerliste.sqlite \
          "Briefkopf Transparent.png" "Briefkopf/Briefkopf Transparent.png"; do
